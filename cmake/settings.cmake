@@ -1,0 +1,21 @@
+# Language, warnings and the layout of the build tree, which mirrors that of an installation.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
+# -Wrestrict: GCC 12 reports overlaps inside std::string that cannot happen.
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Werror
+                    -Wno-missing-field-initializers -Wno-restrict)
+include_directories(${PROJECT_SOURCE_DIR})
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+set(ZENTHRA_SHIPPED_DIR ${PROJECT_BINARY_DIR}/share/zenthra)
+set(CMAKE_INSTALL_RPATH "$ORIGIN/../lib")

@@ -1,0 +1,166 @@
+#include "platform/server.h"
+
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/server_module.h"
+
+#include <cstdlib>
+#include <dlfcn.h>
+#include <map>
+#include <sstream>
+
+namespace zenthra {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Lines of "key=value". The library is named relative to the manifest, so an installation can be moved.
+using Manifest = std::map<std::string, std::string>;
+
+fs::path ManifestPath(const ClassEntry& entry)
+{
+    return ServerFolder() / (std::string(entry.progId) + ".manifest");
+}
+
+Manifest ReadManifest(const fs::path& path)
+{
+    Manifest manifest;
+    std::istringstream lines(ReadFile(path).value_or(""));
+    for (std::string key, value; std::getline(lines, key, '=') && std::getline(lines, value);)
+        manifest[key] = value;
+    return manifest;
+}
+
+// A server stays loaded: its code may still be on a stack, or in a control block, after its last object went.
+template <class Function>
+Result FindEntryPoint(const fs::path& library, const char* name, Function*& function)
+{
+    void* module = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    function = module ? reinterpret_cast<Function*>(dlsym(module, name)) : nullptr;
+    if (function)
+        return {};
+    const char* reason = dlerror();
+    return {kLibraryNotFound, reason ? reason : library.string()};
+}
+
+Result CallEntryPoint(const fs::path& library, const char* name)
+{
+    ResultCode (*function)() = nullptr;
+    if (Result found = FindEntryPoint(fs::absolute(library), name, function); found.Failed())
+        return found;
+    Result result{function()};
+    if (result.Failed())
+        result.description = std::string(name) + " failed in " + library.string();
+    return result;
+}
+
+Result CreateFrom(Manifest& manifest, std::shared_ptr<IDispatch>& object)
+{
+    ResultCode (*getClassObject)(const Guid&, ClassFactory&) = nullptr;
+    Result found = FindEntryPoint(ServerFolder() / manifest["Library"], "DllGetClassObject", getClassObject);
+    if (found.Failed())
+        return found;
+
+    ClassFactory create = nullptr;
+    if (getClassObject(Guid::Parse(manifest["CLSID"]).value_or(Guid()), create) != kOk)
+        return {kClassNotAvailable, "The server does not have the class."};
+    try {
+        object = create();
+    } catch (const std::exception& error) {
+        return {kFail, error.what()};
+    }
+    return {};
+}
+
+template <class Predicate>
+Result CreateRegistered(Predicate matches, std::shared_ptr<IDispatch>& object)
+{
+    object.reset();
+    for (const fs::path& path : ListFolder(ServerFolder())) {
+        if (path.extension() != ".manifest")
+            continue;
+        if (Manifest manifest = ReadManifest(path); matches(manifest))
+            return CreateFrom(manifest, object);
+    }
+    return {kClassNotRegistered, "Class not registered."};
+}
+
+} // namespace
+
+fs::path ServerFolder()
+{
+    const char* chosen = std::getenv("ZENTHRA_SERVERS");
+    return chosen && *chosen ? fs::path(chosen) : LibraryFolder() / "zenthra-servers";
+}
+
+Result CreateObject(const Guid& classId, std::shared_ptr<IDispatch>& object)
+{
+    return CreateRegistered([&](Manifest& manifest) { return Guid::Parse(manifest["CLSID"]) == classId; },
+                            object);
+}
+
+Result CreateObject(std::string_view progId, std::shared_ptr<IDispatch>& object)
+{
+    return CreateRegistered(
+        [&](Manifest& manifest) {
+            return manifest["ProgID"] == progId || manifest["VersionIndependentProgID"] == progId;
+        },
+        object);
+}
+
+Result RegisterServer(const fs::path& library)
+{
+    return CallEntryPoint(library, "DllRegisterServer");
+}
+
+Result UnregisterServer(const fs::path& library)
+{
+    return CallEntryPoint(library, "DllUnregisterServer");
+}
+
+Result CanUnloadServer(const fs::path& library)
+{
+    return CallEntryPoint(library, "DllCanUnloadNow");
+}
+
+ResultCode detail::FindClassFactory(std::span<const ClassEntry> classes, const Guid& classId,
+                                    ClassFactory& factory)
+{
+    for (const ClassEntry& entry : classes) {
+        if (entry.classId == classId) {
+            factory = entry.create;
+            return kOk;
+        }
+    }
+    return kClassNotAvailable;
+}
+
+ResultCode detail::WriteManifests(std::span<const ClassEntry> classes)
+{
+    std::error_code error;
+    fs::create_directories(ServerFolder(), error);
+    const fs::path library = fs::proximate(ModulePath(classes.data()), ServerFolder(), error);
+
+    for (const ClassEntry& entry : classes) {
+        std::ostringstream text;
+        text << "CLSID=" << entry.classId.ToString() << "\nProgID=" << entry.progId
+             << "\nVersionIndependentProgID=" << entry.versionIndependentProgId
+             << "\nDescription=" << entry.description << "\nLibrary=" << library.string() << '\n';
+        if (error || !ReplaceFile(ManifestPath(entry), text.str()))
+            return kFail;
+    }
+    return kOk;
+}
+
+ResultCode detail::RemoveManifests(std::span<const ClassEntry> classes)
+{
+    for (const ClassEntry& entry : classes) {
+        std::error_code error;
+        fs::remove(ManifestPath(entry), error);
+        if (error)
+            return kFail;
+    }
+    return kOk;
+}
+
+} // namespace zenthra

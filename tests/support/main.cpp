@@ -1,0 +1,7 @@
+#include "tests/support/testing.h"
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    return zenthra::RunSandboxedTests();
+}
