@@ -125,14 +125,15 @@ public:
     virtual Result SendZTL(std::string_view ztl, std::string_view wait, std::int32_t slot,
                            std::int32_t id) = 0;
     virtual Result SendmZTL(std::span<const std::string> ztl, std::span<const std::string> wait,
-                            std::int32_t dim, std::span<const std::int32_t> slots, std::int32_t id) = 0;
+                            std::int32_t dim, std::span<const std::int32_t> resultSlots, std::int32_t id) = 0;
     /// `callback` is the address of a CompletionCallback.
     virtual Result SendcbZTL(std::string_view ztl, std::string_view wait, std::int32_t slot,
                              std::intptr_t callback, std::int32_t id) = 0;
     virtual Result SendbgZTL(std::string_view ztl, std::string_view wait, std::int32_t slot,
                              std::int32_t id) = 0;
     virtual Result SendbgmZTL(std::span<const std::string> ztl, std::span<const std::string> wait,
-                              std::int32_t dim, std::span<const std::int32_t> slots, std::int32_t id) = 0;
+                              std::int32_t dim, std::span<const std::int32_t> resultSlots,
+                              std::int32_t id) = 0;
     virtual Result SendcbbgZTL(std::string_view ztl, std::string_view wait, std::int32_t slot,
                                std::intptr_t callback, std::int32_t id) = 0;
     virtual Result SendSbgZTL(std::string_view ztl, std::string_view wait, std::int32_t slot,
@@ -140,7 +141,7 @@ public:
     virtual Result SendSilentZTL(std::span<const std::string> ztl, std::span<const std::string> wait,
                                  std::int32_t timeOutSeconds, std::int32_t dim, std::int32_t id) = 0;
     virtual Result ExecuteZTL(std::string_view ztl, std::int32_t slot, std::int32_t id) = 0;
-    virtual Result ExecutemZTL(std::span<const std::string> ztl, std::span<const std::int32_t> slots,
+    virtual Result ExecutemZTL(std::span<const std::string> ztl, std::span<const std::int32_t> resultSlots,
                                std::int32_t dim, std::span<const std::int32_t> ids) = 0;
     virtual Result DeleteZTL() = 0;
     virtual Result DeletebgZTL() = 0;
