@@ -1,0 +1,33 @@
+#pragma once
+
+#include "common/text/text.h"
+
+#include <optional>
+#include <vector>
+
+namespace zenthra {
+
+/// The most by which a translation may lengthen a script. Definitions that feed on each other, or a polygon
+/// of a billion sides, would otherwise take all memory.
+inline constexpr int kMostGrowth = 4'000'000;
+
+/// The arguments of one call, such as "ABSMove(1,100,500,20000)". They are counted from 1.
+class CCall {
+public:
+    explicit CCall(CText text);
+
+    int Count() const { return static_cast<int>(m_arguments.size()); }
+    const CText& Text(int position) const { return m_arguments.at(static_cast<std::size_t>(position - 1)); }
+    std::int32_t Number(int position) const { return Text(position).ToLong(); }
+
+    /// The pattern with "%1" to "%9" replaced by the arguments as they were written.
+    CText Fill(std::string_view pattern) const;
+
+private:
+    std::vector<CText> m_arguments;
+};
+
+/// The ZTL of a call; nothing when its arguments make no sense.
+using Expansion = std::optional<CText>;
+
+} // namespace zenthra

@@ -1,0 +1,144 @@
+#include "interfaces/ztl_script.h"
+
+#include "platform/server.h"
+#include "tests/support/testing.h"
+
+namespace zenthra {
+namespace {
+
+using testing::HasSubstr;
+
+class Translator : public testing::Test {
+protected:
+    struct Case {
+        std::string script;
+        /// Its lines that are not empty, joined by " / ".
+        std::string ztl;
+        std::vector<std::string> messages;
+    };
+
+    void SetUp() override { ASSERT_TRUE(IsOk(CreateInstance(CLSID_ZTLScript, m_translator))); }
+
+    std::string Translate(std::string_view script)
+    {
+        std::string ztl;
+        EXPECT_TRUE(IsOk(m_translator->m_Script2ZTL(script, ztl)));
+        return ztl;
+    }
+
+    void Expect(std::initializer_list<Case> cases)
+    {
+        for (const Case& row : cases) {
+            CText lines;
+            for (CText rest = Translate(row.script); !rest.IsEmpty();) {
+                if (const CText line = rest.SplitAt("\r\n"); !line.IsEmpty())
+                    lines += (lines.IsEmpty() ? "" : " / ") + line;
+            }
+            EXPECT_EQ(lines, row.ztl) << row.script;
+            EXPECT_EQ(m_user.TakeTexts(), row.messages) << row.script;
+        }
+    }
+
+    CScriptedPrompter m_user;
+    std::shared_ptr<IZTLScript> m_translator;
+};
+
+TEST_F(Translator, LinesAreTrimmedAndEndInCrLf)
+{
+    EXPECT_EQ(Translate(""), "\r\n");
+    EXPECT_EQ(Translate("Loop(3)\r\n  ?96.1\t\r\n\r\nLoopEnd"), "Lp3\r\n?96.1\r\n\r\nLp\r\n");
+}
+
+TEST_F(Translator, ExpandsSimpleCalls)
+{
+    Expect({
+        {"SetKParam(1,37,3)\rDisable(2)\rEnable(3)\rOriginSearch(4)\rSetOrigin(5)",
+         "K37.1=3 / ).2 / (.3 / |.4 / |2.5"},
+        {"Stop(3)\rStop()\rStop(1,,3)\rStart( 2 )\rStatus(4)", "].3 / ]. / ].1 / ^.2 / ?99.4"},
+        {"SetOutput(1,2,1)\rSetOutput(1,2,0)\rReadInput(1,3)", "O2.1 / F2.1 / ?70.1&3"},
+        {"ExecuteProgram(1,5)\rGetParameter(1,?,96)", "[5.1 / ?96.1"},
+        {"ABSMove(1,100,500,20000)", "a.1=100,s.1=500,p.1=20000,^.1"},
+        {"IncrementalMove(2,10,50,-7)", "a.2=10,s.2=50,p.2+=-7,^.2"},
+        {"SetScriptVar(3,9)\rGetScriptVar(3)", "sVar3=9 / ?sVar3"},
+        {"SetSpeedControlMode(1,2,3)\rNot in used(1)\rStop(1", "Stop(1"},
+    });
+}
+
+TEST_F(Translator, ReportsAndRemovesFaultyCalls)
+{
+    Expect({
+        {"Stop(1,2)\r?96.1", "?96.1", {"Stop Error"}},
+        {"Stop(,3)", "", {"Stop Error"}},
+        {"SetOutput(1,2,5)", "", {"SetOutput(WrongValue) Error"}},
+        {"GetParameter(1)\rSetScriptVar(1)", "", {"GetParamter Error", "SetScripVar Error"}},
+        {"Line(1,2,0,0,0,0)\rCircle(1,2,0,3600,1000,500,0)", "", {"Circle Error", "Line Error"}},
+        {"Line(1,2,0,2000000000,500,0.5)", "", {"Line Error"}},
+        {"Polygon(1,2,2000000000,1,0,1,0)", "", {"Polygon Error"}},
+    });
+    Translate("Line(1)");
+    EXPECT_EQ(m_user.Messages().at(0).caption, "ErrorInfo");
+}
+
+TEST_F(Translator, NoLineIsLostOrSkipped)
+{
+    Expect({
+        {"StartStep\rDwell(100)\rBankStart\rStart(1)", "StartStep / Dwell(100) / BankStart / ^.1"},
+        {"NoLineFeed\rDwell(5)\rWithLineFeed\rDwell(6)", "NoLineFeed / Dwell(5) / WithLineFeed / Dwell(6)"},
+        {"            Stop(1)\rStop(2)", "].1 / ].2"},
+    });
+}
+
+TEST_F(Translator, AppliesDefinitions)
+{
+    Expect({
+        {"Define A 10\r\n\r\nABSMove(1,A,A,AA)", "a.1=10,s.1=10,p.1=AA,^.1"},
+        {"Define N 2\rDefineMotion(M1,0)\rStop(N)\rStart(1)\rDefineMotionEnd\rM1\rM12\rM1",
+         "].2 / ^.1 / M12 / ].2 / ^.1"},
+        {"DefineMotion(M,0)\r^.1\rDefineMotionEnd\r?96.1\rDefineMotionEnd\rM",
+         "^.1",
+         {"DefineMotion block has problem"}},
+        {"DefineMotion(M)\r^.1", "^.1", {"DefineMotion Error"}},
+    });
+
+    CText many, explosive;
+    for (int i = 1; i <= 201; ++i) {
+        many += FormatText("Define N%d %d\r", i, i);
+        explosive += "Define X X,X\r";
+    }
+    Expect({{many.Str() + "N200,N201", "200,N201"}, {explosive.Str() + "X", "", {"Define Error"}}});
+}
+
+TEST_F(Translator, ComputesTwoAxisPaths)
+{
+    Expect({
+        {"Line(2,1,0,1000,505,10)",
+         "R1.2=100,R2.2=900,R3.2=0,S15.2=50 / R1.1=100,R2.1=-900,R3.1=0,S15.1=50 / @.2,@.1"},
+        {"Line(2,1,0,1000,500,60,70,2)",
+         "R1.2=500,R2.2=900,R3.2=0,R4.2=70,R5.2=250,R6.2=30 / R1.1=500,R2.1=900,R3.1=0,R4.1=70,R5.1=250,R6.1=30 / @.2,@.1"},
+        {"Circle(2,4,0,-3600,1000,500)",
+         "R1.2=1000,R2.2=-900,R3.2=-3600,S15.2=500 / R1.4=1000,R2.4=0,R3.4=-3600,S15.4=500 / @.2,@.4"},
+        {"Circle(1,2,0,10,10,0,3,5)",
+         "R1.1=10,R2.1=0,R3.1=10,R4.1=5,R5.1=0,R6.1=3 / R1.2=10,R2.2=0,R3.2=10,R4.2=5,R5.2=0,R6.2=3 / @.1,@.2"},
+        {"Polygon(1,3,2,1000,50,500,1)",
+         "R1.1=1000,R2.1=1850,R3.1=0,S15.1=500 / R1.3=1900,R2.3=1850,R3.3=0,S15.3=500 / @.1,@.3 / "
+         "R1.1=1900,R2.1=3650,R3.1=0,S15.1=500 / R1.3=2800,R2.3=3650,R3.3=0,S15.3=500 / @.1,@.3"},
+    });
+}
+
+TEST_F(Translator, TheSpeedUnitLastsAndDecidesACirclesRamp)
+{
+    // Its travel is 1.26 divided by the unit, and a ramp needs 0.1.
+    const char* const circle = "Circle(1,2,0,3600,1000,500,7,5)";
+    const std::pair<const char*, const char*> replies[] = {{"", "R4.1=0,"},
+                                                           {"K37.1=30\r\n", "R4.1=5,"},
+                                                           {"K37.1=15", "R4.1=5,"},
+                                                           {"k37.1=5", "R4.1=0,"},
+                                                           {"K37.1=100", "R4.1=5,"}};
+    for (const auto& [reply, ramp] : replies) {
+        Translate(reply);
+        EXPECT_THAT(Translate(circle), HasSubstr(ramp)) << reply;
+    }
+}
+
+} // namespace
+} // namespace zenthra
