@@ -1,0 +1,31 @@
+#pragma once
+
+#include "common/text/text.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace zenthra {
+
+/// Mails a log through the system's mail program. Set the two texts and run it with RunModal().
+class CEMailDlg final : public QDialog {
+public:
+    explicit CEMailDlg(QWidget* parent = nullptr);
+
+    int exec() override;
+
+    CText m_strSubject;
+    CText m_strMessage;
+
+private:
+    void OnSend();
+
+    QLineEdit* m_to;
+    QLineEdit* m_subject;
+    QPlainTextEdit* m_message;
+    QPushButton* m_send;
+};
+
+} // namespace zenthra

@@ -1,0 +1,49 @@
+#include "setup_tool/shell/files/ini_file.h"
+
+#include "platform/files.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace zenthra {
+namespace {
+
+bool IsSectionHeader(const CText& line)
+{
+    return line.GetLength() > 2 && line.StartsWith("[") && line.EndsWith("]");
+}
+
+} // namespace
+
+void CIniFile::Load(const std::filesystem::path& path)
+{
+    Clear();
+    std::istringstream text(ReadTextFile(path).value_or(""));
+    for (std::string line; std::getline(text, line);) {
+        if (line.ends_with('\r'))
+            line.pop_back();
+        m_lines.emplace_back(std::move(line));
+    }
+}
+
+std::optional<CText> CIniFile::GetString(std::string_view section, std::string_view key) const
+{
+    const auto header = std::find(m_lines.begin(), m_lines.end(), CText("[") + section + "]");
+    if (header == m_lines.end())
+        return std::nullopt;
+    const CText prefix = CText(key) + " = ";
+    for (auto line = header + 1; line != m_lines.end() && !IsSectionHeader(*line); ++line) {
+        if (line->StartsWith(prefix))
+            return line->Mid(prefix.GetLength());
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> CIniFile::GetInt(std::string_view section, std::string_view key) const
+{
+    const std::optional<CText> value = GetString(section, key);
+    // The blank keeps ToInt() from taking a lone letter for a hexadecimal digit.
+    return value ? std::optional((*value + ' ').ToInt()) : std::nullopt;
+}
+
+} // namespace zenthra

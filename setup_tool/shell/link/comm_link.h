@@ -1,0 +1,104 @@
+#pragma once
+
+#include "setup_tool/shell/link/comm_manager.h"
+#include "setup_tool/shell/link/log_file.h"
+
+#include <chrono>
+
+namespace zenthra {
+
+class IRemoteRelay;
+
+/// What the link tells and asks the frame.
+class ILinkOwner {
+public:
+    enum class Direction { Transmitted, Received };
+
+    virtual ~ILinkOwner() = default;
+    virtual void CountBytes(Direction direction, int count) = 0;
+    virtual bool InRemoteSession() const = 0;
+};
+
+/// Ombrix's one link to the motors. GUI thread. Whatever waits here pumps, so other handlers may run and use
+/// the link meanwhile. Errors of the server arrive as CDispatchException, except in Open().
+class CCommLink {
+public:
+    enum class Mode { Serial, Custom };
+
+    /// Until this is called the link sends nothing, reads nothing and does not pause.
+    void Attach(CCommManager& comm, ILinkOwner& owner, IRemoteRelay* relay);
+
+    void SetPortNumber(int port) { m_nPort = port; }
+    /// Reports its own failure.
+    bool Open(bool writeLog);
+    void Close();
+    bool IsOpen() const { return m_bOpen; }
+    /// Switches "Ombx.log", and leaves the server's traffic log alone.
+    void SetLogging(bool on);
+
+    /// Queues a line as it stands and does not pump, unless it is mirrored. Returns its length, or 0 when it
+    /// went nowhere.
+    int SendLine(const CText& line);
+    void RunScript(const CText& script);
+
+    /// Takes what has arrived since the last read, with CR LF for line ends, and returns its length. While
+    /// the link is closed it returns 0 and leaves `text` alone.
+    int ReadReply(CText& text);
+    CText ReadReply();
+
+    /// One exchange. It then collects until the reply holds `wait` less its trailing "*", or the motor has
+    /// been silent for 0.1 s. `value` is kTimedOut without an answer; when the exchange cannot run, as on a
+    /// closed port, it stays as it was.
+    void SendAndCollect(const CText& command, const CText& wait, CText& reply, std::int32_t& value);
+    void Query(const CText& command, const CText& wait, CText& reply, std::int32_t& value)
+    {
+        SendAndCollect(command, wait, reply, value);
+    }
+
+    /// A pause for a caller that reads the link afterwards. Windows go on working as in PumpFor(), but the
+    /// event target is not told of received text meanwhile, so it cannot take the reply away.
+    void Pause(std::chrono::milliseconds length);
+    /// Whether such a pause or an exchange is under way.
+    bool IsAwaitingReply() const { return m_bAwaitingReply; }
+
+    /// Handles the events that are pending.
+    static void PumpMessage();
+
+    /// The server, for what the link does not offer. Null before Attach().
+    CCommManager* m_pComm = nullptr;
+
+    Mode m_nMode = Mode::Serial;
+    /// The COM number, 0 for USB, or the TCP port.
+    int m_nPort = -1;
+    int m_nBaud = 38400;
+    CText m_strCustomSetting;
+    /// What the last Open() gave the server.
+    CText m_strSetting;
+
+    bool m_bOpen = false;
+    /// See CBusyGuard.
+    bool m_bBusy = false;
+    /// Asks the application to close its window when it is next idle.
+    bool m_bCloseRequest = false;
+
+    // In a remote session a line can go to the motor, to the other party, or to both.
+    bool m_bSendToMotor = true;
+    bool m_bMirror = false;
+    /// What has been read in the session and not yet relayed, with "/" for CR and "*" for LF.
+    CText m_strRawText;
+
+private:
+    CText SerialSetting() const;
+    bool OpenServerPort();
+    CText Exchange(const CText& command, const CText& wait, std::int32_t& value);
+    void CollectUntil(const CText& pattern, CText& reply);
+    void Mirror(const CText& line);
+
+    ILinkOwner* m_pOwner = nullptr;
+    IRemoteRelay* m_pRelay = nullptr;
+    CLogFile m_log{"Ombx.log"};
+    bool m_bLogging = false;
+    bool m_bAwaitingReply = false;
+};
+
+} // namespace zenthra

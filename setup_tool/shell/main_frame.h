@@ -1,0 +1,172 @@
+#pragma once
+
+#include "platform/message_queue.h"
+#include "setup_tool/resources/string_table.h"
+#include "setup_tool/shell/form_view.h"
+#include "setup_tool/shell/link/comm_link.h"
+#include "setup_tool/shell/tool_table.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+namespace zenthra {
+
+class CCommandActions;
+class CMainMenus;
+class CMainStatusBar;
+class CMainToolBar;
+
+/// Ombrix's main window. It owns the communication server and one view at a time, forwards the server's
+/// events, identifies the motor and carries out the commands. Its jobs have a file each in frame/.
+class CMainFrame final : public QMainWindow, private _ICommPortEvents, private ILinkOwner {
+public:
+    explicit CMainFrame(COmbrixApp& app);
+    ~CMainFrame() override;
+
+    /// Builds the window and its first view. False, after a message, when the server is missing.
+    [[nodiscard]] bool Create();
+
+    // Views. A switch is refused while the link is busy, and waits while a handler of the view is running.
+
+    void ShowView(ViewKind kind);
+    void ShowTerminal() { ShowView(ViewKind::Terminal); }
+    void ShowMotorBrowser() { ShowView(ViewKind::MotorBrowser); }
+    void ShowMotionChart() { ShowView(ViewKind::MotionChart); }
+    void ShowHinfDesign() { ShowView(ViewKind::HinfDesign); }
+    void ShowResetView() { ShowView(ViewKind::ResetMotor); }
+    /// The design view that suits the motor's firmware.
+    void ShowDesignTest() { ShowView(DesignTestKind()); }
+    void RecreateView() { ShowView(m_nViewKind); }
+    /// Ends the program as soon as nothing is running.
+    void RequestClose();
+
+    CFormView* m_pCurrentView = nullptr;
+    ViewKind m_nViewKind = ViewKind::None;
+
+    // Commands. The view is asked first.
+
+    bool IsCommandEnabled(Command command) const;
+    /// Does nothing when the command is disabled.
+    void RunCommand(Command command);
+    /// Brings the menus and the toolbar up to date. It happens by itself whenever the program is idle.
+    void UpdateCommands();
+    /// Shows a text in the first pane of the status bar.
+    void SetMessageText(const CText& text);
+
+    void SetLanguage(Language language);
+    bool IsJapanese() const { return m_strLanguage == "Japanese"; }
+    CText m_strLanguage = "English";
+
+    /// Whether the user has typed the factory password, in this run or an earlier one.
+    bool IsFactoryMode() const { return m_bFactoryMode; }
+    void EnterFactoryPassword(const CText& typed);
+
+    // The port and its events.
+
+    void OpenPort(int port, int baud);
+    void ClosePort();
+
+    void OnComm(std::int32_t commEvent, std::int32_t motor, std::int32_t messageId) override;
+    void OnMotorEvent(std::int32_t motorEvent, std::int32_t motor, std::int32_t value) override;
+    void OnRS232(std::int32_t eventNo) override;
+
+    CCommManager m_commManager;
+    /// The current view, unless a CEventTargetGuard says otherwise.
+    CEventTargetHandle m_hEventTarget;
+    /// See CPowerOnHold.
+    bool m_bHoldPowerOn = false;
+
+    // The motor.
+
+    void IdentifyMotor();
+    /// Whether it is of the maker's own line.
+    bool IsVendorMotor() const { return !m_bNoVendorToken; }
+    /// Shows the firmware version and the echo mode in the status bar.
+    void ShowMotorStatus(bool echoOn);
+
+    bool m_bNoVendorToken = true;
+    bool m_bEchoOn = false;
+    CText m_strFirmwareVersion;
+    /// What the motor said when it was last switched on, from "ID1" on.
+    CText m_strPowerOnText;
+    /// Firmware versions, separated by blanks.
+    CText m_strVendorVersions;
+    CText m_strFamilyVersions;
+
+    // The remote help session.
+
+    bool m_bRemoteSession = false;
+    CText m_strSessionID;
+    CText m_strRemoteUser;
+    /// What the other party's motor has said and the terminal has not yet shown.
+    CText m_strRemoteText;
+
+private:
+    struct CommandRow;
+    static const CommandRow* FindCommand(Command command);
+
+    // frame/creation.cpp
+    void CreateBars();
+    bool CreateCommPort();
+    void OnFirstActivation();
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    // frame/views.cpp
+    ViewKind DesignTestKind() const;
+    bool IsViewInUse() const;
+    void CreateView(ViewKind kind);
+    void DestroyView();
+    void MakeRoomFor(const QWidget& view);
+    bool TryClose();
+    void closeEvent(QCloseEvent* event) override;
+
+    // frame/commands.cpp
+    void OpenSerialPort(int port);
+    void ShowPortStatus(int port);
+    void NotifyCommState();
+    QDialog& ModelessDialog(DialogKind kind);
+    void ToggleToolbox();
+    void RunDialog(DialogKind kind);
+    void OnCopyMotorSettings();
+    void OnDataLog();
+    void OnScanEthernet();
+    void OnFactoryPassword();
+
+    // frame/events.cpp
+    void CountBytes(Direction direction, int count) override;
+    bool InRemoteSession() const override { return m_bRemoteSession; }
+    bool RelayReceivedText();
+    void PaceReceivedText(std::int32_t eventNo);
+
+    // frame/identification.cpp
+    void OnPowerOnTimer();
+    void RefreshAfterPowerOn();
+    void RefreshTerminal();
+    void UpdateTorqueItem();
+    void ReloadMenu();
+
+    COmbrixApp& m_app;
+    CCommLink& m_link;
+
+    CCommandActions* m_actions = nullptr;
+    CMainMenus* m_menus = nullptr;
+    CMainToolBar* m_wndToolBar = nullptr;
+    CMainStatusBar* m_wndStatusBar = nullptr;
+    std::map<DialogKind, std::unique_ptr<QDialog>> m_modelessDialogs;
+
+    QTimer m_switchTimer;
+    QTimer m_closeTimer;
+    QTimer m_receiveTimer;
+    QTimer m_powerOnTimer;
+    ViewKind m_nextViewKind = ViewKind::None;
+    Clock::time_point m_lastReceiveNotice;
+
+    bool m_bSettingsShown = false;
+    bool m_bFactoryMode = false;
+    bool m_bRefreshing = false;
+    bool m_bRelaying = false;
+    bool m_bClosing = false;
+};
+
+} // namespace zenthra
