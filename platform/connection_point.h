@@ -19,7 +19,7 @@ public:
     /// Connects a sink, which must be disconnected before it is destroyed.
     void Advise(Sink& sink)
     {
-        Replace([&](Slots& slots) { slots.push_back(std::make_shared<Sink*>(&sink)); });
+        Replace([&](Slots& sinks) { sinks.push_back(std::make_shared<Sink*>(&sink)); });
     }
 
     void Unadvise(Sink& sink)
@@ -28,7 +28,7 @@ public:
             if (*slot == &sink)
                 *slot = nullptr;
         }
-        Replace([](Slots& slots) { std::erase_if(slots, [](const Slot& slot) { return !*slot; }); });
+        Replace([](Slots& sinks) { std::erase_if(sinks, [](const Slot& slot) { return !*slot; }); });
     }
 
     void UnadviseAll()
@@ -42,8 +42,8 @@ public:
     template <class Visit>
     void ForEach(Visit visit) const
     {
-        const std::shared_ptr<const Slots> slots = m_slots;
-        for (const Slot& slot : *slots) {
+        const std::shared_ptr<const Slots> sinks = m_slots;
+        for (const Slot& slot : *sinks) {
             if (Sink* sink = *slot)
                 visit(*sink);
         }
@@ -63,9 +63,9 @@ private:
     template <class Change>
     void Replace(Change change)
     {
-        Slots slots = *m_slots;
-        change(slots);
-        m_slots = std::make_shared<const Slots>(std::move(slots));
+        Slots sinks = *m_slots;
+        change(sinks);
+        m_slots = std::make_shared<const Slots>(std::move(sinks));
     }
 
     std::shared_ptr<const Slots> m_slots = std::make_shared<const Slots>();
