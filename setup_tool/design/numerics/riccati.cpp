@@ -33,6 +33,15 @@ CMatrix CayleyTransform(const CMatrix& matrix)
     return (identity - matrix) * (identity + matrix).Inverse();
 }
 
+/// The unit of X in which R and Q are of one size. For a motor they are seven decades apart, which would cost
+/// digits.
+double BalancingUnit(const CMatrix& r, const CMatrix& q)
+{
+    const double unit = std::sqrt(q.MaxAbs() / r.MaxAbs());
+    return std::isnormal(unit) ? unit : 1.0;
+}
+
+/// Written with X' so that a solution that is not symmetric leaves a residual too.
 bool IsStabilizingSolution(const CMatrix& a, const CMatrix& r, const CMatrix& q, const CMatrix& x)
 {
     const CMatrix linear = x.Transpose() * a;
@@ -60,7 +69,8 @@ bool SolveRiccati(const CMatrix& a, const CMatrix& r, const CMatrix& q, CMatrix&
     if (!a.CheckDimensions(a, '/') || !a.CheckDimensions(r, '+') || !a.CheckDimensions(q, '+'))
         return false;
 
-    CMatrix transformed = CayleyTransform(Hamiltonian(a, r, q));
+    const double unit = BalancingUnit(r, q);
+    CMatrix transformed = CayleyTransform(Hamiltonian(a, r * unit, q / unit));
     CMatrix toHessenberg;
     transformed.OrthoHessenberg(toHessenberg);
     CMatrix toSchur;
@@ -69,7 +79,7 @@ bool SolveRiccati(const CMatrix& a, const CMatrix& r, const CMatrix& q, CMatrix&
     // The first n Schur vectors span the stable subspace, which is that of [I; X].
     const int n = a.Rows();
     const CMatrix vectors = toHessenberg * toSchur;
-    CMatrix solution = vectors.Block(n, 0, n, n) * vectors.Block(0, 0, n, n).Inverse();
+    CMatrix solution = unit * vectors.Block(n, 0, n, n) * vectors.Block(0, 0, n, n).Inverse();
     const bool solved = ordered && IsStabilizingSolution(a, r, q, solution);
     x = std::move(solution);
     return solved;

@@ -145,9 +145,11 @@ bool CSchurForm::SortBlocks()
             const int lower = upper + BlockSize(upper);
             if (BlockModulus(lower) <= BlockModulus(upper) * (1.0 + kOrderingTolerance))
                 continue;
-            if (!ExchangeBlocks(upper, BlockSize(upper), BlockSize(lower)))
+            const Exchange exchange = ExchangeBlocks(upper, BlockSize(upper), BlockSize(lower));
+            if (exchange == Exchange::Failed)
                 return false;
-            sorted = false;
+            if (exchange == Exchange::Done)
+                sorted = false;
         }
         if (sorted)
             return true;
@@ -186,16 +188,16 @@ void CSchurForm::RotateToTop(int first, double eigenvalue)
 
 /// Turns the leading axes into the invariant subspace of the lower block, which brings its eigenvalues to the
 /// top.
-bool CSchurForm::ExchangeBlocks(int first, int upperSize, int lowerSize)
+CSchurForm::Exchange CSchurForm::ExchangeBlocks(int first, int upperSize, int lowerSize)
 {
     if (upperSize == 1 && lowerSize == 1) {
         RotateToTop(first, m_t[first + 1][first + 1]);
-        return true;
+        return Exchange::Done;
     }
 
     CMatrix subspace = LowerBlockSubspace(first, upperSize, lowerSize);
     if (!subspace.IsFinite())
-        return false;
+        return Exchange::Needless;
     for (int column = 0; column < lowerSize; ++column) {
         m_reflection.Aim(subspace, column, first + column, first + upperSize + lowerSize - 1);
         m_reflection.ApplyToRows(subspace);
@@ -203,9 +205,9 @@ bool CSchurForm::ExchangeBlocks(int first, int upperSize, int lowerSize)
     }
 
     if (m_t.Block(first + lowerSize, first, upperSize, lowerSize).MaxAbs() > kOrderingTolerance * m_scale)
-        return false;
+        return Exchange::Failed;
     m_t.SetBlock(first + lowerSize, first, CMatrix(upperSize, lowerSize));
-    return true;
+    return Exchange::Done;
 }
 
 /// For the blocks [U C; 0 L] it is spanned by the columns of [X; I], where X L - U X = C.

@@ -29,6 +29,13 @@ private:
         double discriminant;
     };
 
+    enum class Exchange {
+        Done,
+        /// The blocks have the same eigenvalues as far as rounding can tell, so either order is right.
+        Needless,
+        Failed,
+    };
+
     int Size() const { return m_t.Rows(); }
     int BlockSize(int first) const;
     RootPair BlockRoots(int first) const;
@@ -42,7 +49,7 @@ private:
     bool SortBlocks();
     void SplitBlocks();
     void SplitBlock(int first);
-    bool ExchangeBlocks(int first, int upperSize, int lowerSize);
+    Exchange ExchangeBlocks(int first, int upperSize, int lowerSize);
     CMatrix LowerBlockSubspace(int first, int upperSize, int lowerSize) const;
     void RotateToTop(int first, double eigenvalue);
 
