@@ -7,14 +7,6 @@
 
 namespace zenthra {
 
-struct COdeSystem::Workspace {
-    explicit Workspace(std::size_t size) : probe(size), slope(size), weightedSlopes(size) {}
-
-    std::vector<double> probe;
-    std::vector<double> slope;
-    std::vector<double> weightedSlopes;
-};
-
 void COdeSystem::rkdumb(CMatrix& states, CMatrix& times, std::span<const double> start, double t0, double t1,
                         int steps) const
 {

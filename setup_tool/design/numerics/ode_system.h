@@ -16,7 +16,13 @@ public:
                 int steps) const;
 
 private:
-    struct Workspace;
+    struct Workspace {
+        explicit Workspace(std::size_t size) : probe(size), slope(size), weightedSlopes(size) {}
+
+        std::vector<double> probe;
+        std::vector<double> slope;
+        std::vector<double> weightedSlopes;
+    };
 
     /// Takes y from t to t + h.
     void RungeKuttaStep(std::span<double> y, double t, double h, Workspace& work) const;
