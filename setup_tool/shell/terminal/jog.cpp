@@ -1,0 +1,194 @@
+#include "setup_tool/shell/terminal/jog.h"
+
+#include "platform/message_queue.h"
+#include "setup_tool/shell/terminal/first_motor.h"
+#include "setup_tool/shell/terminal/resolution.h"
+
+#include <algorithm>
+
+namespace zenthra {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::int32_t kUsualResolution = 3;
+constexpr auto kLongestJogWait = 3s;
+
+/// For conditions that the server's threads bring about without a message.
+template <class Condition>
+void PollUntil(Condition done)
+{
+    const Clock::time_point deadline = Clock::now() + kLongestJogWait;
+    while (!done() && Clock::now() < deadline)
+        PumpFor(10ms);
+}
+
+} // namespace
+
+int MaxJogSpeed(std::int32_t k37)
+{
+    constexpr int kRevolutionsPerSecond = 3000 / 60;
+    const int unit = SpeedUnitIndex(k37) == 0 ? 100 : 10;
+    return std::min(PulsesPerRevolution(k37) * kRevolutionsPerSecond / unit, INT16_MAX);
+}
+
+int CJog::Prepare()
+{
+    constexpr int kMostMotorsOnLine = 16;
+    Send("]\r\n]\r\n");
+    const int motors = std::clamp(Ask("%84.1").value_or(1), 1, kMostMotorsOnLine);
+
+    PumpFor(10ms);
+    for (int motor = 15; motor >= 1; --motor) {
+        Send(FormatText("K66.%d=0\r", motor));
+        PumpFor(10ms);
+    }
+    StopPolling();
+    PumpFor(100ms);
+
+    const CText statusQuery = FormatText("?99.%d\r\n", FirstMotorOf(m_link));
+    AwaitStandstill(statusQuery);
+    Send(statusQuery);
+    return motors;
+}
+
+void CJog::Begin(int motor)
+{
+    m_nMotor = motor;
+    m_nResolutionCode = ReadStableValue(FormatText("K37.%d\r\n", motor)).value_or(kUsualResolution);
+    SendStartLine();
+    m_bRunning = true;
+    StartPolling();
+}
+
+void CJog::ChangeMotor(int motor)
+{
+    PumpFor(100ms);
+    Send("]\r\n");
+    StopPolling();
+
+    m_nMotor = motor;
+    m_nResolutionCode = Ask(FormatText("K37.%d\r\n", motor));
+    SendStartLine();
+    PumpFor(20ms);
+    StartPolling();
+}
+
+void CJog::End()
+{
+    Send("]\r\n");
+    StopPolling();
+    m_link.ReadReply();
+}
+
+void CJog::SetJogSpeed(int speed)
+{
+    if (std::exchange(m_nLastSpeed, speed) == speed)
+        return;
+    if (std::exchange(m_bRestart, false))
+        SendStartLine();
+    Send(FormatText(m_bRunning ? "S.%d=%d\r\n" : "S.%d=%d,^\r\n", m_nMotor, speed));
+}
+
+bool CJog::IsBacklogged() const
+{
+    return m_link.m_pComm->Getm_QueForeCount() > 0;
+}
+
+void CJog::SetAcceleration(int acceleration)
+{
+    m_nAccel = acceleration;
+    Send(FormatText("A.%d=%d\r\n", m_nMotor, acceleration));
+}
+
+void CJog::LimitAcceleration(int most)
+{
+    m_nAccel = std::min(m_nAccel, most);
+}
+
+void CJog::ApplyResolution(std::int32_t k37)
+{
+    m_nResolutionCode = k37;
+    Send("]\r\n");
+    PumpFor(50ms);
+    Send(FormatText("K37=%d\r\n", k37));
+    Send("]\r\n");
+    Send(FormatText(".%d\r\nP=1000000000,S=0,A=%d\r\n^\r\n", m_nMotor, m_nAccel));
+}
+
+void CJog::GoToOrigin()
+{
+    m_bRestart = true;
+    Send("]\r|1\r\n");
+}
+
+void CJog::Stop()
+{
+    m_bRunning = false;
+    Send("]\r\n");
+}
+
+std::optional<std::int32_t> CJog::Position() const
+{
+    const std::int32_t position = m_link.m_pComm->Getm_Result(kPositionPoll);
+    return position == kTimedOut ? std::nullopt : std::optional(position);
+}
+
+/// A link that has been lost would answer every line with a message box.
+void CJog::Send(const CText& line)
+{
+    if (m_link.IsOpen())
+        m_link.SendLine(line);
+}
+
+std::optional<std::int32_t> CJog::Ask(const CText& query)
+{
+    // The server runs no exchange until it has carried out a request to empty its background queue.
+    constexpr std::int32_t kNotRun = INT32_MIN;
+    std::int32_t value = kNotRun;
+    PollUntil([&] {
+        CText reply;
+        m_link.SendAndCollect(query, "*", reply, value);
+        return value != kNotRun || !m_link.IsOpen() || !m_link.m_bSendToMotor;
+    });
+    return value == kNotRun || value == kTimedOut ? std::nullopt : std::optional(value);
+}
+
+std::optional<std::int32_t> CJog::ReadStableValue(const CText& query)
+{
+    constexpr int kMostQueries = 8;
+    std::optional<std::int32_t> previous = Ask(query);
+    for (int queries = 1; queries < kMostQueries; ++queries) {
+        const std::optional<std::int32_t> value = Ask(query);
+        if (value == previous)
+            return value;
+        previous = value;
+    }
+    return std::nullopt;
+}
+
+void CJog::AwaitStandstill(const CText& statusQuery)
+{
+    constexpr std::int32_t kStatusMoving = 0;
+    PollUntil([&] { return Ask(statusQuery) != kStatusMoving; });
+}
+
+void CJog::SendStartLine()
+{
+    Send(FormatText("P.%d=1000000000,S.%d=0,A.%d=%d\r\n^\r\n", m_nMotor, m_nMotor, m_nMotor, m_nAccel));
+}
+
+void CJog::StartPolling()
+{
+    m_link.m_pComm->SendbgZTL(FormatText("?96.%d", m_nMotor), "*", kPositionPoll, kPositionPoll);
+}
+
+void CJog::StopPolling()
+{
+    // A line whose turn comes while the request is pending is dropped, and it might be the stop.
+    PollUntil([this] { return !IsBacklogged(); });
+    m_link.m_pComm->DeletebgZTL();
+    PollUntil([this] { return m_link.m_pComm->Getm_QueBackCount() < 1; });
+}
+
+} // namespace zenthra

@@ -1,0 +1,163 @@
+#include "setup_tool/shell/terminal/jog_dialog.h"
+
+#include "platform/qt/wait_cursor.h"
+#include "setup_tool/shell/application.h"
+#include "setup_tool/shell/guards.h"
+#include "setup_tool/shell/handler.h"
+#include "setup_tool/shell/terminal/jog_slider.h"
+#include "setup_tool/shell/terminal/number_list.h"
+#include "setup_tool/shell/terminal/resolution.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+
+namespace zenthra {
+
+CJogDlg::CJogDlg() : m_jog(TheLink())
+{
+    m_form.ShowAccelRange(m_jog.Acceleration());
+    m_form.accelSlider->setValue(m_jog.Acceleration());
+    m_form.accel->setText(QString::number(m_jog.Acceleration()));
+    m_form.SetEnabled(false);
+
+    Connect(m_form.motor, &QComboBox::activated, this, &CJogDlg::OnMotorChosen);
+    Connect(m_form.resolution, &QComboBox::activated, this, &CJogDlg::OnResolutionChosen);
+    Connect(m_form.speedUnit, &QComboBox::activated, this, &CJogDlg::OnResolutionChosen);
+    Connect(m_form.maxSpeed, &QLineEdit::textEdited, this, &CJogDlg::OnMaxSpeedEdited);
+    Connect(m_form.maxAccel, &QLineEdit::textEdited, this, &CJogDlg::OnMaxAccelEdited);
+    Connect(m_form.speedSlider, &QSlider::valueChanged, this, &CJogDlg::FollowSpeedSlider);
+    Connect(m_form.accelSlider, &QSlider::valueChanged, this, &CJogDlg::OnAccelChosen);
+    Connect(m_form.accelSlider, &QSlider::sliderMoved, this,
+            [this](int position) { m_form.accel->setText(QString::number(position)); });
+    Connect(m_form.goToOrigin, &QPushButton::clicked, this, [this] { m_jog.GoToOrigin(); });
+    Connect(m_form.stop, &QPushButton::clicked, this, [this] { m_jog.Stop(); });
+
+    m_catchUp.setSingleShot(true);
+    m_catchUp.setInterval(std::chrono::milliseconds(10));
+    Connect(&m_catchUp, &QTimer::timeout, this, &CJogDlg::FollowSpeedSlider);
+}
+
+int CJogDlg::exec()
+{
+    const CBusyGuard busy;
+    const CPowerOnHold hold;
+    const CEventTargetGuard target(this);
+
+    QTimer::singleShot(0, this, [this] { RunHandler(this, [this] { OnInitDialog(); }); });
+    const int result = QDialog::exec();
+    m_jog.End();
+    return result;
+}
+
+void CJogDlg::OnCommResult(std::int32_t, std::int32_t messageId)
+{
+    if (messageId != CJog::kPositionPoll)
+        return;
+    if (const std::optional<std::int32_t> position = m_jog.Position())
+        m_form.position->setText(QString::number(*position));
+}
+
+void CJogDlg::OnInitDialog()
+{
+    if (!isVisible())
+        return;
+    RunLocked([this] {
+        // The list always shows which motor is going to move, also one that was not counted.
+        const int motor = std::max(TheApp().m_nCurrentMotor, 1);
+        ListNumbers(*m_form.motor, std::max(m_jog.Prepare(), motor));
+        m_form.motor->setCurrentIndex(motor - 1);
+        if (!isVisible())
+            return;
+        m_jog.Begin(motor);
+        ShowResolution();
+    });
+}
+
+void CJogDlg::OnMotorChosen()
+{
+    RunLocked([this] {
+        const int motor = m_form.motor->currentIndex() + 1;
+        m_jog.ChangeMotor(motor);
+        ShowResolution();
+        TheApp().m_nCurrentMotor = motor;
+    });
+}
+
+/// A list without a selection stands for a part of K37 that it has no item for, and leaves that part as it
+/// is.
+void CJogDlg::OnResolutionChosen()
+{
+    const int item = m_form.resolution->currentIndex();
+    const int unit = m_form.speedUnit->currentIndex();
+    const std::optional<std::int32_t> present = m_jog.ResolutionSetting();
+    if (!present && (item < 0 || unit < 0))
+        return;
+
+    const int code = item < 0 ? *present % kResolutionCodes : kResolutions[item].code;
+    const std::int32_t k37 = (unit < 0 ? SpeedUnitIndex(*present) : unit) * kResolutionCodes + code;
+    m_form.speedUnitLabel->setText(m_form.speedUnit->currentText());
+    RunLocked([this, k37] { m_jog.ApplyResolution(k37); });
+}
+
+void CJogDlg::OnMaxSpeedEdited()
+{
+    if (const int most = m_form.maxSpeed->text().toInt(); most > 10)
+        m_form.ShowSpeedRange(most, 100);
+}
+
+void CJogDlg::OnMaxAccelEdited()
+{
+    if (const int most = m_form.maxAccel->text().toInt(); most > 0) {
+        m_form.ShowAccelRange(most);
+        m_jog.LimitAcceleration(most);
+    }
+}
+
+void CJogDlg::OnAccelChosen(int acceleration)
+{
+    m_form.accel->setText(QString::number(acceleration));
+    m_jog.SetAcceleration(acceleration);
+}
+
+/// A mouse moves faster than the link sends. Were every position queued, the motor would run on after the
+/// slider has been let go, and the toolbox's Stop would wait its turn behind them.
+void CJogDlg::FollowSpeedSlider()
+{
+    const int speed = m_form.speedSlider->value();
+    m_form.speed->setText(QString::number(speed));
+    if (speed != 0 && m_jog.IsBacklogged())
+        m_catchUp.start();
+    else
+        m_jog.SetJogSpeed(speed);
+}
+
+void CJogDlg::ShowResolution()
+{
+    const std::optional<std::int32_t> k37 = m_jog.ResolutionSetting();
+    m_form.resolution->setCurrentIndex(k37 ? ResolutionIndex(*k37) : -1);
+    m_form.speedUnit->setCurrentIndex(k37 ? SpeedUnitIndex(*k37) : -1);
+    m_form.speedUnitLabel->setText(m_form.speedUnit->currentText());
+
+    const int most = k37 ? MaxJogSpeed(*k37) : 0;
+    m_form.maxSpeed->setText(QString::number(most));
+    m_form.ShowSpeedRange(most, most / 5);
+}
+
+/// For a procedure that pumps: only Stop and Close can come between its lines.
+void CJogDlg::RunLocked(const std::function<void()>& procedure)
+{
+    const CWaitCursor waiting;
+    QWidget* focused = focusWidget();
+    m_form.stop->setFocus();
+    m_form.SetEnabled(false);
+    const auto unlock = qScopeGuard([this, focused] {
+        m_form.SetEnabled(true);
+        if (focused)
+            focused->setFocus();
+    });
+    procedure();
+}
+
+} // namespace zenthra

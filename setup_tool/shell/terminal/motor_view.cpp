@@ -1,0 +1,334 @@
+#include "setup_tool/shell/terminal/motor_view.h"
+
+#include "platform/prompt.h"
+#include "platform/qt/modal.h"
+#include "platform/qt/wait_cursor.h"
+#include "setup_tool/resources/strings/shell.h"
+#include "setup_tool/resources/strings/terminal.h"
+#include "setup_tool/shell/application.h"
+#include "setup_tool/shell/controls/k_button.h"
+#include "setup_tool/shell/dialogs/email_dialog.h"
+#include "setup_tool/shell/guards.h"
+#include "setup_tool/shell/handler.h"
+#include "setup_tool/shell/main_frame.h"
+#include "setup_tool/shell/terminal/first_motor.h"
+#include "setup_tool/shell/terminal/number_list.h"
+#include "setup_tool/shell/terminal/remote_help.h"
+#include "setup_tool/shell/terminal/text_pane.h"
+#include "setup_tool/shell/terminal/text_printing.h"
+#include "setup_tool/shell/terminal/transcript.h"
+
+#include <QDateTime>
+#include <QLineEdit>
+
+namespace zenthra {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kResponseLimit = 10000;
+constexpr int kScriptBank = 1;
+
+void ReportUnopenedFile(const std::filesystem::path& path)
+{
+    ShowMessage(FormatString(IDS_TERMINAL_FILE_NOT_OPEN, path.string()), {}, Icon::Warning);
+}
+
+} // namespace
+
+CMotorView::CMotorView()
+{
+    setObjectName("terminal");
+    setFocusProxy(m_form.commandLine);
+    m_form.ShowMotorClass(m_frame.IsVendorMotor());
+    if (m_frame.m_bRemoteSession)
+        m_form.ShowChatMode(true);
+    if (m_app.m_nCurrentMotor >= 1 && m_app.m_nCurrentMotor <= kListedMotors)
+        m_form.motor->setCurrentIndex(m_app.m_nCurrentMotor - 1);
+
+    ConnectControls();
+    HandleEditCommands();
+    HandleCommand(Command::FileOpen, [this] { OnFileOpen(); });
+}
+
+void CMotorView::ConnectControls()
+{
+    Connect(m_form.commandLine, &QLineEdit::returnPressed, this, &CMotorView::SendTypedLine);
+    Connect(m_form.motor, &QComboBox::activated, this, &CMotorView::OnMotorChosen);
+    for (const CTerminalForm::LineButton& entry : m_form.lineButtons)
+        entry.button->OnClick(Guarded(this, [this, entry] { OnLineButton(entry); }));
+
+    m_form.send->OnClick(Guarded(this, &CMotorView::SendText));
+    m_form.step->OnClick(Guarded(this, [this] { m_link.m_pComm->ScriptStepExecute(); }));
+    m_form.stop->OnClick(Guarded(this, &CMotorView::StopScript));
+    m_form.connect->OnClick(Guarded(this, &CMotorView::OnConnect));
+    m_form.clearSent->OnClick([this] { m_form.sent->clear(); });
+    m_form.clearResponse->OnClick([this] { m_form.response->clear(); });
+    m_form.save->OnClick(Guarded(this, &CMotorView::OnSave));
+    m_form.print->OnClick(Guarded(this, [this] { PrintText(BuildTranscript()); }));
+    m_form.email->OnClick(Guarded(this, &CMotorView::OnEmail));
+}
+
+// Coming and going.
+
+void CMotorView::OnInitialUpdate()
+{
+    const CBusyGuard busy;
+    OnCommStateChanged();
+    if (!m_link.IsOpen())
+        return;
+
+    QueryFirstStatus();
+    m_form.commandLine->setFocus();
+    m_link.Pause(110ms);
+    StopStreaming();
+    m_link.Pause(400ms);
+    m_link.ReadReply();
+    m_form.response->clear();
+}
+
+void CMotorView::QueryFirstStatus()
+{
+    const CText query = FormatText("?99.%d\r\n", FirstMotorOf(m_link));
+    if (m_link.SendLine(query) > 0)
+        m_form.sent->Append(query);
+}
+
+/// The view before may have left motors streaming.
+void CMotorView::StopStreaming()
+{
+    constexpr int kMostReads = 200;
+    m_link.ReadReply();
+    for (int motor = kListedMotors; motor >= 1 && m_link.IsOpen(); --motor)
+        m_link.SendLine(FormatText("K66.%d=0\r", motor));
+    if (!m_frame.m_bEchoOn)
+        return;
+
+    // The last echo may be split between two reads.
+    const CText lastEcho = "K66.1=0";
+    CText text;
+    for (int reads = 0; reads < kMostReads && !text.Contains(lastEcho); ++reads) {
+        m_link.Pause(10ms);
+        text = text.Right(lastEcho.GetLength()) + m_link.ReadReply();
+    }
+}
+
+void CMotorView::OnDestroy()
+{
+    StopScript();
+    m_frame.SetMessageText(LoadString(IDS_TERMINAL_WAIT_FOR_STREAMING));
+}
+
+void CMotorView::OnCommStateChanged()
+{
+    m_form.SetEnabled(m_link.IsOpen());
+    if (!RemoteHelp())
+        m_form.connect->SetEnabled(false);
+}
+
+// Receiving.
+
+void CMotorView::OnCommReceived()
+{
+    const CText relayed = std::exchange(m_frame.m_strRemoteText, {});
+    if (m_frame.m_bRemoteSession && !relayed.IsEmpty()) {
+        m_form.response->AppendWithin(kResponseLimit, relayed);
+        PumpFor(1s);
+    } else if (const CText received = m_link.ReadReply(); !received.IsEmpty()) {
+        m_form.response->AppendWithin(kResponseLimit, received);
+    }
+}
+
+CText CMotorView::ResponseText() const
+{
+    return m_form.response->Text();
+}
+
+void CMotorView::SetResponseText(const CText& text)
+{
+    m_form.response->SetText(text);
+}
+
+// Sending.
+
+int CMotorView::SendCommandLine(CText text)
+{
+    if (text.EndsWith("\r\n"))
+        text = text.Left(text.GetLength() - 2);
+    const int sent = text.IsEmpty() ? 0 : m_link.SendLine(text);
+    if (sent > 0) {
+        SelectMotorOf(text);
+        LogSent(text);
+    }
+    return sent;
+}
+
+int CMotorView::SendScript(const CText& text, bool viaInterpreter)
+{
+    int sent = text.GetLength();
+    if (viaInterpreter)
+        m_link.RunScript(text);
+    else
+        sent = m_link.SendLine(text);
+    if (sent > 0) {
+        SelectMotorOf(text);
+        m_form.sent->Append(text);
+    }
+    return sent;
+}
+
+void CMotorView::SendText()
+{
+    StopScript();
+    const CWaitCursor waiting;
+    if (!m_frame.m_bRemoteSession && focusWidget() == m_form.commandLine &&
+        !m_form.commandLine->text().trimmed().isEmpty())
+        SendTypedLine();
+    else
+        SendScriptWindow();
+    m_form.sent->ScrollToEnd();
+    m_form.response->ScrollToEnd();
+}
+
+void CMotorView::SendTypedLine()
+{
+    CText line = m_form.commandLine->text().toStdString();
+    line.TrimLeft();
+    if (SendCommandLine(line) > 0)
+        m_form.commandLine->clear();
+}
+
+void CMotorView::SendScriptWindow()
+{
+    const CText text = m_form.script->Text();
+    if (m_frame.m_bRemoteSession && RemoteHelp())
+        LogSent(RemoteHelp()->SendChat(text));
+    else if (SendScript(text, m_frame.IsVendorMotor()) <= 0)
+        return;
+    m_form.script->clear();
+    m_form.script->setFocus();
+}
+
+void CMotorView::StopScript()
+{
+    if (m_link.IsOpen())
+        m_link.m_pComm->StopMScript(kScriptBank);
+}
+
+void CMotorView::OnLineButton(const CTerminalForm::LineButton& entry)
+{
+    CText line = entry.line;
+    line.Replace("{motor}", CText(Motor()));
+    line.Replace("{bank}", CText(m_form.bank->currentIndex() + 1));
+    SendCommandLine(line);
+    if (entry.stopsScript)
+        StopScript();
+}
+
+void CMotorView::SetSentText(const CText& text)
+{
+    m_form.sent->SetText(text);
+}
+
+void CMotorView::LogSent(const CText& text)
+{
+    m_form.sent->Append(text + "\r\n");
+}
+
+// The selected motor.
+
+int CMotorView::Motor() const
+{
+    return m_form.motor->currentIndex() + 1;
+}
+
+void CMotorView::OnMotorChosen()
+{
+    m_app.m_nCurrentMotor = Motor();
+    SendCommandLine(FormatText("?99.%d", Motor()));
+}
+
+void CMotorView::SelectMotorOf(const CText& text)
+{
+    if (const int motor = ParseMotorNumber(text); motor >= 1 && motor <= kListedMotors)
+        m_form.motor->setCurrentIndex(motor - 1);
+}
+
+int CMotorView::ParseMotorNumber(const CText& text)
+{
+    constexpr int kMostDigits = 3;
+    const int dot = text.Find('.');
+    if (dot < 0)
+        return -1;
+    const std::string tail = text.Mid(dot + 1, kMostDigits).Str();
+    const std::string digits = tail.substr(0, tail.find_first_not_of("0123456789"));
+    return digits.empty() && !tail.empty() ? -1 : CText(digits).ToLong();
+}
+
+// Remote help.
+
+IRemoteHelp* CMotorView::RemoteHelp() const
+{
+    return dynamic_cast<IRemoteHelp*>(m_app.m_remote.get());
+}
+
+void CMotorView::OnConnect()
+{
+    if (m_frame.m_bRemoteSession) {
+        EndRemoteSession();
+        return;
+    }
+    RemoteHelp()->BeginSession(*this);
+    if (m_frame.m_bRemoteSession)
+        m_form.ShowChatMode(true);
+}
+
+void CMotorView::EndRemoteSession()
+{
+    if (IRemoteHelp* help = RemoteHelp())
+        help->EndSession();
+    m_form.ShowChatMode(false);
+}
+
+// Files and the transcript.
+
+CText CMotorView::BuildTranscript() const
+{
+    return ComposeTranscript(QDateTime::currentDateTime(), m_form.sent->Text(), ResponseText());
+}
+
+void CMotorView::OnFileOpen()
+{
+    const auto path = Prompter().ChooseFile(
+        {.mode = FilePrompt::Mode::Open,
+         .filter = Caption("terminal", "Zenthra Language Files (*.ztl);;All Files (*)").toStdString(),
+         .defaultExtension = "ztl",
+         .start = "Untitled"});
+    if (!path)
+        return;
+    if (const std::optional<CText> script = ReadScript(*path))
+        m_form.script->SetText(*script);
+    else
+        ReportUnopenedFile(*path);
+}
+
+void CMotorView::OnSave()
+{
+    const auto path = Prompter().ChooseFile(
+        {.mode = FilePrompt::Mode::Save,
+         .filter = Caption("terminal", "Text Files (*.txt);;All Files (*)").toStdString(),
+         .defaultExtension = "txt",
+         .start = "Untitled"});
+    if (path && !WriteTranscript(*path, BuildTranscript()))
+        ReportUnopenedFile(*path);
+}
+
+void CMotorView::OnEmail()
+{
+    CEMailDlg dialog;
+    dialog.m_strSubject = LoadString(IDS_TRANSCRIPT_SUBJECT);
+    dialog.m_strMessage = BuildTranscript();
+    RunModal(dialog);
+}
+
+} // namespace zenthra

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "setup_tool/shell/form_view.h"
+#include "setup_tool/shell/terminal/terminal_form.h"
+
+namespace zenthra {
+
+class IRemoteHelp;
+
+/// The terminal: lines and scripts go to the motors, and what was sent and answered stays on view.
+class CMotorView final : public CFormView {
+public:
+    CMotorView();
+
+    void OnInitialUpdate() override;
+    void OnDestroy() override;
+    void OnCommStateChanged() override;
+    void OnCommReceived() override;
+    void OnWebError() override { EndRemoteSession(); }
+
+    CText ResponseText() const override;
+    void SetResponseText(const CText& text) override;
+
+    /// Sends a text and logs it. Returns the number of bytes sent; with 0 nothing has changed.
+    int SendCommandLine(CText text);
+    /// The same for a script, which goes through the server's interpreter or out as it stands.
+    int SendScript(const CText& text, bool viaInterpreter);
+
+    // For the remote help session.
+    void SetSentText(const CText& text);
+    void LogSent(const CText& text);
+    void EndRemoteSession();
+
+    CText BuildTranscript() const;
+
+    /// The number after the first "." of a command text, or -1.
+    static int ParseMotorNumber(const CText& text);
+
+private:
+    void ConnectControls();
+    void QueryFirstStatus();
+    void StopStreaming();
+
+    int Motor() const;
+    void SelectMotorOf(const CText& text);
+    void OnMotorChosen();
+    void OnLineButton(const CTerminalForm::LineButton& entry);
+
+    void SendText();
+    void SendTypedLine();
+    void SendScriptWindow();
+    void StopScript();
+
+    IRemoteHelp* RemoteHelp() const;
+    void OnConnect();
+
+    void OnFileOpen();
+    void OnSave();
+    void OnEmail();
+
+    CTerminalForm m_form{*this};
+};
+
+} // namespace zenthra
