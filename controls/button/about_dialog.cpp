@@ -1,0 +1,68 @@
+#include "controls/button/about_dialog.h"
+
+#include "platform/qt/control_host.h"
+
+#include <QBuffer>
+#include <QHBoxLayout>
+#include <QPainter>
+
+namespace zenthra {
+namespace {
+
+Picture CheckMarkPicture()
+{
+    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(46, 139, 87));
+    painter.drawEllipse(1, 1, 30, 30);
+    painter.setPen(QPen(Qt::white, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygon({{9, 17}, {14, 22}, {23, 11}}));
+    painter.end();
+
+    QBuffer file;
+    image.save(&file, "PNG");
+    return {file.data().begin(), file.data().end()};
+}
+
+void DressOkButton(IkButton& button)
+{
+    for (const auto put : {&IkButton::put_TextStatic, &IkButton::put_TextHover, &IkButton::put_TextPush})
+        (button.*put)("Ok");
+    for (const auto put : {&IkButton::put_FontStatic, &IkButton::put_FontHover, &IkButton::put_FontPush})
+        (button.*put)({.face = "MS Sans Serif", .points = 8.25});
+    for (const auto put :
+         {&IkButton::put_PictureStatic, &IkButton::put_PictureHover, &IkButton::put_PicturePush})
+        (button.*put)(CheckMarkPicture());
+    button.put_PictureAlignment(kTop);
+    button.put_ShowFocus(kNone);
+    button.put_AppearanceStatic(kFlat);
+    button.put_AppearanceHover(k3dLow);
+    button.put_AppearancePush(kBorder);
+    button.put_TextStaticColor(0x000000);
+    button.put_TextHoverColor(0xFF0000);
+    button.put_TextPushColor(0xFFFFFF);
+}
+
+} // namespace
+
+CkButtonAboutDlg::CkButtonAboutDlg()
+{
+    setWindowTitle("About Brevin");
+    resize(400, 141);
+
+    auto* ok = new CControlHost(CLSID_kButton);
+    ok->setObjectName("ok");
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 4, 4, 4);
+    row->addWidget(ok, 0, Qt::AlignTop | Qt::AlignRight);
+    if (ok->IsCreated()) {
+        auto& button = ok->Interface<IkButton>();
+        DressOkButton(button);
+        button.ClickSinks().Advise(*this);
+    }
+}
+
+} // namespace zenthra
