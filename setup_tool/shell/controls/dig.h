@@ -5,7 +5,7 @@
 
 namespace zenthra {
 
-/// What a chart starts with. The values are taken as they stand, without the rules of the setters.
+/// What a chart starts with.
 struct ChartProperties {
     /// The objectName.
     std::string name = "chart";

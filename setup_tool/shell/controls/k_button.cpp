@@ -1,6 +1,6 @@
 #include "setup_tool/shell/controls/k_button.h"
 
-#include "platform/prompt.h"
+#include "setup_tool/shell/handler.h"
 
 namespace zenthra {
 
@@ -54,13 +54,8 @@ std::string CkButton::GetCaption() const
 void CkButton::Click()
 {
     // A copy, because the handler may destroy the button.
-    const std::function<void()> handler = m_onClick;
-    try {
-        if (handler)
-            handler();
-    } catch (const std::exception& error) {
-        ShowMessage(error.what());
-    }
+    if (const std::function<void()> handler = m_onClick)
+        RunHandler(this, handler);
 }
 
 } // namespace zenthra

@@ -18,7 +18,7 @@ struct ButtonProperties {
     OleColor textColor = kColorButtonText;
     OleColor backColor = kColorButtonFace;
     bool enabled = true;
-    /// May pump messages, and may destroy the button. What it throws is shown in a message box.
+    /// Is run through RunHandler(). It may pump messages, and may destroy the button.
     std::function<void()> onClick;
 };
 
