@@ -1,0 +1,104 @@
+#include "simulator/motor/motor_chain.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace zenthra::sim {
+
+CMotorChain::CMotorChain(const MotorSetup& setup, int motors)
+{
+    if (motors < 1 || motors > kMostMotors)
+        throw std::invalid_argument("A line has 1 to 16 motors");
+    for (int number = 1; number <= motors; ++number)
+        m_motors.emplace_back(setup, number);
+}
+
+Reply CMotorChain::Hear(const std::string& line, bool refuseWrites)
+{
+    Reply reply;
+    if (!m_powered)
+        return reply;
+    if (m_motors.front().Echoes())
+        reply.echo = line + kLineEnd;
+
+    bool startsLine = true;
+    for (const Command& command : ParseCommands(line)) {
+        const bool first = std::exchange(startsLine, false);
+        CMotor* motor = Addressed();
+        if (!motor || !motor->Record(command, first, refuseWrites))
+            Dispatch(command, refuseWrites, reply.answer);
+    }
+    return reply;
+}
+
+std::string CMotorChain::Step(bool lineHasRoom)
+{
+    if (!m_powered)
+        return {};
+    for (CMotor& motor : m_motors)
+        motor.Step(lineHasRoom);
+    return TakeOutput();
+}
+
+bool CMotorChain::NeedsTime() const
+{
+    return m_powered && std::ranges::any_of(m_motors, &CMotor::NeedsTime);
+}
+
+std::string CMotorChain::FillLine()
+{
+    if (!m_powered)
+        return {};
+    for (CMotor& motor : m_motors)
+        motor.FillLine();
+    return TakeOutput();
+}
+
+void CMotorChain::PowerOff()
+{
+    m_powered = false;
+    m_addressed = 1;
+    for (CMotor& motor : m_motors)
+        motor.PowerOff();
+}
+
+void CMotorChain::PowerOn()
+{
+    if (std::exchange(m_powered, true))
+        return;
+    for (CMotor& motor : m_motors)
+        motor.PowerOn();
+}
+
+std::string CMotorChain::TakeOutput()
+{
+    std::string output;
+    for (CMotor& motor : m_motors)
+        output += motor.TakeOutput();
+    return m_powered ? output : std::string();
+}
+
+CMotor* CMotorChain::Addressed()
+{
+    return m_addressed >= 1 && m_addressed <= std::ssize(m_motors) ? &Motor(m_addressed) : nullptr;
+}
+
+void CMotorChain::Dispatch(const Command& command, bool refuseWrites, std::string& answer)
+{
+    // The mark at the end of a listing comes back with the program, perhaps to another motor. It names nobody.
+    if (command.name == "AA")
+        return;
+    m_addressed = command.motor.value_or(m_addressed);
+
+    constexpr int kCountQuery = 84;
+    CMotor* motor = Addressed();
+    if (motor && command.name == "%" && command.index == kCountQuery) {
+        answer += "maxAxisNo=" + std::to_string(m_motors.size()) + kLineEnd;
+    } else if (motor) {
+        motor->Execute(command, refuseWrites);
+        answer += motor->TakeOutput();
+    }
+}
+
+} // namespace zenthra::sim
