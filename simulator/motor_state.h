@@ -15,7 +15,7 @@ inline constexpr int kCountWrap = 10000;
 /// What a motor keeps: once to work with, and once more to survive the loss of power.
 struct MotorMemory {
     std::map<std::string, std::int32_t> values; ///< By name: "K37", "P3", "H0". The single "P." is "P0".
-    std::map<int, std::string> banks;           ///< By number; each line ends in CR LF. Empty ones are absent.
+    std::map<int, std::string> banks; ///< By number; each line ends in CR LF. Empty ones are absent.
     std::map<int, std::string> ladders;
 
     bool operator==(const MotorMemory&) const = default;

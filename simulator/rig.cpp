@@ -118,7 +118,10 @@ void CRig::SetSensorDrift(int counts, int motor)
 
 void CRig::SetBaud(int baud)
 {
-    m_world->Call([&] { m_world->setup.baud = baud; m_world->wire.SetBaud(baud); });
+    m_world->Call([&] {
+        m_world->setup.baud = baud;
+        m_world->wire.SetBaud(baud);
+    });
 }
 
 void CRig::SetTimeScale(double scale)
@@ -174,7 +177,10 @@ void CRig::CloseConnection()
 
 void CRig::RestartDeviceServer(const std::string& notify, int port)
 {
-    m_world->Call([&] { m_world->DeviceServer().AnnounceRestart(notify, port); m_world->DeviceServer().Disconnect(); });
+    m_world->Call([&] {
+        m_world->DeviceServer().AnnounceRestart(notify, port);
+        m_world->DeviceServer().Disconnect();
+    });
 }
 
 Gpio CRig::Pins() const

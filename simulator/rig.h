@@ -24,7 +24,8 @@ struct Gpio {
 };
 
 /// A chain of simulated motors behind a COM port, a device server or both, running on a thread of its own for
-/// as long as it lives. Any thread may call it. The motors are already on, so they do not announce themselves.
+/// as long as it lives. Any thread may call it. The motors are already on, so they do not announce
+/// themselves.
 ///
 ///     sim::CRig rig({.motor = {.kind = sim::MotorKind::Family, .echo = false}, .motors = 3});
 ///     port.OpenCommPort(rig.SerialSetting());

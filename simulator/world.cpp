@@ -171,7 +171,8 @@ void CRig::CWorld::Deliver()
     }
 }
 
-/// A client that does not read holds up the wire, and the wire the streams: nothing is lost, nothing piles up.
+/// A client that does not read holds up the wire, and the wire the streams: nothing is lost, nothing piles
+/// up.
 bool CRig::CWorld::IsBlocked() const
 {
     return std::ranges::any_of(m_outlets, [](const Outlet& outlet) { return !outlet.unsent.empty(); });

@@ -239,13 +239,13 @@ private:
 
     void AwaitProbe()
     {
-        m_datagrams.async_receive_from(
-            asio::buffer(m_probe), m_prober, [this](std::error_code error, std::size_t count) {
-                constexpr std::array<unsigned char, 30> kAnswer{0, 0, 0, 0xE5};
-                if (!error && count == 18 && m_probe[3] == 0xE4)
-                    m_datagrams.send_to(asio::buffer(kAnswer), m_prober, 0, error);
-                AwaitProbe();
-            });
+        m_datagrams.async_receive_from(asio::buffer(m_probe), m_prober,
+                                       [this](std::error_code error, std::size_t count) {
+                                           constexpr std::array<unsigned char, 30> kAnswer{0, 0, 0, 0xE5};
+                                           if (!error && count == 18 && m_probe[3] == 0xE4)
+                                               m_datagrams.send_to(asio::buffer(kAnswer), m_prober, 0, error);
+                                           AwaitProbe();
+                                       });
     }
 
     tcp::acceptor m_acceptor;

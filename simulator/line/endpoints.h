@@ -37,8 +37,8 @@ public:
     virtual Gpio Pins() const = 0;
 };
 
-/// Makes the endpoints and runs them, with one timer, on a thread. It must outlive them, and be stopped before
-/// they go.
+/// Makes the endpoints and runs them, with one timer, on a thread. It must outlive them, and be stopped
+/// before they go.
 class CEventLoop {
 public:
     using Receiver = std::function<void(std::string_view)>;

@@ -6,8 +6,8 @@
 
 namespace zenthra::sim {
 
-/// A bank program on its way: S and A choose a profile, P moves, T waits, O and F switch an output and J jumps
-/// to a bank. Any other step is passed over.
+/// A bank program on its way: S and A choose a profile, P moves, T waits, O and F switch an output and J
+/// jumps to a bank. Any other step is passed over.
 class CBankRun {
 public:
     CBankRun(int bank, const MotorMemory& memory, CAxis& axis);

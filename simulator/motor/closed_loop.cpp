@@ -99,10 +99,12 @@ double CClosedLoop::GainAt(double hertz) const
 
 double CClosedLoop::Follow(double command)
 {
-    // Each state is the rate of the one before, so integrating from the last keeps an oscillation from growing.
+    // Each state is the rate of the one before, so integrating from the last keeps an oscillation from
+    // growing.
     constexpr int kSlices = 50;
     for (int slice = 0; slice < kSlices; ++slice) {
-        double rate = command - std::inner_product(m_state.begin(), m_state.end(), m_denominator.begin(), 0.0);
+        double rate =
+            command - std::inner_product(m_state.begin(), m_state.end(), m_denominator.begin(), 0.0);
         for (auto state = m_state.rbegin(); state != m_state.rend(); ++state)
             rate = *state += rate * kStepTime / kSlices;
     }

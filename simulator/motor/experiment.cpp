@@ -59,8 +59,8 @@ bool CExperiment::IsFinished() const
 
 std::string CExperiment::IdentificationReport() const
 {
-    // The drive eases off above this frequency, and shakes the load with the greatest whole current that stays
-    // within the amplitude. The amplitude reported is the one that this current really gives.
+    // The drive eases off above this frequency, and shakes the load with the greatest whole current that
+    // stays within the amplitude. The amplitude reported is the one that this current really gives.
     constexpr double kCorner = 10;
     const double allowed = std::abs(1.0 * m_settings.amplitude) / std::hypot(1, m_frequency / kCorner);
     const double swingPerCurrent =

@@ -38,7 +38,7 @@ constexpr std::pair<char, std::int32_t> kTableSteps[] = {
 // clang-format on
 
 /// A design for the default load.
-constexpr std::array kNewHInfinityGains{100, 46, 497, 408, 8, 4, 20, 2000};
+constexpr std::array kNewHInfinityGains{100, 46, 497, 409, 49, 28, 8, 38};
 constexpr int kNewStiffness = 60;
 
 void FillTables(MotorMemory& memory, const TableSizes& sizes)
@@ -51,7 +51,7 @@ void FillTables(MotorMemory& memory, const TableSizes& sizes)
         set('K', index, 0);
     for (int index = 0; index <= kTestRegisters; ++index)
         set('R', index, 0);
-    for (const char letter : {'P', 'S', 'A', 'M', 'N'})
+    for (const char letter : {'P', 'S', 'A', 'T', 'M', 'N', 'V'})
         set(letter, 0, 0);
 
     for (const auto& [letter, step] : kTableSteps) {

@@ -33,10 +33,10 @@ std::string CListings::Identification() const
         return {};
     const TableSizes& sizes = m_firmware.sizes;
     const std::pair<const char*, int> fields[] = {
-        {"K=", sizes.k},     {",P=", sizes.p},       {",S=", sizes.s},         {",A=", sizes.a},
-        {",T=", sizes.t},    {",B=", sizes.banks},   {",In=", sizes.inputs},   {",Out=", sizes.outputs},
-        {",L=", sizes.ladders}, {",N=", sizes.n},    {",M=", sizes.m},         {",R=", sizes.r},
-        {",V=", sizes.v},    {",HK=", sizes.h}};
+        {"K=", sizes.k},        {",P=", sizes.p},     {",S=", sizes.s},       {",A=", sizes.a},
+        {",T=", sizes.t},       {",B=", sizes.banks}, {",In=", sizes.inputs}, {",Out=", sizes.outputs},
+        {",L=", sizes.ladders}, {",N=", sizes.n},     {",M=", sizes.m},       {",R=", sizes.r},
+        {",V=", sizes.v},       {",HK=", sizes.h}};
     std::string text = m_firmware.makerToken ? "Velkora servo" : "Servo";
     text += ",SV=" + m_firmware.version + "_A" + kLineEnd;
     for (const auto& [key, size] : fields)

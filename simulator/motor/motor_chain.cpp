@@ -86,7 +86,8 @@ CMotor* CMotorChain::Addressed()
 
 void CMotorChain::Dispatch(const Command& command, bool refuseWrites, std::string& answer)
 {
-    // The mark at the end of a listing comes back with the program, perhaps to another motor. It names nobody.
+    // The mark at the end of a listing comes back with the program, perhaps to another motor. It names
+    // nobody.
     if (command.name == "AA")
         return;
     m_addressed = command.motor.value_or(m_addressed);

@@ -63,7 +63,7 @@ void CMotor::AnswerByName(const Command& command)
 
     if (name == "L")
         m_output += Listings().Ladder(command.index.value_or(0));
-    else if (asks && !command.index)
+    else if (asks && !command.index && entry != m_memory.values.end())
         m_output += Listings().Table(name.front());
     else if (entry != m_memory.values.end() && key != "K0")
         Say(Field(command.index ? key : name, m_number, entry->second));

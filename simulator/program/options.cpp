@@ -54,7 +54,9 @@ constexpr Option kOptions[] = {
     {"--motors", "1..16", "how many motors are on the line (1)",
      [](Options& o, Text text) { o.rig.motors = NumberIn(text, 1, kMostMotors); }},
     {"--echo", "on|off", "whether they echo what they hear (on)",
-     [](Options& o, Text text) { o.rig.motor.echo = OneOf<bool>(text, {{"on", true}, {"off", false}}); }},
+     [](Options& o, Text text) {
+         o.rig.motor.echo = OneOf<bool>(text, {{"on", true}, {"off", false}});
+     }},
     {"--baud", "RATE", "the pace of their replies, 0 for none (38400)",
      [](Options& o, Text text) { o.rig.baud = NumberIn(text, 0, 100'000'000); }},
     {"--load", "INERTIA", "the load of each motor in g.cm^2 (920)",
@@ -111,8 +113,9 @@ std::string Usage()
         line.resize(std::max(line.size() + 1, kHelpColumn), ' ');
         text += line + std::string(option.help) + '\n';
     }
-    return text + "\nCOMMAND finds the ports in ZENTHRA_SIM_COM and ZENTHRA_SIM_TCP, and its exit status becomes\n"
-                  "that of zenthra-sim. SIGUSR1 turns the motors off and on again.\n";
+    return text +
+           "\nCOMMAND finds the ports in ZENTHRA_SIM_COM and ZENTHRA_SIM_TCP, and its exit status becomes\n"
+           "that of zenthra-sim. SIGUSR1 turns the motors off and on again.\n";
 }
 
 } // namespace zenthra::sim

@@ -182,7 +182,8 @@ TEST(SimulatedMotor, EveryControlLawSettlesOnAStepAndRollsOff)
     } cases[] = {
         {MotorKind::Maker, "R1=1000,R5=300,R6=1,R7=32100,R8=1", "R5=1,R6=100,R7=32200,R8=1"},
         {MotorKind::Family, "R1=1000,R5=300,R6=1,R7=32100,R8=1", "R5=1,R6=100,R7=32200,R8=1"},
-        {MotorKind::ThirdGeneration, "Amp=1000,FrqS=600,Tims=1,Type=32110,AT", "FrqS=1,FrqE=100,Type=32220,AT"},
+        {MotorKind::ThirdGeneration, "Amp=1000,FrqS=600,Tims=1,Type=32110,AT",
+         "FrqS=1,FrqE=100,Type=32220,AT"},
     };
     for (const auto& [kind, step, sweep] : cases) {
         CMotorChain chain(Kind(kind), 1);
@@ -202,9 +203,9 @@ TEST(SimulatedMotor, EveryControlLawSettlesOnAStepAndRollsOff)
 
 TEST(SimulatedMotor, SurvivesNonsense)
 {
-    const char* const pieces[] = {"K",  "P", "R",   "H",  "B",  "L",  "?",  "%",  "[",  "]",  "^",  "@",
-                                  "<",  ">", "|",   ".",  "=",  ",",  "+",  "-",  "1",  "8",  "37", "66",
-                                  "67", "O", "J",   "AT", "S",  "A",  "}",  "\xFF", "2147483647"};
+    const char* const pieces[] = {"K",  "P",  "R",  "H", "B", "L",  "?", "%", "[", "]",    "^",
+                                  "@",  "<",  ">",  "|", ".", "=",  ",", "+", "-", "1",    "8",
+                                  "37", "66", "67", "O", "J", "AT", "S", "A", "}", "\xFF", "2147483647"};
     std::mt19937 random(1);
     for (const MotorKind kind : {MotorKind::Maker, MotorKind::ThirdGeneration}) {
         CMotorChain chain(Kind(kind), 2);

@@ -21,7 +21,8 @@ using namespace std::string_literals;
 int ConnectTo(int port)
 {
     const int client = ::socket(AF_INET, SOCK_STREAM, 0);
-    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     EXPECT_EQ(::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     return client;
 }
@@ -125,7 +126,9 @@ TEST(Rig, TheDeviceServerCarriesTheLineAndKeepsItsPinsApart)
 {
     CRig rig({.serial = false, .deviceServer = DeviceServerSetup{}});
     CRawClient client(ConnectTo(rig.TcpPort()));
-    client.Write("?9" "\x1B\7\0\0\0\x0D\0\0\0" "6.1\r\n"s);
+    client.Write("?9"
+                 "\x1B\7\0\0\0\x0D\0\0\0"
+                 "6.1\r\n"s);
     EXPECT_EQ(client.ReadThrough("=0\r\n"), "\x1B\5\0\0\0?96.1\r\nPx.1=0\r\n"s);
     EXPECT_EQ(rig.Pins().states, 5U);
 
@@ -139,10 +142,13 @@ TEST(Rig, TheDeviceServerCarriesTheLineAndKeepsItsPinsApart)
 TEST(SimulatorProgram, EndsWithItsCommandAndFreesThePort)
 {
     const auto run = [](const std::string& arguments) {
-        const int status = std::system(("'" + (ProgramFolder() / "zenthra-sim").string() + "' " + arguments).c_str());
+        const int status =
+            std::system(("'" + (ProgramFolder() / "zenthra-sim").string() + "' " + arguments).c_str());
         return WEXITSTATUS(status);
     };
-    EXPECT_EQ(run("--com 7 -- sh -c 'test -c \"$XDG_CONFIG_HOME/Zenthra/ports/COM7\" && exit $ZENTHRA_SIM_COM'"), 7);
+    EXPECT_EQ(
+        run("--com 7 -- sh -c 'test -c \"$XDG_CONFIG_HOME/Zenthra/ports/COM7\" && exit $ZENTHRA_SIM_COM'"),
+        7);
     EXPECT_FALSE(std::filesystem::is_symlink(PortFolder() / "COM7"));
     EXPECT_EQ(run("--motors 17 -- true"), 1);
     EXPECT_EQ(run("-- /no/such/program"), 1);
