@@ -105,8 +105,10 @@ double CClosedLoop::Follow(double command)
     for (int slice = 0; slice < kSlices; ++slice) {
         double rate =
             command - std::inner_product(m_state.begin(), m_state.end(), m_denominator.begin(), 0.0);
-        for (auto state = m_state.rbegin(); state != m_state.rend(); ++state)
-            rate = *state += rate * kStepTime / kSlices;
+        for (std::size_t index = m_state.size(); index-- > 0;) {
+            m_state[index] += rate * kStepTime / kSlices;
+            rate = m_state[index];
+        }
     }
     return Limited(std::inner_product(m_numerator.begin(), m_numerator.end(), m_state.begin(), 0.0));
 }

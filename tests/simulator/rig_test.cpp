@@ -139,6 +139,22 @@ TEST(Rig, TheDeviceServerCarriesTheLineAndKeepsItsPinsApart)
     EXPECT_EQ(next.ReadThrough("=3\r\n"), "K37\r\nK37.1=3\r\n");
 }
 
+TEST(Rig, ARestartingDeviceServerAnnouncesItsAddress)
+{
+    const CFileDescriptor listener(::socket(AF_INET, SOCK_DGRAM, 0));
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(::bind(listener.Get(), reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(::getsockname(listener.Get(), reinterpret_cast<sockaddr*>(&address), &size), 0);
+
+    CRig rig({.deviceServer = DeviceServerSetup{.address = "127.0.0.9"}});
+    rig.RestartDeviceServer("127.0.0.1", ntohs(address.sin_port));
+    std::string notice(20, ' ');
+    ASSERT_TRUE(
+        Eventually([&] { return ::recv(listener.Get(), notice.data(), 20, MSG_DONTWAIT | MSG_PEEK) > 0; }));
+    EXPECT_EQ(notice.substr(16), "\x7F\0\0\x09"s);
+}
+
 TEST(SimulatorProgram, EndsWithItsCommandAndFreesThePort)
 {
     const auto run = [](const std::string& arguments) {
