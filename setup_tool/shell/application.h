@@ -5,6 +5,8 @@
 #include "setup_tool/shell/settings.h"
 #include "setup_tool/shell/tool_table.h"
 
+#include <QObject>
+
 #include <memory>
 
 namespace zenthra {
@@ -31,11 +33,10 @@ public:
     std::unique_ptr<IRemoteRelay> m_remote;
 
 private:
-    friend CMainFrame& TheFrame();
-
     void OnIdle();
 
     std::unique_ptr<CMainFrame> m_frame;
+    QMetaObject::Connection m_idle;
 };
 
 COmbrixApp& TheApp();

@@ -33,7 +33,7 @@ public:
     void ShowMotorBrowser() { ShowView(ViewKind::MotorBrowser); }
     void ShowMotionChart() { ShowView(ViewKind::MotionChart); }
     void ShowHinfDesign() { ShowView(ViewKind::HinfDesign); }
-    void ShowResetView() { ShowView(ViewKind::ResetMotor); }
+    void ShowResetView();
     /// The design view that suits the motor's firmware.
     void ShowDesignTest() { ShowView(DesignTestKind()); }
     void RecreateView() { ShowView(m_nViewKind); }
@@ -102,10 +102,13 @@ public:
     CText m_strRemoteText;
 
 private:
+    enum class Life { Running, Closing, Closed };
+
     struct CommandRow;
     static const CommandRow* FindCommand(Command command);
 
     // frame/creation.cpp
+    void CreateTimers();
     void CreateBars();
     bool CreateCommPort();
     void OnFirstActivation();
@@ -117,23 +120,22 @@ private:
     bool IsViewInUse() const;
     void CreateView(ViewKind kind);
     void DestroyView();
-    void MakeRoomFor(const QWidget& view);
-    bool TryClose();
+    void OnClose();
+    void FinishQueuedLines();
     void closeEvent(QCloseEvent* event) override;
 
     // frame/commands.cpp
-    void OpenSerialPort(int port);
-    void ShowPortStatus(int port);
-    void NotifyCommState();
     QDialog& ModelessDialog(DialogKind kind);
-    void ToggleToolbox();
-    void RunDialog(DialogKind kind);
+    void RemakeModelessDialogs();
+    bool IsToolboxShown() const;
+    void ShowDialog(DialogKind kind);
     void OnCopyMotorSettings();
     void OnDataLog();
     void OnScanEthernet();
-    void OnFactoryPassword();
 
-    // frame/events.cpp
+    // frame/port.cpp
+    void OpenSerialPort(int port);
+    void OnPortChanged(int port);
     void CountBytes(Direction direction, int count) override;
     bool InRemoteSession() const override { return m_bRemoteSession; }
     bool RelayReceivedText();
@@ -162,11 +164,11 @@ private:
     ViewKind m_nextViewKind = ViewKind::None;
     Clock::time_point m_lastReceiveNotice;
 
+    Life m_life = Life::Running;
     bool m_bSettingsShown = false;
     bool m_bFactoryMode = false;
     bool m_bRefreshing = false;
     bool m_bRelaying = false;
-    bool m_bClosing = false;
 };
 
 } // namespace zenthra

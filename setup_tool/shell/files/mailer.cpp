@@ -1,0 +1,88 @@
+#include "setup_tool/shell/files/mailer.h"
+
+#include "platform/message_queue.h"
+#include "platform/qt/convert.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace zenthra {
+namespace {
+
+bool IsPlainAddress(const QString& address)
+{
+    return !address.startsWith('-') &&
+           std::ranges::none_of(address, [](QChar ch) { return ch.category() == QChar::Other_Control; });
+}
+
+/// One line of ASCII as it is; anything else as encoded words, which are short and hold whole characters.
+QByteArray HeaderText(const QString& text)
+{
+    const QString line = text.simplified();
+    if (std::ranges::all_of(line, [](QChar ch) { return ch >= ' ' && ch <= '~'; }))
+        return line.toLatin1();
+
+    constexpr qsizetype kCharactersInWord = 10;
+    const QList<uint> characters = line.toUcs4();
+    QByteArrayList words;
+    for (qsizetype start = 0; start < characters.size(); start += kCharactersInWord) {
+        const QList<uint> piece = characters.mid(start, kCharactersInWord);
+        const std::u32string word(piece.begin(), piece.end());
+        words << "=?UTF-8?B?" + QString::fromStdU32String(word).toUtf8().toBase64() + "?=";
+    }
+    return words.join("\n ");
+}
+
+/// Encoded, since a log has bare carriage returns and lines of any length.
+QByteArray MailBody(const CText& text)
+{
+    constexpr qsizetype kLineLength = 76;
+    const QByteArray encoded = QByteArray::fromStdString(text.Str()).toBase64();
+    QByteArray body = "MIME-Version: 1.0\nContent-Type: text/plain; charset=UTF-8\n"
+                      "Content-Transfer-Encoding: base64\n\n";
+    for (qsizetype start = 0; start < encoded.size(); start += kLineLength)
+        body += encoded.mid(start, kLineLength) + '\n';
+    return body;
+}
+
+} // namespace
+
+CMapiMail::CMapiMail()
+{
+    const QString name = ToQString(kMailProgramSetting.Read());
+    m_program = QStandardPaths::findExecutable(name);
+    if (m_program.isEmpty())
+        m_program = QStandardPaths::findExecutable(name, {"/usr/sbin"});
+}
+
+bool CMapiMail::Send(const QString& recipients, const QString& subject, const CText& text) const
+{
+    const QByteArray rest = "Subject: " + HeaderText(subject) + '\n' + MailBody(text);
+    int tried = 0;
+    int taken = 0;
+    for (const QString& piece : recipients.split(';')) {
+        const QString address = piece.trimmed();
+        if (address.isEmpty())
+            continue;
+        ++tried;
+        if (IsPlainAddress(address) && Deliver(address, "To: " + address.toUtf8() + '\n' + rest))
+            ++taken;
+    }
+    return tried > 0 && taken == tried;
+}
+
+bool CMapiMail::Deliver(const QString& address, const QByteArray& message) const
+{
+    constexpr auto kPatience = std::chrono::minutes(1);
+    QProcess program;
+    program.start(m_program, {"-i", "--", address});
+    program.write(message);
+    program.closeWriteChannel();
+    return PumpUntil([&] { return program.state() == QProcess::NotRunning; }, kPatience) &&
+           program.error() == QProcess::UnknownError && program.exitStatus() == QProcess::NormalExit &&
+           program.exitCode() == 0;
+}
+
+} // namespace zenthra

@@ -1,0 +1,111 @@
+// Finding out which motor is there, when the port is opened and when the motor is switched on.
+
+#include "setup_tool/shell/application.h"
+#include "setup_tool/shell/frame/command_actions.h"
+#include "setup_tool/shell/frame/main_menus.h"
+#include "setup_tool/shell/frame/main_status_bar.h"
+#include "setup_tool/shell/link/motor_identity.h"
+#include "setup_tool/shell/main_frame.h"
+
+#include <QScopedValueRollback>
+
+namespace zenthra {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+CText AskMotor(CCommLink& link, const CText& command, const CText& wait)
+{
+    CText reply;
+    std::int32_t value = 0;
+    link.Query(command, wait, reply, value);
+    return reply;
+}
+
+} // namespace
+
+void CMainFrame::IdentifyMotor()
+{
+    m_link.Pause(1s);
+    const CText reply = AskMotor(m_link, "%100.1", "HK*");
+
+    if (const std::optional<CText> version = VersionInIdentification(reply))
+        m_strFirmwareVersion = *version;
+    else if (!m_strPowerOnText.IsEmpty())
+        m_strFirmwareVersion = VersionInPowerOnText(m_strPowerOnText);
+    else
+        m_strFirmwareVersion = AskMotor(m_link, "?94.1\r", "T8*").Contains("T8") ? "Unknown" : "1.07";
+
+    m_bNoVendorToken = !IsOfVendorLine(reply, m_strFirmwareVersion, m_strVendorVersions);
+    UpdateTorqueItem();
+    m_wndStatusBar->ShowVersion(m_strFirmwareVersion, m_bEchoOn);
+}
+
+void CMainFrame::ShowMotorStatus(bool echoOn)
+{
+    m_wndStatusBar->ShowResponseMode(m_strFirmwareVersion, echoOn);
+}
+
+void CMainFrame::OnPowerOnTimer()
+{
+    if (m_life != Life::Running || !m_link.IsOpen())
+        return;
+    // Inside another exchange ours would not run, and the motor would pass for one that does not answer.
+    if (m_bRefreshing || m_link.IsAwaitingReply() || (IsViewInUse() && !m_link.m_bBusy)) {
+        m_powerOnTimer.start(50ms);
+        return;
+    }
+    const QScopedValueRollback refreshing(m_bRefreshing, true);
+    if (m_nViewKind != ViewKind::Terminal)
+        ShowTerminal();
+    RefreshAfterPowerOn();
+}
+
+void CMainFrame::RefreshAfterPowerOn()
+{
+    // The terminal needs a moment to show the whole announcement.
+    if (m_nViewKind == ViewKind::Terminal)
+        PumpFor(1s);
+    if (m_nViewKind == ViewKind::Terminal) {
+        const std::string shown = m_pCurrentView->ResponseText().Str();
+        if (const std::size_t start = shown.rfind("ID1"); start != std::string::npos)
+            m_strPowerOnText = shown.substr(start);
+    }
+    IdentifyMotor();
+    m_link.m_bCloseRequest = false;
+    if (m_nViewKind == ViewKind::Terminal)
+        RefreshTerminal();
+}
+
+void CMainFrame::RefreshTerminal()
+{
+    m_link.SendLine(EchoQuery(IsVendorMotor()));
+    // The line waits up to 20 ms for its turn alone, so the answer gets longer than that when it needs it.
+    CText reply;
+    for (int tries = 0; tries < 10 && !(reply.Contains('=') && reply.EndsWith("\n")); ++tries) {
+        m_link.Pause(20ms);
+        reply += m_link.ReadReply();
+    }
+    ShowMotorStatus(IsEchoOn(reply, IsVendorMotor()));
+
+    if (m_nViewKind == ViewKind::Terminal)
+        RecreateView();
+    ReloadMenu();
+    if (m_nViewKind == ViewKind::Terminal)
+        m_pCurrentView->SetResponseText(m_strPowerOnText);
+}
+
+void CMainFrame::UpdateTorqueItem()
+{
+    if (m_bNoVendorToken)
+        m_menus->Remove(Command::Parvex);
+}
+
+void CMainFrame::ReloadMenu()
+{
+    m_actions->LoadPrompts();
+    m_menus->Load(IsVendorMotor());
+}
+
+} // namespace zenthra

@@ -1,0 +1,110 @@
+// Switching views, and closing.
+
+#include "setup_tool/shell/application.h"
+#include "setup_tool/shell/handler.h"
+#include "setup_tool/shell/main_frame.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+
+namespace zenthra {
+
+using namespace std::chrono_literals;
+
+void CMainFrame::ShowView(ViewKind kind)
+{
+    if (m_life != Life::Running || m_link.m_bBusy || !m_app.m_tools.views.contains(kind))
+        return;
+    if (IsViewInUse()) {
+        m_nextViewKind = kind;
+        m_switchTimer.start(10ms);
+        return;
+    }
+    m_switchTimer.stop();
+    DestroyView();
+    CreateView(kind);
+}
+
+void CMainFrame::ShowResetView()
+{
+    // A reset sends the motor's passwords.
+    if (!m_link.m_bBusy)
+        m_commManager.Setm_WriteToLogFile(0);
+    ShowView(ViewKind::ResetMotor);
+}
+
+ViewKind CMainFrame::DesignTestKind() const
+{
+    return m_strFirmwareVersion.Contains("3.") ? ViewKind::DesignZT2 : ViewKind::DesignDST;
+}
+
+bool CMainFrame::IsViewInUse() const
+{
+    return m_pCurrentView && IsHandlerRunning(*m_pCurrentView);
+}
+
+void CMainFrame::CreateView(ViewKind kind)
+{
+    CFormView* view = m_app.m_tools.views.at(kind)().release();
+    m_pCurrentView = view;
+    m_nViewKind = kind;
+    m_hEventTarget = view;
+    setCentralWidget(view);
+    view->show();
+    view->setFocus();
+    RunHandler(view, [view] { view->OnInitialUpdate(); });
+}
+
+void CMainFrame::DestroyView()
+{
+    if (!m_pCurrentView)
+        return;
+    RunHandler(m_pCurrentView, [this] { m_pCurrentView->OnDestroy(); });
+    m_hEventTarget = nullptr;
+    m_nViewKind = ViewKind::None;
+    delete std::exchange(m_pCurrentView, nullptr);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    event->setAccepted(m_life == Life::Closed);
+    RequestClose();
+}
+
+void CMainFrame::RequestClose()
+{
+    if (m_life == Life::Running && !m_closeTimer.isActive())
+        m_closeTimer.start(1ms);
+}
+
+void CMainFrame::OnClose()
+{
+    if (m_life != Life::Running)
+        return;
+    m_receiveTimer.stop();
+    if (m_pCurrentView)
+        RunHandler(m_pCurrentView, [this] { m_pCurrentView->OnCloseRequested(); });
+    if (m_link.m_bBusy || IsAnyHandlerRunning()) {
+        RequestClose();
+        return;
+    }
+
+    m_life = Life::Closing;
+    if (m_pCurrentView)
+        RunHandler(m_pCurrentView, [this] { m_pCurrentView->OnFrameClosing(); });
+    DestroyView();
+    RunHandler(this, [this] { FinishQueuedLines(); });
+    m_modelessDialogs.clear();
+    m_life = Life::Closed;
+    close();
+}
+
+void CMainFrame::FinishQueuedLines()
+{
+    // The server drops its queue when it goes, and the last line in it may be the one that stops a motor.
+    const Clock::time_point deadline = Clock::now() + 5s;
+    while (m_link.IsOpen() && m_commManager.Getm_QueForeCount() > 0 && Clock::now() < deadline)
+        PumpFor(10ms);
+}
+
+} // namespace zenthra

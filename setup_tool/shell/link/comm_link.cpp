@@ -1,0 +1,196 @@
+#include "setup_tool/shell/link/comm_link.h"
+
+#include "platform/com_ports.h"
+#include "platform/message_queue.h"
+#include "platform/prompt.h"
+#include "setup_tool/resources/strings/shell.h"
+#include "setup_tool/shell/remote_relay.h"
+
+#include <QScopedValueRollback>
+
+namespace zenthra {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// What comes back in the completion event of a line that SendLine() has queued.
+constexpr std::int32_t kLineMessageId = 100;
+
+/// The server's complaint in the user's language, if it is one that we know.
+CText OpenErrorText(const CText& description)
+{
+    if (description.Contains("Can Not Open Comm"))
+        return LoadString(IDS_CANNOT_OPEN_COMM);
+    if (description.Contains("CommPort is Already Open !"))
+        return LoadString(IDS_COMM_ALREADY_OPEN);
+    return description;
+}
+
+} // namespace
+
+void CCommLink::Attach(CCommManager& comm, ILinkOwner& owner, IRemoteRelay* relay)
+{
+    m_pComm = &comm;
+    m_pOwner = &owner;
+    m_pRelay = relay;
+}
+
+bool CCommLink::Open(bool writeLog)
+{
+    m_bLogging = writeLog;
+    if (m_bOpen)
+        return true;
+
+    m_pComm->Setm_WriteToLogFile(writeLog ? 1 : 0);
+    m_strSetting = m_nMode == Mode::Serial ? SerialSetting() : m_strCustomSetting;
+    m_bOpen = OpenServerPort();
+    if (!m_bOpen)
+        ShowMessage(LoadString(IDS_CANNOT_CREATE_COMM), {}, Icon::Stop);
+    else if (m_bLogging)
+        m_log.WriteLine(FormatText("Open serial port COM%d", m_nPort));
+    return m_bOpen;
+}
+
+CText CCommLink::SerialSetting() const
+{
+    const int port = m_nPort >= 1 && m_nPort <= kHighestComPort ? m_nPort : -1;
+    return FormatText("Com%d baud=%d data=8 stop=1 parity=n", port, m_nBaud);
+}
+
+bool CCommLink::OpenServerPort()
+{
+    try {
+        m_pComm->OpenCommPort(m_strSetting);
+        return true;
+    } catch (const CDispatchException& error) {
+        ShowMessage(OpenErrorText(error.what()));
+        return false;
+    }
+}
+
+void CCommLink::Close()
+{
+    if (m_pComm)
+        m_pComm->CloseCommPort();
+    m_bOpen = false;
+    m_log.WriteAndClose("Close comm. port.");
+}
+
+void CCommLink::SetLogging(bool on)
+{
+    if (std::exchange(m_bLogging, on) == on)
+        return;
+    if (on)
+        m_log.Open();
+    else
+        m_log.Close();
+}
+
+int CCommLink::SendLine(const CText& line)
+{
+    const bool mirrored = m_bMirror;
+    Mirror(line + "\r\n");
+    if (!m_bSendToMotor)
+        return mirrored ? line.GetLength() : 0;
+    if (!m_pComm)
+        return 0;
+    m_pComm->SendZTL(line, "", kScratchSlot, kLineMessageId);
+    m_pOwner->CountBytes(ILinkOwner::Direction::Transmitted, line.GetLength());
+    return line.GetLength();
+}
+
+void CCommLink::RunScript(const CText& script)
+{
+    if (!m_pComm)
+        return;
+    m_pComm->RunScript(script);
+    m_pOwner->CountBytes(ILinkOwner::Direction::Transmitted, script.GetLength());
+}
+
+int CCommLink::ReadReply(CText& text)
+{
+    if (!m_bOpen || !m_pComm)
+        return 0;
+    text = m_pComm->ReadCommPort();
+    if (m_pOwner->InRemoteSession()) {
+        CText raw = text;
+        raw.Replace("\n", "*");
+        raw.Replace("\r", "/");
+        m_strRawText += raw;
+    } else {
+        m_strRawText = CText();
+    }
+    text.Replace("\n", "");
+    text.Replace("\r", "\r\n");
+    m_pOwner->CountBytes(ILinkOwner::Direction::Received, text.GetLength());
+    return text.GetLength();
+}
+
+CText CCommLink::ReadReply()
+{
+    CText text;
+    ReadReply(text);
+    return text;
+}
+
+void CCommLink::SendAndCollect(const CText& command, const CText& wait, CText& reply, std::int32_t& value)
+{
+    if (m_bSendToMotor && m_pComm) {
+        ReadReply();
+        PumpMessage();
+        reply = Exchange(command, wait, value);
+        PumpMessage();
+    }
+    Mirror(command);
+}
+
+CText CCommLink::Exchange(const CText& command, const CText& wait, std::int32_t& value)
+{
+    const QScopedValueRollback awaiting(m_bAwaitingReply, true);
+    m_pOwner->CountBytes(ILinkOwner::Direction::Transmitted, command.GetLength());
+    m_pComm->ReadCommPort();
+
+    std::int32_t errorCode = 0;
+    std::string echo;
+    m_pComm->SendZTLBlock(command, wait, errorCode, value, echo);
+
+    CText reply = std::move(echo);
+    CollectUntil(wait.EndsWith("*") ? wait.Left(wait.GetLength() - 1) : CText(), reply);
+    m_pOwner->CountBytes(ILinkOwner::Direction::Received, reply.GetLength());
+    return reply;
+}
+
+void CCommLink::CollectUntil(const CText& pattern, CText& reply)
+{
+    constexpr auto kSilence = 100ms;
+    // New text comes with an event, which makes the pump look again.
+    const auto read = [&] {
+        const CText text = m_pComm->ReadCommPort();
+        reply += text;
+        return !text.IsEmpty();
+    };
+    read();
+    while (!reply.Contains(pattern) && PumpUntil(read, kSilence)) {
+    }
+}
+
+void CCommLink::Mirror(const CText& line)
+{
+    if (m_bMirror && m_pRelay)
+        m_pRelay->AddSent(line);
+}
+
+void CCommLink::Pause(std::chrono::milliseconds length)
+{
+    if (!m_pComm)
+        return;
+    const QScopedValueRollback awaiting(m_bAwaitingReply, true);
+    PumpFor(length);
+}
+
+void CCommLink::PumpMessage()
+{
+    PumpMessages();
+}
+
+} // namespace zenthra
