@@ -15,6 +15,7 @@ class CCommandActions;
 class CMainMenus;
 class CMainStatusBar;
 class CMainToolBar;
+struct CommandRow;
 
 /// Ombrix's main window. It owns the communication server and one view at a time, forwards the server's
 /// events, identifies the motor and carries out the commands. Its jobs have a file each in frame/.
@@ -23,7 +24,7 @@ public:
     explicit CMainFrame(COmbrixApp& app);
     ~CMainFrame() override;
 
-    /// Builds the window and its first view. False, after a message, when the server is missing.
+    /// Builds the window and its first view. False, after a message, when a server is missing.
     [[nodiscard]] bool Create();
 
     // Views. A switch is refused while the link is busy, and waits while a handler of the view is running.
@@ -104,7 +105,6 @@ public:
 private:
     enum class Life { Running, Closing, Closed };
 
-    struct CommandRow;
     static const CommandRow* FindCommand(Command command);
 
     // frame/creation.cpp

@@ -98,7 +98,7 @@ void ToggleVisible(QWidget& widget)
 } // namespace
 
 /// A command that names a view or a dialog needs it in the table of tools, and shows it unless `run` is set.
-struct CMainFrame::CommandRow {
+struct CommandRow {
     Command command;
     When when = When::Always;
     std::optional<ViewKind> view;
@@ -106,7 +106,7 @@ struct CMainFrame::CommandRow {
     void (*run)(CMainFrame&) = nullptr;
 };
 
-const CMainFrame::CommandRow* CMainFrame::FindCommand(Command command)
+const CommandRow* CMainFrame::FindCommand(Command command)
 {
     using Frame = CMainFrame;
     // clang-format off

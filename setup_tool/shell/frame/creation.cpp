@@ -67,7 +67,9 @@ bool CMainFrame::Create()
     m_strVendorVersions = versions.vendor;
 
     // The first terminal comes before the link is attached: there is no port yet that it could talk to.
-    ShowTerminal();
+    RunHandler(this, [this] { ShowTerminal(); });
+    if (!m_pCurrentView)
+        return false;
     if (m_app.m_tools.remoteRelay)
         m_app.m_remote = m_app.m_tools.remoteRelay();
     m_link.Attach(m_commManager, *this, m_app.m_remote.get());

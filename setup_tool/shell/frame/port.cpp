@@ -14,6 +14,14 @@ namespace zenthra {
 
 using namespace std::chrono_literals;
 
+namespace {
+
+/// The event target hears of received text this often at most, and of the end of a burst this much later.
+constexpr auto kNoticeInterval = 100ms;
+constexpr auto kTrailingNotice = 150ms;
+
+} // namespace
+
 void CMainFrame::OpenPort(int port, int baud)
 {
     m_link.SetPortNumber(port);
@@ -70,7 +78,9 @@ void CMainFrame::OnMotorEvent(std::int32_t motorEvent, std::int32_t motor, std::
     m_hEventTarget.Send(&IEventTarget::OnMotorEvent, motorEvent, CMotorEventRecord{motor, value});
 
     if (motorEvent == MotorEvent::PowerOn && motor == 1) {
-        m_link.m_bOpen = true;
+        // The announcement itself could not be read while the link counted as closed.
+        if (!std::exchange(m_link.m_bOpen, true))
+            m_receiveTimer.start(kTrailingNotice);
         if (!m_bHoldPowerOn)
             m_powerOnTimer.start(1s);
     }
@@ -103,9 +113,6 @@ bool CMainFrame::RelayReceivedText()
 
 void CMainFrame::PaceReceivedText(std::int32_t eventNo)
 {
-    constexpr auto kNoticeInterval = 100ms;
-    constexpr auto kTrailingNotice = 150ms;
-
     if (Clock::now() - m_lastReceiveNotice <= kNoticeInterval || m_link.IsAwaitingReply()) {
         m_receiveTimer.start(kTrailingNotice);
         return;
