@@ -78,7 +78,7 @@ public:
     // The look.
 
     virtual Result Refresh() = 0;
-    /// Records a point and redraws; the point itself is not shown.
+    /// Only redraws: no mode shows the point.
     virtual Result DrawDot(std::int32_t x, std::int32_t y) = 0;
     virtual Result get_BackColor(OleColor& value) = 0;
     virtual Result put_BackColor(OleColor value) = 0;

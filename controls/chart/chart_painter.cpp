@@ -14,8 +14,9 @@ constexpr int kTickFontPixels = 10;
 constexpr int kLabelFontPixels = 11;
 constexpr int kTitleFontPixels = 13;
 constexpr int kHalfTickHeight = 5;
-/// A tick number that would come closer than this to the one before it is left out.
-constexpr int kTickGap = 3;
+constexpr int kTickGap = 4;
+/// How far a tick number may move along its axis to clear the one before it.
+constexpr int kTickPlay = 8;
 constexpr int kTextMargin = 4;
 constexpr int kLongestText = 99;
 
@@ -24,6 +25,32 @@ constexpr int kLegendHeight = 80;
 constexpr int kLegendTop = 20;
 constexpr int kLegendRightMargin = 10;
 constexpr int kLegendIndent = 5;
+
+struct Tick {
+    /// Along its axis.
+    int start;
+    QString text;
+};
+
+/// All the tick numbers of an axis or, where they would collide, every second, every third and so on.
+std::vector<Tick> LegibleTicks(int divisions, const std::function<Tick(int)>& tickAt,
+                               const QFontMetrics& metrics)
+{
+    for (int stride = 1; stride <= divisions; ++stride) {
+        std::vector<Tick> ticks;
+        int i = 0;
+        for (int free = 0; i <= divisions; i += stride) {
+            const Tick tick = tickAt(i);
+            if (tick.start + kTickPlay < free)
+                break;
+            ticks.push_back({std::max(tick.start, free), tick.text});
+            free = ticks.back().start + metrics.horizontalAdvance(tick.text) + kTickGap;
+        }
+        if (i > divisions)
+            return ticks;
+    }
+    return {};
+}
 
 std::int64_t TickValue(std::int64_t start, std::int64_t end, int tick, int divisions)
 {
@@ -186,14 +213,12 @@ void CChartPainter::DrawYTicks(int baseline)
 {
     SelectFont(kTickFontPixels);
     const int divisions = m_state.yDivisions;
-    for (int i = 0, free = 0; divisions > 0 && i <= divisions; ++i) {
-        const int y = i == 0 ? 20 : m_frame.Height() * i / divisions + kHalfTickHeight;
-        if (y < free)
-            continue;
-        const QString text = QString::number(TickValue(m_state.yStart, m_state.yEnd, i, divisions));
-        DrawText({baseline, m_size.height() - 20 - y}, text, Direction::Upward);
-        free = y + TextWidth(text) + kTickGap;
-    }
+    const auto tick = [&](int i) -> Tick {
+        return {i == 0 ? 20 : m_frame.Height() * i / divisions + kHalfTickHeight,
+                QString::number(TickValue(m_state.yStart, m_state.yEnd, i, divisions))};
+    };
+    for (const Tick& shown : LegibleTicks(divisions, tick, m_painter.fontMetrics()))
+        DrawText({baseline, m_size.height() - 20 - shown.start}, shown.text, Direction::Upward);
 }
 
 void CChartPainter::DrawXTicks(int baseline)
@@ -201,15 +226,13 @@ void CChartPainter::DrawXTicks(int baseline)
     SelectFont(kTickFontPixels);
     const int divisions = m_state.xDivisions;
     const bool decades = m_state.mode == kLogPlot;
-    for (int i = 0, free = 0; divisions > 0 && i <= divisions; ++i) {
-        const int x = i == 0 ? 0 : m_frame.Width() * i / divisions + kHalfTickHeight + (decades ? 5 : 0);
-        if (x < free)
-            continue;
+    const auto tick = [&](int i) -> Tick {
         const std::int64_t value = TickValue(m_state.xStart, m_state.xEnd, i, divisions);
-        const QString text = decades ? DecadeText(value) : QString::number(value);
-        DrawText({35 + x, baseline}, text, Direction::Across);
-        free = x + TextWidth(text) + kTickGap;
-    }
+        return {i == 0 ? 0 : m_frame.Width() * i / divisions + kHalfTickHeight + (decades ? 5 : 0),
+                decades ? DecadeText(value) : QString::number(value)};
+    };
+    for (const Tick& shown : LegibleTicks(divisions, tick, m_painter.fontMetrics()))
+        DrawText({35 + shown.start, baseline}, shown.text, Direction::Across);
 }
 
 void CChartPainter::DrawAxisLabels()
