@@ -24,7 +24,7 @@ CListings::CListings(const Firmware& firmware, const MotorMemory& memory, int mo
 
 std::string CListings::Announcement() const
 {
-    return "ID" + std::to_string(m_motor) + " CM2 v" + m_firmware.version + ".1 Ready" + kLineEnd;
+    return "ID" + std::to_string(m_motor) + " ZTM v" + m_firmware.version + ".1 Ready" + kLineEnd;
 }
 
 std::string CListings::Identification() const

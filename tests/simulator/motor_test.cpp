@@ -90,7 +90,7 @@ TEST(SimulatedMotor, PasswordsGuardTheLowParametersAndOnlyWhatIsStoredSurvives)
     Tell(chain, {"K5=1,K17=11", "W=5678,K6=2,K18=12", "W=739,K7=3", "W=0,K8=4", "K42=7,$", "K43=9"});
     chain.PowerOff();
     chain.PowerOn();
-    EXPECT_EQ(chain.TakeOutput(), "ID1 CM2 v2.08.1 Ready\r\n");
+    EXPECT_EQ(chain.TakeOutput(), "ID1 ZTM v2.08.1 Ready\r\n");
 
     Tell(chain, {"w=1234,K9=300"});
     chain.PowerOff();

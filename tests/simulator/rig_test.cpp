@@ -89,7 +89,7 @@ TEST(Rig, FaultsStrikeTheLinesThatTheyName)
         {{.kind = FaultKind::RefuseWrite, .skip = 1}, "K42.1=1\r\nK42.1=1\r\nK42.1=1\r\n"},
         {{.kind = FaultKind::CutShort, .keep = 3}, "K42K42K42"},
         {{.kind = FaultKind::Answer, .skip = 2, .text = "what"}, "K42.1=1\r\nK42.1=2\r\nwhat"},
-        {{.kind = FaultKind::Restart, .at = "K42=1"}, "ID1 CM2 v2.08.1 Ready\r\nK42.1=2\r\nK42.1=3\r\n"},
+        {{.kind = FaultKind::Restart, .at = "K42=1"}, "ID1 ZTM v2.08.1 Ready\r\nK42.1=2\r\nK42.1=3\r\n"},
         {{.kind = FaultKind::Late, .span = FaultSpan::Once, .delay = 20ms}, sound},
         {{.kind = FaultKind::ByteAtATime}, sound},
     };
