@@ -1,0 +1,42 @@
+#pragma once
+
+#include "common/text/text.h"
+
+namespace zenthra {
+
+inline constexpr int kCounterDigits = 4;
+
+/// A serial number as a motor holds it. K2 is month, second digit of the day and year; K19 is the first digit of
+/// the day and the counter.
+struct SerialParameters {
+    std::int32_t k2 = 0;
+    std::int32_t k19 = 0;
+
+    bool operator==(const SerialParameters&) const = default;
+};
+
+/// What a motor holds until it is given a serial number.
+inline constexpr SerialParameters kNoSerialNumber{.k2 = 2062, .k19 = 1000};
+
+struct SerialNumber {
+    /// "MM/DD/YY"
+    CText date;
+    CText counter;
+
+    static SerialNumber FromMotor(const SerialParameters& parameters);
+
+    /// "MMDDYYCCCC"
+    CText Text() const;
+    /// The lines that set K2 and K19; empty when the date is not one.
+    CText ToMotorLines() const;
+};
+
+/// Today's local date as a production date.
+CText TodaysDate();
+
+CText PaddedCounter(const CText& counter);
+
+/// The highest counter with which a range may start on a date.
+std::int32_t HighestStartingCounter(const CText& date);
+
+} // namespace zenthra

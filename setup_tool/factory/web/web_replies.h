@@ -1,0 +1,34 @@
+#pragma once
+
+// How the pages of the web database are read. A reply that lacks a key yields no value.
+
+#include "common/text/text.h"
+
+#include <optional>
+#include <vector>
+
+namespace zenthra {
+
+/// "maxserialNo1.lasso": the first serial counter that nobody has reserved.
+std::optional<std::int32_t> ReadNextAvailableNumber(CText reply);
+
+struct ListedFile {
+    /// As the server gives it; possibly empty, and not to be trusted as a file name.
+    CText label;
+    CText content;
+};
+
+/// "serialquery.lasso": labelled with their hardware types.
+std::vector<ListedFile> ReadFilesOfSerial(const CText& reply);
+
+/// "ParametersAllHW.lasso": labelled with their file names.
+std::vector<ListedFile> ReadFilesOfAllHardware(const CText& reply);
+
+/// "maxvalue.lasso"
+std::int32_t ReadHighestSessionId(CText reply);
+
+/// "sent_zero.lasso" and "received_zero.lasso": the ids of the records that wait.
+std::vector<CText> ReadWaitingSentIds(const CText& reply);
+std::vector<CText> ReadWaitingReceivedIds(const CText& reply);
+
+} // namespace zenthra
