@@ -1,0 +1,37 @@
+#pragma once
+
+#include "setup_tool/factory/web/factory_database.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QLineEdit;
+class QVBoxLayout;
+
+namespace zenthra {
+
+/// What the dialogs of the web database share: the address, and being locked while a request is under way.
+class CWebDialog : public QDialog {
+public:
+    /// Does nothing during a request, whose outcome would have nowhere to go.
+    void done(int result) override;
+
+protected:
+    CWebDialog(const QString& title, QWidget* parent);
+
+    /// Has `requests` talk to the database at the address shown, under another title meanwhile.
+    void WithDatabase(const QString& title, const std::function<void(CFactoryDatabase&)>& requests);
+
+    /// Makes the address that is shown when the dialog closes the profile's, unless it is empty.
+    void RememberUrlOnClose();
+
+    /// The subclass places the address and its other controls in this.
+    QVBoxLayout* m_layout;
+    QLineEdit* m_url;
+
+private:
+    QWidget* m_controls;
+};
+
+} // namespace zenthra

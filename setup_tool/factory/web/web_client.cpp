@@ -1,0 +1,20 @@
+#include "setup_tool/factory/web/web_client.h"
+
+#include "setup_tool/factory/web/http.h"
+#include "setup_tool/shell/application.h"
+#include "setup_tool/shell/main_frame.h"
+
+namespace zenthra {
+
+CText CWebClient::HttpGet(std::string_view url, const std::stop_token& stop)
+{
+    m_bFailed = false;
+    const HttpReply reply = FetchUrl(url, stop);
+    if (!reply.Arrived() && !stop.stop_requested())
+        m_guiThread.Send([] { TheFrame().m_hEventTarget.Send(&IEventTarget::OnWebError); }, stop);
+    // Set last: the notice pumps, and a handler may use this client meanwhile.
+    m_bFailed = !reply.Arrived();
+    return reply.text;
+}
+
+} // namespace zenthra
