@@ -15,15 +15,11 @@ inline constexpr TextSetting kDefaultDatabaseUrlSetting{"Settings", "DefaultDBUR
 /// The base address of the remote help session's pages.
 inline constexpr TextSetting kRelayUrlSetting{"Settings", "RelayURL", kUnsetWebAddress};
 
-/// The base address of the factory's pages.
-inline CText DatabaseUrl()
+/// Gives DBURL, the base address of the factory's pages, its default when it is empty.
+inline void EnsureDatabaseUrl()
 {
-    CText url = kDatabaseUrlSetting.Read();
-    if (url.IsEmpty()) {
-        url = kDefaultDatabaseUrlSetting.Read();
-        kDatabaseUrlSetting.Write(url);
-    }
-    return url;
+    if (kDatabaseUrlSetting.Read().IsEmpty())
+        kDatabaseUrlSetting.Write(kDefaultDatabaseUrlSetting.Read());
 }
 
 } // namespace zenthra

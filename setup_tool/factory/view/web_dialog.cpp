@@ -1,7 +1,7 @@
 #include "setup_tool/factory/view/web_dialog.h"
 
 #include "platform/qt/convert.h"
-#include "setup_tool/factory/site_settings.h"
+#include "setup_tool/shell/settings.h"
 #include "setup_tool/shell/dialogs/form_parts.h"
 #include "setup_tool/shell/handler.h"
 
@@ -12,7 +12,7 @@
 namespace zenthra {
 
 CWebDialog::CWebDialog(const QString& title, QWidget* parent)
-    : QDialog(parent), m_layout(new QVBoxLayout), m_url(Named<QLineEdit>("url", ToQString(DatabaseUrl()))),
+    : QDialog(parent), m_layout(new QVBoxLayout), m_url(Named<QLineEdit>("url", ToQString(kDatabaseUrlSetting.Read()))),
       m_controls(new QWidget)
 {
     setWindowTitle(title);

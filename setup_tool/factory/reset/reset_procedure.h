@@ -1,0 +1,70 @@
+#pragma once
+
+#include "setup_tool/factory/reset/motor_queries.h"
+#include "setup_tool/factory/reset/parameter_text.h"
+
+namespace zenthra {
+
+/// What a motor is to hold after its reset. Of what is not given it keeps its own.
+struct ResetOrder {
+    ParameterList parameters;
+    CText productId;
+    std::optional<CText> interfaceCode;
+    std::optional<SerialNumber> serial;
+    std::optional<MotorPasswords> passwords;
+};
+
+/// Whoever runs a reset.
+class IResetOperator {
+public:
+    virtual ~IResetOperator() = default;
+
+    virtual void ShowStatus(const CText& text) = 0;
+    /// The motor has been read, and nothing has been written yet.
+    virtual void OnMotorRead(const MotorBackup& motor) = 0;
+    /// The motor has no serial number and the order gives it none: the one to give it after all, if any.
+    virtual std::optional<SerialNumber> AskForSerial() = 0;
+    /// The motor has confirmed everything. It holds this serial number, which may be newly `assigned`.
+    virtual void OnMotorWritten(const SerialNumber& serial, bool assigned) = 0;
+};
+
+/// One reset of the motor on the link: calibrate, write, read back, store. When a step fails, the user is told
+/// and the old K parameters are put back. GUI thread; it pumps.
+class CResetProcedure {
+public:
+    CResetProcedure(CCommLink& link, IResetOperator& user, ResetOrder order);
+
+    /// Whatever the outcome, it ends by locking the motor.
+    void Run();
+
+    /// The motor has announced itself: a calibration has ended, or else its power has failed.
+    void OnPowerOn() { m_bAnnounced = true; }
+
+private:
+    bool Reset();
+    bool BackUp();
+    bool CalibrateCurrentSensor();
+    std::optional<CurrentOffsets> RunCalibration();
+
+    bool Write();
+    ParameterList Identification() const;
+    bool OfferSerial();
+    bool SetPasswords(const MotorPasswords& passwords);
+    void Restore();
+
+    bool SendAndVerify(const ParameterList& entries);
+    bool SendField(const ParameterEntry& entry);
+    bool SendBank(const ParameterEntry& bank);
+    bool ReadBack(const ParameterEntry& entry);
+    bool Fail(const CText& what);
+
+    CCommLink& m_link;
+    IResetOperator& m_user;
+    ResetOrder m_order;
+    MotorBackup m_backup;
+    MotorPasswords m_ownPasswords;
+    bool m_bAnnounced = false;
+    bool m_bStored = false;
+};
+
+} // namespace zenthra

@@ -1,0 +1,213 @@
+// The reset view's buttons that reset, test and stop the motor.
+
+#include "setup_tool/factory/view/reset_motor_factory.h"
+
+#include "interfaces/motor_event.h"
+#include "platform/prompt.h"
+#include "setup_tool/factory/records/reset_log.h"
+#include "setup_tool/resources/strings/factory.h"
+#include "setup_tool/shell/guards.h"
+#include "setup_tool/shell/main_frame.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+
+#include <algorithm>
+
+namespace zenthra {
+namespace {
+
+/// The status of a motor that stands still and may be reset.
+constexpr std::int32_t kInPosition = 8;
+/// What the log holds for the interface when no radio is checked.
+constexpr int kNoInterfaceIndex = -1000;
+
+Answer AskAboutMotor(const StringResource& text)
+{
+    return Prompter().Ask({.text = LoadString(text).Str(), .caption = "ErrorInfo", .buttons = Buttons::OkCancel});
+}
+
+bool IsAnsweredYes(const StringResource& question)
+{
+    return Prompter().Ask({.text = LoadString(question).Str(), .buttons = Buttons::YesNo, .icon = Icon::Question}) ==
+           Answer::Yes;
+}
+
+/// Shows the complaint unless the condition holds, and returns the condition.
+bool Require(bool condition, const StringResource& complaint)
+{
+    if (!condition)
+        ShowMessage(LoadString(complaint), {}, Icon::Warning);
+    return condition;
+}
+
+} // namespace
+
+bool CResetMotorFactory::CheckMotorPowered()
+{
+    const MotorReply status = AskMotor(m_link, "?99.1");
+    if (status.text.IsEmpty()) {
+        AskAboutMotor(IDS_POWER_ON_MOTOR);
+        return false;
+    }
+    if (status.value != kInPosition) {
+        if (AskAboutMotor(IDS_STOP_RUNNING_MOTOR) == Answer::Ok)
+            m_link.SendLine("]");
+        ShowStatus(LoadString(IDS_SELECT_MOTOR_TYPE));
+    }
+    return true;
+}
+
+void CResetMotorFactory::OnResetMotor()
+{
+    if (m_link.m_bBusy)
+        return;
+    const CBusyGuard busy;
+    m_form.SetLocked(true);
+    const auto unlock = qScopeGuard([this] { m_form.SetLocked(false); });
+    if (!CheckMotorPowered() || !AreFieldsValid())
+        return;
+
+    ShowStatus(LoadString(IDS_COMMUNICATING));
+    const auto enableButtons = [this](bool enabled) {
+        m_form.m_resetMotor->setEnabled(enabled);
+        m_form.m_testMotor->setEnabled(enabled);
+    };
+    enableButtons(false);
+    if (!Require(AskMotor(m_link, "?99").value == kInPosition, IDS_MOTOR_STATE_WRONG))
+        return;
+    RunReset();
+    enableButtons(true);
+}
+
+bool CResetMotorFactory::AreFieldsValid()
+{
+    const CTextField required[] = {
+        m_form.m_strMotorPassword, m_form.m_strAgentPassword, m_form.m_strProductID,
+        m_form.m_strSerialNumber,  m_form.m_strInterfaceType, m_form.m_strProductDate,
+        m_form.m_strUserID,        m_form.m_strEndingValue,   m_form.m_strStartingValue};
+    const auto isEmpty = [](const CTextField& field) { return field.Get().IsEmpty(); };
+    return Require(std::ranges::none_of(required, isEmpty), IDS_FILL_IN_ALL) &&
+           Require(m_form.m_strMotorPassword.Get().IsNumber() && m_form.m_strAgentPassword.Get().IsNumber(),
+                   IDS_PASSWORD_NOT_NUMBER);
+}
+
+/// False when the reset is not to go on.
+bool CResetMotorFactory::SettleEditedText()
+{
+    if (!m_form.m_kText->document()->isModified())
+        return true;
+    return IsAnsweredYes(IDS_SAVE_BEFORE_RESET) ? OnSaveKFile() : IsAnsweredYes(IDS_SEND_ORIGINAL_FILE);
+}
+
+std::optional<ResetOrder> CResetMotorFactory::PrepareOrder()
+{
+    const CResetLogRecord record = LogRecord();
+    if (!Require(record.FitsOnOneLine(), IDS_FIELD_HAS_SEPARATOR))
+        return std::nullopt;
+    Require(record.kFile == m_strKFileName + kKFileExtension, IDS_K_FILE_NAME_DIFFERS);
+    const std::optional<CText> text = ReadKFileText(record.kFile);
+    if (!Require(text.has_value(), IDS_K_FILE_MISSING))
+        return std::nullopt;
+
+    ResetOrder order{.parameters = ParseParameterText(*text), .productId = record.productId};
+    if (!Require(!order.parameters.empty(), IDS_K_FILE_EMPTY) ||
+        !Require(!m_bOverwriteSN || m_form.Range().IsCounterInRange(), IDS_SERIAL_BEYOND_RANGE))
+        return std::nullopt;
+    if (m_bFactoryMode) {
+        order.interfaceCode = record.interfaceIndex;
+        order.passwords = {.motor = record.motorPassword, .agent = record.agentPassword};
+    }
+    if (m_bOverwriteSN)
+        order.serial = {.date = record.date, .counter = m_form.m_strCounter.Get()};
+    return order;
+}
+
+void CResetMotorFactory::RunReset()
+{
+    std::optional<ResetOrder> order = SettleEditedText() ? PrepareOrder() : std::nullopt;
+    if (!order)
+        return ShowStatus(LoadString(IDS_SELECT_MOTOR_TYPE));
+    ShowStatus(LoadString(IDS_SENSOR_CALIBRATING));
+
+    // A calibration ends with the motor's power-on report, which must not send the user to the terminal.
+    const CPowerOnHold hold;
+    CResetProcedure procedure(m_link, *this, std::move(*order));
+    const QScopedValueRollback running(m_pProcedure, &procedure);
+    procedure.Run();
+}
+
+CResetLogRecord CResetMotorFactory::LogRecord() const
+{
+    const int interfaceIndex = m_form.InterfaceIndex();
+    return {.productId = m_form.m_strProductID.Get(),
+            .interfaceIndex = CText(interfaceIndex < 0 ? kNoInterfaceIndex : interfaceIndex),
+            .serialNumber = m_form.m_strSerialNumber.Get(),
+            .date = m_form.m_strProductDate.Get(),
+            .kFile = CText(m_form.m_kFiles->currentText().toStdString()) + kKFileExtension,
+            .motorPassword = m_form.m_strMotorPassword.Get(),
+            .agentPassword = m_form.m_strAgentPassword.Get(),
+            .userId = m_form.m_strUserID.Get()};
+}
+
+void CResetMotorFactory::OnMotorRead(const MotorBackup& motor)
+{
+    // It may be another motor than the one that the fields were filled from.
+    if (!m_bFactoryMode)
+        m_form.ShowInterface(motor.m_nK.at("K16"));
+    if (!m_bOverwriteSN)
+        ShowSerial(SerialNumber::FromMotor(motor.Serial()));
+}
+
+std::optional<SerialNumber> CResetMotorFactory::AskForSerial()
+{
+    const CounterRange range = m_factoryData.GetDeviceRecord(m_strKFileName);
+    if (!IsAnsweredYes(IDS_SET_MISSING_SERIAL) || !Require(range.IsCounterInRange(), IDS_SERIAL_BEYOND_RANGE))
+        return std::nullopt;
+    m_form.ShowRange(range);
+    return SerialNumber{.date = TodaysDate(), .counter = range.counter};
+}
+
+void CResetMotorFactory::OnMotorWritten(const SerialNumber& serial, bool assigned)
+{
+    ShowSerial(serial);
+    const CResetLogRecord record = LogRecord();
+    if (assigned)
+        AdvanceCounter();
+    Require(AppendResetLog(record), IDS_RESET_LOG_NOT_OPENED);
+
+    ShowStatus(LoadString(IDS_RESET_SUCCEEDED));
+    const bool canBeTested = m_form.m_strInterfaceType.Get() == "Computer";
+    ShowStatus(LoadString(canBeTested ? IDS_CLICK_TEST_MOTOR : IDS_TURN_OFF_POWER));
+}
+
+void CResetMotorFactory::OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& /*record*/)
+{
+    if (m_pProcedure && motorEvent == MotorEvent::PowerOn)
+        m_pProcedure->OnPowerOn();
+    else if (!m_pProcedure && motorEvent == MotorEvent::End)
+        ShowStatus(LoadString(IDS_TURN_OFF_POWER));
+}
+
+void CResetMotorFactory::OnTestMotor()
+{
+    m_link.SendLine("[1");
+    ShowStatus(LoadString(IDS_CLICK_STOP_MOTOR));
+}
+
+void CResetMotorFactory::OnStopMotor()
+{
+    m_link.SendLine("]");
+    // In the middle of a reset this is no advice to give.
+    if (!m_pProcedure)
+        ShowStatus(LoadString(IDS_TURN_OFF_POWER));
+}
+
+void CResetMotorFactory::ShowStatus(const CText& text)
+{
+    m_frame.SetMessageText(text);
+}
+
+} // namespace zenthra

@@ -1,0 +1,98 @@
+// The reset view's serial number, its counter and the counter's range.
+
+#include "setup_tool/factory/view/reset_motor_factory.h"
+
+#include "platform/prompt.h"
+#include "setup_tool/factory/records/lines.h"
+#include "setup_tool/factory/web/factory_database.h"
+#include "setup_tool/resources/strings/factory.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+
+namespace zenthra {
+
+void CResetMotorFactory::SetOverwriteSerial(bool overwrite)
+{
+    m_bOverwriteSN = overwrite;
+    m_form.m_overwrite->button(overwrite ? CResetForm::kOverwriteSerial : CResetForm::kKeepSerial)
+        ->setChecked(true);
+    m_form.EnableRange(overwrite);
+    if (overwrite)
+        ShowNextSerial();
+    else
+        ShowMotorSerial();
+}
+
+void CResetMotorFactory::ShowNextSerial()
+{
+    m_form.m_strProductDate.Set(TodaysDate());
+    m_form.m_strCounter.Set(m_factoryData.GetDeviceRecord(m_strKFileName).counter);
+    ComposeSerial();
+}
+
+void CResetMotorFactory::ShowMotorSerial()
+{
+    const std::optional<SerialParameters> serial = ReadSerialParameters(m_link);
+    // The user may have asked for a new number while the motor was answering.
+    if (serial && !m_bOverwriteSN)
+        ShowSerial(SerialNumber::FromMotor(*serial));
+}
+
+void CResetMotorFactory::ShowSerial(const SerialNumber& serial)
+{
+    m_form.m_strProductDate.Set(serial.date);
+    m_form.m_strCounter.Set(serial.counter);
+    m_form.m_strSerialNumber.Set(serial.Text());
+}
+
+void CResetMotorFactory::ComposeSerial()
+{
+    const CText typed = m_form.m_strCounter.Get();
+    if (IsAllDigits(typed) && typed.GetLength() <= kCounterDigits)
+        return ShowSerial({.date = m_form.m_strProductDate.Get(), .counter = typed == "0" ? "1" : typed});
+
+    ShowMessage(LoadString(IsAllDigits(typed) ? IDS_COUNTER_TOO_LARGE : IDS_COUNTER_NOT_NUMBER));
+    m_form.m_strCounter.Set("1");
+    m_form.m_strSerialNumber.Set("1");
+}
+
+void CResetMotorFactory::CheckRangeField(const CTextField& field, const StringResource& notANumber)
+{
+    const CText typed = field.Get();
+    if (!IsAllDigits(typed))
+        ShowMessage(LoadString(notANumber));
+    if (typed == "0" || !IsAllDigits(typed) || typed.GetLength() > kCounterDigits)
+        field.Set("1");
+}
+
+/// Without "Overwrite SN" the counter that is shown is the motor's own, and none of the device record's business.
+void CResetMotorFactory::KeepRange()
+{
+    if (m_bOverwriteSN)
+        m_factoryData.SetDeviceRecord(m_strKFileName, m_form.Range());
+}
+
+void CResetMotorFactory::AdoptRange(const SerialRange& range)
+{
+    const CText start(range.start);
+    m_form.ShowRange({.counter = start, .ending = CText(range.start + range.count), .starting = start});
+    CheckRangeField(m_form.m_strEndingValue, IDS_ENDING_NOT_NUMBER);
+    ComposeSerial();
+    CheckRangeField(m_form.m_strStartingValue, IDS_STARTING_NOT_NUMBER);
+    m_factoryData.SetDeviceRecord(m_strKFileName, m_form.Range());
+    m_factoryData.SaveDeviceRecords();
+}
+
+/// Saves the counter at once, so that no crash can hand its number out again.
+void CResetMotorFactory::AdvanceCounter()
+{
+    CounterRange range = m_form.Range();
+    range.AdvanceCounter();
+    m_factoryData.SetDeviceRecord(m_strKFileName, range);
+    m_factoryData.SaveDeviceRecords();
+    if (m_bOverwriteSN)
+        ShowSerial({.date = m_form.m_strProductDate.Get(), .counter = range.counter});
+}
+
+} // namespace zenthra

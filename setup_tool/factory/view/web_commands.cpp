@@ -1,0 +1,84 @@
+// The reset view's buttons that reach the web database.
+
+#include "setup_tool/factory/view/reset_motor_factory.h"
+
+#include "platform/prompt.h"
+#include "platform/qt/modal.h"
+#include "setup_tool/factory/view/download_dialog.h"
+#include "setup_tool/factory/view/register_dialog.h"
+#include "setup_tool/factory/view/upload_dialog.h"
+#include "setup_tool/resources/strings/factory.h"
+#include "setup_tool/shell/guards.h"
+
+namespace zenthra {
+namespace {
+
+bool IsAnsweredOk(const StringResource& question)
+{
+    return Prompter().Ask({.text = LoadString(question).Str(), .buttons = Buttons::OkCancel,
+                           .icon = Icon::Question}) == Answer::Ok;
+}
+
+/// What a run of the download manager comes to. Fetching files alone reserves nothing.
+std::optional<SerialRange> ObtainRange(CKDownloadDlg& dialog)
+{
+    RunModal(dialog);
+    if (dialog.m_bDone)
+        return dialog.m_reservedRange;
+
+    dialog.SetManualRange();
+    if (!IsAnsweredOk(IDS_SET_RANGE_MANUALLY) || RunModal(dialog) != QDialog::Accepted) {
+        ShowMessage(LoadString(IDS_NOTHING_CHANGED));
+        return std::nullopt;
+    }
+    // The user types the last range that was in use; the new one follows it.
+    const SerialRange typed = dialog.ShownRange();
+    return SerialRange{.start = typed.start + typed.count, .count = typed.count};
+}
+
+} // namespace
+
+void CResetMotorFactory::OnDownloadKParamRange()
+{
+    const CounterRange shown = m_form.Range();
+    CKDownloadDlg dialog(
+        {.oneMotorOnly = !m_bFactoryMode && !m_factoryData.m_kFileNames.empty(),
+         .rangeAllowed = m_bOverwriteSN,
+         .serialNumber = m_form.m_strSerialNumber.Get(),
+         .hardwareType = m_factoryData.DeviceCodeIn(m_form.m_strHardwareVersion.Get()),
+         .firmwareType = m_form.m_strFirmwareVersion.Get(),
+         .range = {.start = shown.counter.ToLong(), .count = shown.ending.ToLong() - shown.starting.ToLong()}},
+        this);
+    if (const std::optional<SerialRange> range = ObtainRange(dialog))
+        AdoptRange(*range);
+
+    const bool hasFiles = m_factoryData.ListKFiles();
+    if (m_bSetUp)
+        SelectKFile(dialog.m_strFileName.IsEmpty() ? m_strKFileName : dialog.m_strFileName);
+    else if (hasFiles)
+        SetUp();
+}
+
+void CResetMotorFactory::OnUploadKParam()
+{
+    KFile file = m_form.File();
+    file.hardwareVersion = m_factoryData.DeviceCodeIn(file.hardwareVersion);
+    CUploadManagerDlg dialog(m_strKFileName, std::move(file), this);
+    RunModal(dialog);
+}
+
+void CResetMotorFactory::OnUploadLogFile()
+{
+    const CBusyGuard busy;
+    CRegisterWebDbDlg dialog(this);
+    RunModal(dialog);
+}
+
+void CResetMotorFactory::OfferLogUpload()
+{
+    const auto records = ReadResetLog();
+    if (records && !records->empty() && IsAnsweredOk(IDS_SEND_LOG_NOW))
+        OnUploadLogFile();
+}
+
+} // namespace zenthra
