@@ -187,7 +187,7 @@ void CResetMotorFactory::OnMotorEvent(std::int32_t motorEvent, const CMotorEvent
 {
     if (m_pProcedure && motorEvent == MotorEvent::PowerOn)
         m_pProcedure->OnPowerOn();
-    else if (!m_pProcedure && motorEvent == MotorEvent::End)
+    else if (!m_pProcedure && motorEvent == MotorEvent::BankEnd)
         ShowStatus(LoadString(IDS_TURN_OFF_POWER));
 }
 

@@ -57,7 +57,14 @@ void CResetMotorFactory::ConnectControls()
 
 void CResetMotorFactory::HandleFrameCommands()
 {
-    HandleEditCommands();
+    constexpr std::pair<Command, void (QPlainTextEdit::*)()> kEditCommands[] = {
+        {Command::EditCopy, &QPlainTextEdit::copy},
+        {Command::EditCut, &QPlainTextEdit::cut},
+        {Command::EditPaste, &QPlainTextEdit::paste},
+        {Command::EditUndo, &QPlainTextEdit::undo},
+    };
+    for (const auto& [command, edit] : kEditCommands)
+        HandleCommand(command, std::bind_front(edit, m_form.m_kText), [this] { return m_form.m_kText->isEnabled(); });
     // Controller design cannot be reached from here by its menu item.
     HandleCommand(Command::HinfDesign, [] {});
 }
@@ -188,8 +195,10 @@ bool CResetMotorFactory::OnSaveKFile()
 
     // A reset reads only the files of the list, so one saved elsewhere leaves the text an unsaved edit.
     std::error_code ignored;
-    if (!std::filesystem::equivalent(chosen->parent_path(), KFileFolder(), ignored))
+    if (!std::filesystem::equivalent(chosen->parent_path(), KFileFolder(), ignored)) {
+        ShowMessage(LoadString(IDS_K_FILE_MISSING));
         return false;
+    }
     m_factoryData.ListKFiles();
     SelectKFile(name);
     return true;

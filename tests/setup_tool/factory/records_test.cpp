@@ -1,0 +1,125 @@
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "setup_tool/factory/records/factory_data.h"
+#include "setup_tool/factory/records/k_file.h"
+#include "setup_tool/factory/records/reset_log.h"
+#include "setup_tool/factory/records/serial_number.h"
+#include "setup_tool/factory/reset/parameter_text.h"
+#include "tests/setup_tool/factory/data_files.h"
+
+namespace zenthra {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+TEST(SerialNumber, TravelsThroughK2AndK19)
+{
+    const SerialNumber serial{.date = "03/15/25", .counter = "42"};
+    EXPECT_EQ(serial.Text(), "0315250042");
+    EXPECT_EQ(serial.ToMotorLines(), "K2=03525\r\nK19=10042\r\n");
+    EXPECT_THAT(SerialNumber::FromMotor({.k2 = 3525, .k19 = 10042}), FieldsAre("03/15/25", "0042"));
+    EXPECT_THAT(SerialNumber::FromMotor({.k2 = 12725, .k19 = 7}), FieldsAre("12/07/25", "0007"));
+    EXPECT_THAT(SerialNumber::FromMotor({.k2 = 3525, .k19 = 123456}), FieldsAre("03/05/25", "123456"));
+}
+
+TEST(KFile, HeaderValuesEndAtACommaOrWithTheirLine)
+{
+    EXPECT_THAT(ParseKFile("%Hardware Version = QAL-K2\r\n%Software Version = 2.08 b\r\n%Memo =one, two\r\nK1=2"),
+                FieldsAre("QAL-K2", "2.08 b", "one", "two\r\nK1=2"));
+    EXPECT_THAT(ParseKFile(FormatKFile({.parameters = "K1=2\r\nK3=4"})), FieldsAre("", "", "", "K1=2\r\nK3=4"));
+    EXPECT_THAT(ParseKFile("K1=2"), FieldsAre("", "", "", "K1=2"));
+    EXPECT_EQ(VersionToken("(2.08 beta)"), "2.08");
+}
+
+TEST(KFile, ParametersStartAfterTheHeaderAndBanksEndAtTheNextBank)
+{
+    EXPECT_THAT(ParseParameterText("%Hardware Version = QAL-K2\r\n%Memo =OK, K9=9\r\n?87\r\nK20.1=1, k21.1=-2\r\n"
+                                   "$\r\nB1.1\r\nA1.1,S1.1\r\nJB2\r\nEND\r\nB12\r\nP1\r\n"),
+                ElementsAre(ParameterEntry{"K20=1"}, ParameterEntry{"K21=-2"},
+                            ParameterEntry{"B1", {"A1", "S1", "JB2", "END"}}, ParameterEntry{"B12", {"P1"}}));
+}
+
+TEST(KFile, NamesFromOutsideStayInTheFolder)
+{
+    Put("secret.ZTK", "outside");
+    for (const char* name : {"../secret.ZTK", "..\\secret.ZTK", "C:secret.ZTK", "/tmp/../secret.ZTK"}) {
+        EXPECT_EQ(ReadKFileText(name), std::nullopt) << name;
+        EXPECT_TRUE(WriteKFileText(name, "inside")) << name;
+        EXPECT_TRUE(std::filesystem::remove(KFileFolder() / "secret.ZTK")) << name;
+    }
+    for (const char* name : {"..", "a/..", "a\\", ""})
+        EXPECT_FALSE(WriteKFileText(name, "inside")) << name;
+    EXPECT_EQ(Contents("secret.ZTK"), "outside");
+}
+
+TEST(FactoryData, KnowsDeviceTypesAndListsOnlyTheirFiles)
+{
+    Put("DeviceInfo.ini", "Device No = 3\nQAL,11\nQBS= 22\nQCL = 33\nQMX 44\n");
+    for (const char* name : {"KFile/b_QAL.ZTK", "KFile/A_QBS.ztk", "KFile/QMX.ZTK", "KFile/QAL.txt"})
+        Put(name, "K20=0");
+    CFactoryData data;
+    ASSERT_TRUE(data.LoadDeviceInfo());
+    EXPECT_EQ(data.DeviceTypeNumber("myQAL2"), 11);
+    EXPECT_EQ(data.DeviceTypeNumber("QBS"), 22);
+    EXPECT_EQ(data.DeviceTypeNumber("QCL"), 0);
+    EXPECT_EQ(data.DeviceTypeNumber("QMX"), -1);
+    EXPECT_EQ(data.DeviceCodeIn("v2-QBS"), "QBS");
+    EXPECT_TRUE(data.ListKFiles());
+    EXPECT_THAT(data.m_kFileNames, ElementsAre("A_QBS", "b_QAL"));
+}
+
+TEST(FactoryData, SavesWhatItReadsBack)
+{
+    Put("DeviceRecord.ini", "QA = 5,   100, 1\r\nQAL 7 8 9\r\n");
+    CFactoryData data;
+    ASSERT_TRUE(data.LoadDeviceRecords());
+    EXPECT_THAT(data.GetDeviceRecord("QAL_1"), FieldsAre("5", "100", "1"));
+    EXPECT_THAT(data.GetDeviceRecord("QBS"), FieldsAre("1", "0", "0"));
+    EXPECT_TRUE(data.SetDeviceRecord("QAL_1", {"0099", "100", "1"}));
+    EXPECT_FALSE(data.SetDeviceRecord("QAL_1", {"", "100", "1"}));
+    EXPECT_FALSE(data.SetDeviceRecord("QBS", {"1", "2", "1"}));
+    data.m_settings = {"11", "2", "QAL_1", "", "123", "456", "山田 太郎", "1"};
+    ASSERT_TRUE(data.SaveSettings());
+
+    EXPECT_EQ(Contents("DeviceRecord.ini"), "QA =  0099, 100, 1\r\nQAL =  7, 8, 9\r\n");
+    EXPECT_THAT(Contents("ZenthraSetting.ini"), testing::StartsWith("motorType =  11\r\ninterfaceType =  2\r\n"));
+    EXPECT_TRUE(IsOwnerOnly("ZenthraSetting.ini"));
+    CFactoryData again;
+    again.LoadSettings();
+    EXPECT_EQ(again.m_settings, data.m_settings);
+
+    CounterRange range = data.GetDeviceRecord("QAL_1");
+    EXPECT_TRUE(range.IsCounterInRange());
+    range.AdvanceCounter();
+    EXPECT_EQ(range.counter, "0100");
+    EXPECT_FALSE(range.IsCounterInRange());
+}
+
+TEST(FactoryData, ReportsFilesThatItCannotReadOrSave)
+{
+    CScriptedPrompter user;
+    Put("DeviceRecord.ini", "No 0\nQAL 1 2 1\n");
+    std::filesystem::create_directory(DataPath("ZenthraSetting.ini"));
+    CFactoryData data;
+    EXPECT_FALSE(data.LoadDeviceInfo());
+    EXPECT_FALSE(data.LoadDeviceRecords());
+    EXPECT_FALSE(data.SaveSettings());
+    EXPECT_THAT(user.TakeTexts(), ElementsAre("DeviceInfo.ini does not exist, The application can not continue.",
+                                              "DeviceRecord does not exist. The application can not continue",
+                                              "ZenthraSetting.ini could not be saved."));
+    EXPECT_EQ(Contents("DeviceRecord.ini"), "No 0\nQAL 1 2 1\n");
+}
+
+TEST(ResetLog, KeepsItsFormatAndListsTheLastRecordFirst)
+{
+    const CResetLogRecord record{"11", "2", "0315250042", "03/15/25", "QAL.ZTK", "1", "2", "me", "NotSent"};
+    Put(kResetLogName, "\r\n7,0\r\n");
+    ASSERT_TRUE(AppendResetLog(record));
+    EXPECT_EQ(Contents(kResetLogName), "\r\n7,0\r\n11,2,0315250042,03/15/25, QAL.ZTK, 1,2,me,NotSent\r\n");
+    EXPECT_TRUE(IsOwnerOnly(kResetLogName));
+    EXPECT_THAT(ReadResetLog(), testing::Optional(ElementsAre(record, CResetLogRecord{"7", "0"})));
+}
+
+} // namespace
+} // namespace zenthra

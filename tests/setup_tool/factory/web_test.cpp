@@ -1,0 +1,231 @@
+#include "platform/qt/convert.h"
+#include "setup_tool/factory/web/http.h"
+#include "setup_tool/factory/web/registration.h"
+#include "setup_tool/factory/web/web_client.h"
+#include "setup_tool/factory/web/web_query.h"
+#include "simulator/web/web_database.h"
+#include "tests/setup_tool/factory/data_files.h"
+
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
+
+#include <future>
+
+namespace zenthra {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::Optional;
+using testing::SizeIs;
+using Kind = sim::WebFault::Kind;
+
+class WebDatabase : public testing::Test {
+protected:
+    void SetNextSerial(int next)
+    {
+        m_server.ChangeTables([&](sim::WebTables& tables) { tables.nextSerial["QAL"] = next; });
+    }
+
+    /// Three resets, of which the second used a file without version lines.
+    static void LogThreeResets()
+    {
+        Put("KFile/QAL.ZTK", "%Hardware Version = QAL-2\n%Software Version = 2.08\nK20=1\n");
+        Put("KFile/QBS.ZTK", "K20=2");
+        Put(kResetLogName, "1,0,A,d, QAL.ZTK, 4711,2,u,NotSent\r\n2,1,B,d, QBS.ZTK, 4711,2,u,NotSent\r\n"
+                           "1,2,C,d, QAL.ZTK, 4711,2,u,NotSent\r\n");
+    }
+
+    bool RegisterLog()
+    {
+        std::vector<CResetLogRecord> records = ReadResetLog().value();
+        return RegisterRecords(m_database, records, [&] { EXPECT_EQ(ReadResetLog()->size(), records.size()); });
+    }
+
+    CScriptedPrompter m_user;
+    sim::CWebDatabase m_server;
+    CFactoryDatabase m_database{m_server.Url()};
+};
+
+TEST_F(WebDatabase, ReservesRangesAndStartsOverWhereK19WouldNotHoldThem)
+{
+    EXPECT_THAT(m_database.ReserveRange("QAL", 20, "03/15/25"), Optional(FieldsAre(1, 20)));
+    EXPECT_EQ(m_server.Requests().back().target, "/db/UpdateMaxserialNo.lasso?next=21&h=QAL");
+
+    const struct {
+        int available;
+        const char* today;
+        int start;
+        int next;
+    } cases[] = {{9999, "03/29/25", 9999, 10009},
+                 {10000, "03/29/25", 1, 10},
+                 {2766, "03/30/25", 2766, 2776},
+                 {2767, "03/31/25", 1, 10}};
+    for (const auto& test : cases) {
+        SetNextSerial(test.available);
+        EXPECT_THAT(m_database.ReserveRange("QAL", 10, test.today), Optional(FieldsAre(test.start, 10)));
+        EXPECT_EQ(m_server.Tables().nextSerial["QAL"], test.next);
+    }
+}
+
+TEST_F(WebDatabase, AFailedRequestReservesNothing)
+{
+    SetNextSerial(501);
+    for (const sim::WebFault& fault : std::vector<sim::WebFault>{{Kind::ErrorStatus, "maxserialNo1.lasso"},
+                                                                 {Kind::GarbagePage, "maxserialNo1.lasso"},
+                                                                 {Kind::ErrorStatus, "UpdateMaxserialNo.lasso"},
+                                                                 {Kind::HangUp, "UpdateMaxserialNo.lasso"}}) {
+        m_server.SetFault(fault);
+        EXPECT_FALSE(m_database.ReserveRange("QAL", 10, "03/15/25"));
+        EXPECT_EQ(m_server.Tables().nextSerial["QAL"], 501);
+    }
+}
+
+TEST_F(WebDatabase, AwkwardValuesArriveIntactAndComeBack)
+{
+    const KFile file{"QAL", "2.08", "R&D 100% a+b=c #1 標準", "K20=1\r\nK21=%41"};
+    const std::string text =
+        "%Hardware Version = QAL\r\n%Software Version = 2.08\r\n%Memo = " + file.memo.Str() + "\r\nK20=1\r\nK21=%41";
+    ASSERT_EQ(m_database.Upload("QAL 高速&", file), UploadOutcome::Stored);
+    EXPECT_THAT(m_server.Tables().files, ElementsAre(FieldsAre("QAL 高速&.ZTK", "QAL", "2.08", file.memo.Str(), text)));
+    EXPECT_THAT(m_server.Requests().back().target,
+                testing::StartsWith("/db/UploadKParameters.lasso?H=QAL&S=2.08&K=%25Hardware%20Version%20%3D%20QAL%0D%0A"));
+    EXPECT_THAT(m_database.FilesOfAllHardware(), Optional(ElementsAre(FieldsAre("QAL 高速&.ZTK", text))));
+    EXPECT_EQ(PercentEncode("aZ9-._~/é"), "aZ9-._~%2F%C3%A9");
+}
+
+TEST_F(WebDatabase, UploadsOnlyUnderANameThatIsKnownToBeFree)
+{
+    ASSERT_EQ(m_database.Upload("QAL_long", {}), UploadOutcome::Stored);
+    EXPECT_EQ(m_database.Upload("QAL", {}), UploadOutcome::NameTaken);
+    m_server.SetFault({Kind::ErrorStatus, "allfilename.lasso"});
+    EXPECT_EQ(m_database.Upload("QBS", {}), UploadOutcome::Failed);
+    m_server.SetFault({Kind::GarbagePage, "UploadKParameters.lasso"});
+    EXPECT_EQ(m_database.Upload("QBS", {}), UploadOutcome::Unconfirmed);
+    EXPECT_THAT(m_server.Tables().files, SizeIs(1));
+}
+
+class FailingWebDatabase : public WebDatabase, public testing::WithParamInterface<Kind> {};
+
+TEST_P(FailingWebDatabase, LosesNoRecordAndRegistersNoneTwice)
+{
+    LogThreeResets();
+    m_server.SetFault({.kind = GetParam(), .after = 1});
+    EXPECT_FALSE(RegisterLog());
+    EXPECT_THAT(m_user.TakeTexts(), ElementsAre(AllOf(HasSubstr("Web database"), Not(HasSubstr("4711")))));
+    EXPECT_EQ(Contents(kResetLogName), "2,1,B,d,QBS.ZTK,4711,2,u,NotSent\r\n1,0,A,d,QAL.ZTK,4711,2,u,NotSent\r\n");
+    EXPECT_EQ(Contents(kRegisteredLogName), "1,2,C,d,QAL.ZTK,4711,2,u,Sent\r\n");
+
+    m_server.ClearFault();
+    EXPECT_TRUE(RegisterLog());
+    const std::string text = "%Hardware Version = QAL-2\r\n%Software Version = 2.08\r\nK20=1\r\n";
+    EXPECT_THAT(m_server.Tables().registrations,
+                ElementsAre(FieldsAre("C", "QAL-2", "2.08", "u", text, "4711", "2", "2"),
+                            FieldsAre("A", "QAL-2", "2.08", "u", text, "4711", "2", "0"),
+                            FieldsAre("B", "", "", "u", "K20=2", "4711", "2", "1")));
+    EXPECT_EQ(m_server.Requests().back().target,
+              "/db/serials.lasso?Serial=B&H=&S=&UserID=u&K=K20%3D2&MP=4711&AP=2&IT=1&TT=1");
+    EXPECT_EQ(Contents(kResetLogName), "");
+    EXPECT_TRUE(IsOwnerOnly(kResetLogName) && IsOwnerOnly(kRegisteredLogName));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailingWebDatabase,
+                         testing::Values(Kind::HangUp, Kind::Hang, Kind::ErrorStatus, Kind::NotHttp,
+                                         Kind::CutShort));
+
+TEST_F(WebDatabase, NothingIsRegisteredWithoutItsFileOrWithoutALogToNoteIt)
+{
+    LogThreeResets();
+    std::filesystem::create_directory(DataPath(kRegisteredLogName));
+    EXPECT_FALSE(RegisterLog());
+    std::filesystem::remove(DataPath(kRegisteredLogName));
+    std::filesystem::remove(DataPath("KFile/QAL.ZTK"));
+    EXPECT_FALSE(RegisterLog());
+    EXPECT_THAT(m_user.TakeTexts(), ElementsAre("Log/ZTLLog.bak could not be saved.", "QAL.ZTK does_not_exist!"));
+    EXPECT_THAT(m_server.Requests(), IsEmpty());
+    EXPECT_THAT(ReadResetLog(), Optional(SizeIs(3)));
+}
+
+TEST_F(WebDatabase, RelayListsWhatTheOtherPartyPosted)
+{
+    const auto get = [this](const std::string& page) { return FetchUrl(m_server.Url() + page).text; };
+    for (const std::string table : {"sent", "received"}) {
+        for (const char* party : {"41&username=a", "41&username=b", "7&username=a", "41&username=a"})
+            get("Add_" + table + ".lasso?sessionID= " + party + "&data=1,x");
+    }
+    EXPECT_EQ(ReadHighestSessionId(get("maxvalue.lasso?")), 41);
+    EXPECT_THAT(ReadWaitingSentIds(get("sent_zero.lasso?sessionID=41&username=b")), ElementsAre("1", "4"));
+    EXPECT_EQ(get("search_received.lasso?recordID=1"), "1,x");
+    get("edit_received.lasso?recordID=1");
+    EXPECT_THAT(ReadWaitingReceivedIds(get("received_zero.lasso?sessionID=41&username=b")), ElementsAre("4"));
+    EXPECT_THAT(ReadWaitingSentIds("a b 2000000000\n17"), ElementsAre("17"));
+    EXPECT_THAT(ReadWaitingReceivedIds(""), IsEmpty());
+}
+
+TEST_F(WebDatabase, AWorkersClientTakesErrorPagesAndCanBeStopped)
+{
+    CWebClient client;
+    std::stop_source stop;
+    const auto get = [&](const char* page) {
+        return std::async(std::launch::async,
+                          [&, page] { return client.HttpGet(m_server.Url() + page, stop.get_token()); });
+    };
+    EXPECT_EQ(get("missing").get(), "There is no such page.");
+    EXPECT_FALSE(client.m_bFailed);
+
+    m_server.SetFault({Kind::Hang});
+    std::future<CText> hanging = get("maxvalue.lasso");
+    EXPECT_TRUE(Eventually([&] { return m_server.Requests().size() == 2; }));
+    stop.request_stop();
+    // Well before the request would time out by itself.
+    EXPECT_EQ(hanging.wait_for(std::chrono::seconds(8)), std::future_status::ready);
+    hanging.wait();
+    EXPECT_TRUE(client.m_bFailed);
+}
+
+TEST(Http, OnlyHttpAddressesAreOpened)
+{
+    Put("file", "text");
+    for (const std::string& url : {"file://" + DataPath("file").string(), std::string("serials.lasso")})
+        EXPECT_THAT(FetchUrl(url), FieldsAre(testing::Property(&CText::Str, HasSubstr("not a valid")), 0));
+}
+
+TEST(Http, ACertificateMustBeTrusted)
+{
+    const std::filesystem::path key = ScratchFolder() / "key.pem";
+    const std::filesystem::path certificate = ScratchFolder() / "certificate.pem";
+    ASSERT_EQ(QProcess::execute("openssl", {"req", "-x509", "-nodes", "-newkey", "ec", "-pkeyopt",
+                                            "ec_paramgen_curve:prime256v1", "-subj", "/CN=127.0.0.1", "-keyout",
+                                            key.c_str(), "-out", certificate.c_str()}),
+              0);
+    const QSslConfiguration usual = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration identity = usual;
+    identity.setLocalCertificate(QSslCertificate(ReadFile(certificate)->c_str()));
+    identity.setPrivateKey(QSslKey(ReadFile(key)->c_str(), QSsl::Ec));
+    identity.setPeerVerifyMode(QSslSocket::VerifyNone);
+
+    QSslServer server;
+    server.setSslConfiguration(identity);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QObject::connect(&server, &QSslServer::pendingConnectionAvailable, [&] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead,
+                         [socket] { socket->write(sim::HttpResponse(200, "secure").c_str()); });
+    });
+    const std::string url = "https://127.0.0.1:" + std::to_string(server.serverPort()) + "/";
+    EXPECT_FALSE(FetchUrl(url).Arrived());
+
+    QSslConfiguration trusting = usual;
+    trusting.addCaCertificate(identity.localCertificate());
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    EXPECT_THAT(FetchUrl(url), FieldsAre("secure", 200));
+    QSslConfiguration::setDefaultConfiguration(usual);
+}
+
+} // namespace
+} // namespace zenthra
