@@ -102,7 +102,11 @@ std::vector<CText> ListBank(CCommLink& link, const CText& number)
     if (const CText echo = "?" + number + '\r'; listing.Contains(echo))
         listing.SplitAt(echo);
     listing.Replace(".1", "");
-    return WholeFields(listing);
+    std::vector<CText> steps = WholeFields(listing);
+    // The third generation heads its listing with the bank's name.
+    if (!steps.empty() && steps.front() == "B" + number)
+        steps.erase(steps.begin());
+    return steps;
 }
 
 std::optional<MotorBackup> ReadMotorKValues(CCommLink& link)

@@ -29,7 +29,7 @@ struct ParameterReading {
 
 std::optional<ParameterReading> ReadParameter(CCommLink& link, const CText& name);
 std::optional<SerialParameters> ReadSerialParameters(CCommLink& link);
-/// The lines of a bank's program, without ".1".
+/// The steps of a bank's program, without ".1".
 std::vector<CText> ListBank(CCommLink& link, const CText& number);
 
 /// A motor's K parameters before a reset, and the means of putting them back.

@@ -10,19 +10,30 @@ bool IsBankLine(const CText& field)
     return field.GetLength() > 1 && field[0] == 'B' && IsAllDigits(field.Mid(1));
 }
 
-/// A line that starts with "%" goes whole, so that a comma in a memo does no harm.
-std::vector<CText> FieldsOutsideHeader(const CText& text)
+/// The text of a line from its first parameter or bank on; empty when it has neither.
+CText FromFirstEntry(const CText& line)
 {
-    std::vector<CText> fields;
-    for (const CText& line : NonBlankLines(text)) {
-        if (line.StartsWith("%"))
+    if (IsBankLine(CText(line).NextField()))
+        return line;
+    return line.Contains('K') ? line.Mid(line.Find('K')) : CText();
+}
+
+void AddLine(ParameterList& entries, CText line)
+{
+    line.MakeUpper();
+    bool continuesLine = false;
+    for (CText& field : NonBlankFields(line)) {
+        if (field.Contains('%'))
             continue;
-        for (CText& field : NonBlankFields(line)) {
-            if (!field.Contains('%'))
-                fields.push_back(std::move(field));
+        if (entries.empty() || !entries.back().IsBank() || IsBankLine(field)) {
+            entries.push_back({.field = std::move(field)});
+            continuesLine = false;
+        } else if (std::exchange(continuesLine, true)) {
+            entries.back().program.back() += "," + field;
+        } else {
+            entries.back().program.push_back(std::move(field));
         }
     }
-    return fields;
 }
 
 } // namespace
@@ -53,17 +64,10 @@ ParameterList ParseParameterText(CText text)
     text.Replace("$", "");
 
     ParameterList entries;
-    for (CText& field : FieldsOutsideHeader(text)) {
-        if (entries.empty() && !IsBankLine(field)) {
-            if (!field.Contains('K'))
-                continue;
-            field = field.Mid(field.Find('K'));
-        }
-        field.MakeUpper();
-        if (!entries.empty() && entries.back().IsBank() && !IsBankLine(field))
-            entries.back().program.push_back(std::move(field));
-        else
-            entries.push_back({.field = std::move(field)});
+    for (const CText& line : NonBlankLines(text)) {
+        // A header line goes whole, so that a comma in a memo does no harm.
+        if (!line.StartsWith("%"))
+            AddLine(entries, entries.empty() ? FromFirstEntry(line) : line);
     }
     return entries;
 }

@@ -12,6 +12,7 @@ namespace zenthra {
 struct ParameterEntry {
     /// "K20=0" or "B1"
     CText field;
+    /// A bank's lines.
     std::vector<CText> program;
 
     bool IsBank() const;

@@ -2,6 +2,7 @@
 
 #include "platform/message_queue.h"
 #include "platform/prompt.h"
+#include "setup_tool/factory/records/lines.h"
 #include "setup_tool/factory/site_settings.h"
 #include "setup_tool/resources/strings/factory.h"
 #include "setup_tool/shell/link/comm_link.h"
@@ -204,14 +205,18 @@ bool CResetProcedure::SendField(const ParameterEntry& entry)
 
 bool CResetProcedure::SendBank(const ParameterEntry& bank)
 {
-    CText block = bank.field + "\r\n";
+    CText program;
     for (const CText& line : bank.program)
-        block += line + "\r\n";
-    m_link.m_pComm->SendFile(block, kBankMessageId);
+        program += line + "\r\n";
+    m_link.m_pComm->SendFile(bank.field + "\r\n" + program, kBankMessageId);
 
+    std::vector<CText> steps = NonBlankFields(program);
+    // It closes the program and is no step of it.
+    if (!steps.empty() && steps.back() == "END")
+        steps.pop_back();
     const std::vector<CText> listing = ListBank(m_link, bank.field.Mid(1));
-    const auto differing = std::ranges::mismatch(bank.program, listing).in1;
-    return differing == bank.program.end() || Fail(bank.field + ' ' + *differing);
+    const auto differing = std::ranges::mismatch(steps, listing).in1;
+    return differing == steps.end() || Fail(bank.field + ' ' + *differing);
 }
 
 bool CResetProcedure::ReadBack(const ParameterEntry& entry)
