@@ -1,6 +1,7 @@
 #include "platform/folders.h"
 #include "simulator/program/options.h"
 #include "simulator/rig.h"
+#include "simulator/web/web_database.h"
 
 #include <csignal>
 #include <iostream>
@@ -17,10 +18,15 @@ namespace fs = std::filesystem;
 
 using Variables = std::map<std::string, std::string>;
 
+fs::path SiteFolder()
+{
+    return ShippedFolder().parent_path() / "zenthra-sim";
+}
+
 /// Files that are there already stay, since the user may have changed them.
 void CopySiteData()
 {
-    const fs::path site = ShippedFolder().parent_path() / "zenthra-sim";
+    const fs::path site = SiteFolder();
     if (!fs::exists(site))
         return;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(site)) {
@@ -106,6 +112,12 @@ int Simulate(const Options& options)
     if (options.rig.deviceServer) {
         variables["ZENTHRA_SIM_TCP"] = std::to_string(rig.TcpPort());
         std::cout << " and at " << rig.TcpSetting();
+    }
+    std::optional<CWebDatabase> database;
+    if (options.webPort) {
+        database.emplace(*options.webPort).LoadFiles(SiteFolder() / "KFile");
+        variables["ZENTHRA_SIM_WEB"] = database->Url();
+        std::cout << ", web database at " << database->Url();
     }
     std::cout << std::endl;
 

@@ -73,6 +73,8 @@ constexpr Option kOptions[] = {
      [](Options& o, Text text) { DeviceServerOf(o).address = text; }},
     {"--discoverable", "", "let the device server answer searches on UDP port 30718",
      [](Options& o, Text) { DeviceServerOf(o).discoverable = true; }},
+    {"--web", "PORT", "also serve the web database on this port of loopback, 0 for any",
+     [](Options& o, Text text) { o.webPort = NumberIn(text, 0, 65535); }},
     {"--site", "", "copy the site data that the data folder lacks into it",
      [](Options& o, Text) { o.copiesSite = true; }},
     {"--help", "", "show this text", [](Options& o, Text) { o.wantsHelp = true; }},

@@ -11,6 +11,7 @@ namespace zenthra::sim {
 struct Options {
     RigSetup rig{.keepsLines = false};
     bool copiesSite = false;
+    std::optional<std::uint16_t> webPort;
     bool wantsHelp = false;
     std::vector<std::string> command;
 };
