@@ -116,8 +116,9 @@ std::string Usage()
         text += line + std::string(option.help) + '\n';
     }
     return text +
-           "\nCOMMAND finds the ports in ZENTHRA_SIM_COM and ZENTHRA_SIM_TCP, and its exit status becomes\n"
-           "that of zenthra-sim. SIGUSR1 turns the motors off and on again.\n";
+           "\nCOMMAND finds the ports in ZENTHRA_SIM_COM and ZENTHRA_SIM_TCP and the database's address in\n"
+           "ZENTHRA_SIM_WEB, and its exit status becomes that of zenthra-sim.\n"
+           "SIGUSR1 turns the motors off and on again.\n";
 }
 
 } // namespace zenthra::sim

@@ -83,8 +83,8 @@ private:
 
     void Read(const std::shared_ptr<Client>& client)
     {
-        asio::async_read_until(client->socket, asio::dynamic_buffer(client->buffer, kLongestRequest), "\r\n\r\n",
-                               [this, client](const asio::error_code& error, std::size_t) {
+        asio::async_read_until(client->socket, asio::dynamic_buffer(client->buffer, kLongestRequest),
+                               "\r\n\r\n", [this, client](const asio::error_code& error, std::size_t) {
                                    if (!error)
                                        Answer(client);
                                });

@@ -71,8 +71,8 @@ bool SaveOrReport(const char* name, const CText& text, FileAccess access)
 template <class Records>
 auto* FindDeviceRecord(Records& records, const CText& name)
 {
-    const auto found =
-        std::ranges::find_if(records, [&](const CDeviceRecord& record) { return name.Contains(record.name); });
+    const auto found = std::ranges::find_if(
+        records, [&](const CDeviceRecord& record) { return name.Contains(record.name); });
     return found == records.end() ? nullptr : &*found;
 }
 

@@ -29,7 +29,8 @@ SerialNumber SerialNumber::FromMotor(const SerialParameters& parameters)
 
 CText SerialNumber::Text() const
 {
-    const CText day = date.GetLength() < kDateLength ? CText() : date.Left(2) + date.Mid(3, 2) + date.Mid(6, 2);
+    const CText day =
+        date.GetLength() < kDateLength ? CText() : date.Left(2) + date.Mid(3, 2) + date.Mid(6, 2);
     return day + PaddedCounter(counter);
 }
 

@@ -6,8 +6,8 @@ namespace zenthra {
 
 inline constexpr int kCounterDigits = 4;
 
-/// A serial number as a motor holds it. K2 is month, second digit of the day and year; K19 is the first digit of
-/// the day and the counter.
+/// A serial number as a motor holds it. K2 is month, second digit of the day and year; K19 is the first digit
+/// of the day and the counter.
 struct SerialParameters {
     std::int32_t k2 = 0;
     std::int32_t k19 = 0;

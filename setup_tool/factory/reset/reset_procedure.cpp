@@ -107,8 +107,8 @@ bool CResetProcedure::CalibrateCurrentSensor()
     const std::optional<CurrentOffsets> second = first ? RunCalibration() : std::nullopt;
     if (!first || !second)
         return false;
-    m_user.ShowStatus(FormatText("%s ia1, ia2, ib1, ib2 = %d %d %d %d", LoadString(IDS_CALIBRATION), first->ia,
-                                 second->ia, first->ib, second->ib));
+    m_user.ShowStatus(FormatText("%s ia1, ia2, ib1, ib2 = %d %d %d %d", LoadString(IDS_CALIBRATION),
+                                 first->ia, second->ia, first->ib, second->ib));
     return std::abs(first->ia - second->ia) <= kOffsetTolerance &&
            std::abs(first->ib - second->ib) <= kOffsetTolerance;
 }
@@ -162,7 +162,8 @@ bool CResetProcedure::SetPasswords(const MotorPasswords& passwords)
 {
     const auto echo = std::ranges::find(m_order.parameters, CText(kEchoParameter), &ParameterEntry::Name);
     const bool setsEcho = echo != m_order.parameters.end();
-    CText lines = FormatText("K0=%s\r\nw=%s\r\nK15=%s\r\n", passwords.motor, passwords.motor, passwords.agent);
+    CText lines =
+        FormatText("K0=%s\r\nw=%s\r\nK15=%s\r\n", passwords.motor, passwords.motor, passwords.agent);
     if (setsEcho)
         lines += echo->field + "\r\n";
     AskMotor(m_link, lines);

@@ -28,8 +28,8 @@ public:
     virtual void OnMotorWritten(const SerialNumber& serial, bool assigned) = 0;
 };
 
-/// One reset of the motor on the link: calibrate, write, read back, store. When a step fails, the user is told
-/// and the old K parameters are put back. GUI thread; it pumps.
+/// One reset of the motor on the link: calibrate, write, read back, store. When a step fails, the user is
+/// told and the old K parameters are put back. GUI thread; it pumps.
 class CResetProcedure {
 public:
     CResetProcedure(CCommLink& link, IResetOperator& user, ResetOrder order);

@@ -46,7 +46,8 @@ CKDownloadDlg::CKDownloadDlg(DownloadSetup setup, QWidget* parent)
       m_serialNumber(Named<QLineEdit>("serialNumber", ToQString(m_setup.serialNumber))),
       m_files(Named<QListWidget>("files")),
       m_download(Named<QPushButton>("download", Caption("factory", "Download K Files"))),
-      m_start(NewCounterBox("start", m_setup.range.start)), m_range(NewCounterBox("range", m_setup.range.count)),
+      m_start(NewCounterBox("start", m_setup.range.start)),
+      m_range(NewCounterBox("range", m_setup.range.count)),
       m_reserve(Named<QPushButton>("reserve", Caption("factory", "Get Starting No and  Register Range")))
 {
     m_layout->addWidget(CreateFileGroup());
@@ -96,8 +97,9 @@ void CKDownloadDlg::AddRangeControls(QVBoxLayout& layout)
     row->addWidget(new QLabel(Caption("factory", "Desired Range")));
     row->addWidget(m_range, 1);
 
-    auto* note = new QLabel(Caption("factory", "The serial numbers run from today's date with the starting "
-                                               "number to today's date with the starting number plus the range."));
+    auto* note =
+        new QLabel(Caption("factory", "The serial numbers run from today's date with the starting "
+                                      "number to today's date with the starting number plus the range."));
     note->setWordWrap(true);
     layout.addWidget(note);
     layout.addWidget(m_reserve, 0, Qt::AlignRight);

@@ -26,12 +26,14 @@ constexpr int kNoInterfaceIndex = -1000;
 
 Answer AskAboutMotor(const StringResource& text)
 {
-    return Prompter().Ask({.text = LoadString(text).Str(), .caption = "ErrorInfo", .buttons = Buttons::OkCancel});
+    return Prompter().Ask(
+        {.text = LoadString(text).Str(), .caption = "ErrorInfo", .buttons = Buttons::OkCancel});
 }
 
 bool IsAnsweredYes(const StringResource& question)
 {
-    return Prompter().Ask({.text = LoadString(question).Str(), .buttons = Buttons::YesNo, .icon = Icon::Question}) ==
+    return Prompter().Ask(
+               {.text = LoadString(question).Str(), .buttons = Buttons::YesNo, .icon = Icon::Question}) ==
            Answer::Yes;
 }
 

@@ -244,7 +244,9 @@ void CResetForm::ShowFileNames(const std::vector<CText>& names, const CText& sel
 
 CounterRange CResetForm::Range() const
 {
-    return {.counter = m_strCounter.Get(), .ending = m_strEndingValue.Get(), .starting = m_strStartingValue.Get()};
+    return {.counter = m_strCounter.Get(),
+            .ending = m_strEndingValue.Get(),
+            .starting = m_strStartingValue.Get()};
 }
 
 void CResetForm::ShowRange(const CounterRange& range)

@@ -47,7 +47,8 @@ void CResetMotorFactory::ConnectControls()
     onTyping(m_form.m_strCounter, &CResetMotorFactory::ComposeSerial);
     onTyping(m_form.m_strStartingValue,
              [this] { CheckRangeField(m_form.m_strStartingValue, IDS_STARTING_NOT_NUMBER); });
-    onTyping(m_form.m_strEndingValue, [this] { CheckRangeField(m_form.m_strEndingValue, IDS_ENDING_NOT_NUMBER); });
+    onTyping(m_form.m_strEndingValue,
+             [this] { CheckRangeField(m_form.m_strEndingValue, IDS_ENDING_NOT_NUMBER); });
 
     Connect(m_form.m_kFiles, &QComboBox::activated, this, &CResetMotorFactory::OnSelchangeKFile);
     Connect(m_form.m_interface, &QButtonGroup::idClicked, this, [this](int id) { m_form.ShowInterface(id); });
@@ -64,7 +65,8 @@ void CResetMotorFactory::HandleFrameCommands()
         {Command::EditUndo, &QPlainTextEdit::undo},
     };
     for (const auto& [command, edit] : kEditCommands)
-        HandleCommand(command, std::bind_front(edit, m_form.m_kText), [this] { return m_form.m_kText->isEnabled(); });
+        HandleCommand(command, std::bind_front(edit, m_form.m_kText),
+                      [this] { return m_form.m_kText->isEnabled(); });
     // Controller design cannot be reached from here by its menu item.
     HandleCommand(Command::HinfDesign, [] {});
 }

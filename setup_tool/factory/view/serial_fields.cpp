@@ -66,7 +66,8 @@ void CResetMotorFactory::CheckRangeField(const CTextField& field, const StringRe
         field.Set("1");
 }
 
-/// Without "Overwrite SN" the counter that is shown is the motor's own, and none of the device record's business.
+/// Without "Overwrite SN" the counter that is shown is the motor's own, and none of the device record's
+/// business.
 void CResetMotorFactory::KeepRange()
 {
     if (m_bOverwriteSN)

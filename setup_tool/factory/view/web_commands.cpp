@@ -15,8 +15,9 @@ namespace {
 
 bool IsAnsweredOk(const StringResource& question)
 {
-    return Prompter().Ask({.text = LoadString(question).Str(), .buttons = Buttons::OkCancel,
-                           .icon = Icon::Question}) == Answer::Ok;
+    return Prompter().Ask(
+               {.text = LoadString(question).Str(), .buttons = Buttons::OkCancel, .icon = Icon::Question}) ==
+           Answer::Ok;
 }
 
 /// What a run of the download manager comes to. Fetching files alone reserves nothing.
@@ -41,14 +42,14 @@ std::optional<SerialRange> ObtainRange(CKDownloadDlg& dialog)
 void CResetMotorFactory::OnDownloadKParamRange()
 {
     const CounterRange shown = m_form.Range();
-    CKDownloadDlg dialog(
-        {.oneMotorOnly = !m_bFactoryMode && !m_factoryData.m_kFileNames.empty(),
-         .rangeAllowed = m_bOverwriteSN,
-         .serialNumber = m_form.m_strSerialNumber.Get(),
-         .hardwareType = m_factoryData.DeviceCodeIn(m_form.m_strHardwareVersion.Get()),
-         .firmwareType = m_form.m_strFirmwareVersion.Get(),
-         .range = {.start = shown.counter.ToLong(), .count = shown.ending.ToLong() - shown.starting.ToLong()}},
-        this);
+    CKDownloadDlg dialog({.oneMotorOnly = !m_bFactoryMode && !m_factoryData.m_kFileNames.empty(),
+                          .rangeAllowed = m_bOverwriteSN,
+                          .serialNumber = m_form.m_strSerialNumber.Get(),
+                          .hardwareType = m_factoryData.DeviceCodeIn(m_form.m_strHardwareVersion.Get()),
+                          .firmwareType = m_form.m_strFirmwareVersion.Get(),
+                          .range = {.start = shown.counter.ToLong(),
+                                    .count = shown.ending.ToLong() - shown.starting.ToLong()}},
+                         this);
     if (const std::optional<SerialRange> range = ObtainRange(dialog))
         AdoptRange(*range);
 

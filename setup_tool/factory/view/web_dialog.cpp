@@ -1,9 +1,9 @@
 #include "setup_tool/factory/view/web_dialog.h"
 
 #include "platform/qt/convert.h"
-#include "setup_tool/shell/settings.h"
 #include "setup_tool/shell/dialogs/form_parts.h"
 #include "setup_tool/shell/handler.h"
+#include "setup_tool/shell/settings.h"
 
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -12,8 +12,8 @@
 namespace zenthra {
 
 CWebDialog::CWebDialog(const QString& title, QWidget* parent)
-    : QDialog(parent), m_layout(new QVBoxLayout), m_url(Named<QLineEdit>("url", ToQString(kDatabaseUrlSetting.Read()))),
-      m_controls(new QWidget)
+    : QDialog(parent), m_layout(new QVBoxLayout),
+      m_url(Named<QLineEdit>("url", ToQString(kDatabaseUrlSetting.Read()))), m_controls(new QWidget)
 {
     setWindowTitle(title);
     m_layout->setContentsMargins({});

@@ -23,7 +23,8 @@ public:
     const CText& Error() const { return m_error; }
 
     /// Takes the next `count` serial counters of a hardware type. `today` is a production date.
-    std::optional<SerialRange> ReserveRange(const CText& hardwareType, std::int32_t count, const CText& today);
+    std::optional<SerialRange> ReserveRange(const CText& hardwareType, std::int32_t count,
+                                            const CText& today);
 
     std::optional<std::vector<ListedFile>> FilesOfSerial(const CText& serialNumber);
     std::optional<std::vector<ListedFile>> FilesOfAllHardware();

@@ -27,8 +27,8 @@ QNetworkRequest RequestFor(const QUrl& url)
 /// Qt also reports an HTTP error status as an error, although the server's page arrives whole.
 bool ArrivedWhole(const QNetworkReply& reply)
 {
-    return reply.error() == QNetworkReply::NoError ||
-           (reply.error() > QNetworkReply::UnknownProxyError && reply.error() != QNetworkReply::ProtocolFailure);
+    return reply.error() == QNetworkReply::NoError || (reply.error() > QNetworkReply::UnknownProxyError &&
+                                                       reply.error() != QNetworkReply::ProtocolFailure);
 }
 
 HttpReply OutcomeOf(QNetworkReply& reply)

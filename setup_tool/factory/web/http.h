@@ -16,8 +16,8 @@ struct HttpReply {
     bool IsSuccess() const { return status >= 200 && status < 300; }
 };
 
-/// One GET of an http or https URL in a session of its own, given up after ten seconds without data or as soon
-/// as `stop` is requested. Any thread may call it; the thread's events are handled while it waits.
+/// One GET of an http or https URL in a session of its own, given up after ten seconds without data or as
+/// soon as `stop` is requested. Any thread may call it; the thread's events are handled while it waits.
 HttpReply FetchUrl(std::string_view url, const std::stop_token& stop = {});
 
 } // namespace zenthra

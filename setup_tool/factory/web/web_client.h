@@ -11,8 +11,8 @@ namespace zenthra {
 /// any one thread may then use it.
 class CWebClient {
 public:
-    /// The page, whatever its HTTP status; or, when m_bFailed is set afterwards, what went wrong. The URL goes
-    /// out as it is. A request that `stop` ends fails at once, and nobody is told.
+    /// The page, whatever its HTTP status; or, when m_bFailed is set afterwards, what went wrong. The URL
+    /// goes out as it is. A request that `stop` ends fails at once, and nobody is told.
     CText HttpGet(std::string_view url, const std::stop_token& stop = {});
 
     bool m_bFailed = false;

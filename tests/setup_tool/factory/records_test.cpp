@@ -25,19 +25,22 @@ TEST(SerialNumber, TravelsThroughK2AndK19)
 
 TEST(KFile, HeaderValuesEndAtACommaOrWithTheirLine)
 {
-    EXPECT_THAT(ParseKFile("%Hardware Version = QAL-K2\r\n%Software Version = 2.08 b\r\n%Memo =one, two\r\nK1=2"),
-                FieldsAre("QAL-K2", "2.08 b", "one", "two\r\nK1=2"));
-    EXPECT_THAT(ParseKFile(FormatKFile({.parameters = "K1=2\r\nK3=4"})), FieldsAre("", "", "", "K1=2\r\nK3=4"));
+    EXPECT_THAT(
+        ParseKFile("%Hardware Version = QAL-K2\r\n%Software Version = 2.08 b\r\n%Memo =one, two\r\nK1=2"),
+        FieldsAre("QAL-K2", "2.08 b", "one", "two\r\nK1=2"));
+    EXPECT_THAT(ParseKFile(FormatKFile({.parameters = "K1=2\r\nK3=4"})),
+                FieldsAre("", "", "", "K1=2\r\nK3=4"));
     EXPECT_THAT(ParseKFile("K1=2"), FieldsAre("", "", "", "K1=2"));
     EXPECT_EQ(VersionToken("(2.08 beta)"), "2.08");
 }
 
 TEST(KFile, ParametersStartAfterTheHeaderAndBanksEndAtTheNextBank)
 {
-    EXPECT_THAT(ParseParameterText("%Hardware Version = QAL-K2\r\n%Memo =OK, K9=9\r\n?87\r\nK20.1=1, k21.1=-2\r\n"
-                                   "$\r\nB1.1\r\nA1.1,S1.1\r\nJB2\r\nEND\r\nB12\r\nP1\r\n"),
-                ElementsAre(ParameterEntry{"K20=1"}, ParameterEntry{"K21=-2"},
-                            ParameterEntry{"B1", {"A1,S1", "JB2", "END"}}, ParameterEntry{"B12", {"P1"}}));
+    EXPECT_THAT(
+        ParseParameterText("%Hardware Version = QAL-K2\r\n%Memo =OK, K9=9\r\n?87\r\nK20.1=1, k21.1=-2\r\n"
+                           "$\r\nB1.1\r\nA1.1,S1.1\r\nJB2\r\nEND\r\nB12\r\nP1\r\n"),
+        ElementsAre(ParameterEntry{"K20=1"}, ParameterEntry{"K21=-2"},
+                    ParameterEntry{"B1", {"A1,S1", "JB2", "END"}}, ParameterEntry{"B12", {"P1"}}));
 }
 
 TEST(KFile, NamesFromOutsideStayInTheFolder)
@@ -83,7 +86,8 @@ TEST(FactoryData, SavesWhatItReadsBack)
     ASSERT_TRUE(data.SaveSettings());
 
     EXPECT_EQ(Contents("DeviceRecord.ini"), "QA =  0099, 100, 1\r\nQAL =  7, 8, 9\r\n");
-    EXPECT_THAT(Contents("ZenthraSetting.ini"), testing::StartsWith("motorType =  11\r\ninterfaceType =  2\r\n"));
+    EXPECT_THAT(Contents("ZenthraSetting.ini"),
+                testing::StartsWith("motorType =  11\r\ninterfaceType =  2\r\n"));
     EXPECT_TRUE(IsOwnerOnly("ZenthraSetting.ini"));
     CFactoryData again;
     again.LoadSettings();
@@ -105,9 +109,10 @@ TEST(FactoryData, ReportsFilesThatItCannotReadOrSave)
     EXPECT_FALSE(data.LoadDeviceInfo());
     EXPECT_FALSE(data.LoadDeviceRecords());
     EXPECT_FALSE(data.SaveSettings());
-    EXPECT_THAT(user.TakeTexts(), ElementsAre("DeviceInfo.ini does not exist, The application can not continue.",
-                                              "DeviceRecord does not exist. The application can not continue",
-                                              "ZenthraSetting.ini could not be saved."));
+    EXPECT_THAT(user.TakeTexts(),
+                ElementsAre("DeviceInfo.ini does not exist, The application can not continue.",
+                            "DeviceRecord does not exist. The application can not continue",
+                            "ZenthraSetting.ini could not be saved."));
     EXPECT_EQ(Contents("DeviceRecord.ini"), "No 0\nQAL 1 2 1\n");
 }
 

@@ -44,7 +44,8 @@ protected:
     bool RegisterLog()
     {
         std::vector<CResetLogRecord> records = ReadResetLog().value();
-        return RegisterRecords(m_database, records, [&] { EXPECT_EQ(ReadResetLog()->size(), records.size()); });
+        return RegisterRecords(m_database, records,
+                               [&] { EXPECT_EQ(ReadResetLog()->size(), records.size()); });
     }
 
     CScriptedPrompter m_user;
@@ -76,10 +77,11 @@ TEST_F(WebDatabase, ReservesRangesAndStartsOverWhereK19WouldNotHoldThem)
 TEST_F(WebDatabase, AFailedRequestReservesNothing)
 {
     SetNextSerial(501);
-    for (const sim::WebFault& fault : std::vector<sim::WebFault>{{Kind::ErrorStatus, "maxserialNo1.lasso"},
-                                                                 {Kind::GarbagePage, "maxserialNo1.lasso"},
-                                                                 {Kind::ErrorStatus, "UpdateMaxserialNo.lasso"},
-                                                                 {Kind::HangUp, "UpdateMaxserialNo.lasso"}}) {
+    for (const sim::WebFault& fault :
+         std::vector<sim::WebFault>{{Kind::ErrorStatus, "maxserialNo1.lasso"},
+                                    {Kind::GarbagePage, "maxserialNo1.lasso"},
+                                    {Kind::ErrorStatus, "UpdateMaxserialNo.lasso"},
+                                    {Kind::HangUp, "UpdateMaxserialNo.lasso"}}) {
         m_server.SetFault(fault);
         EXPECT_FALSE(m_database.ReserveRange("QAL", 10, "03/15/25"));
         EXPECT_EQ(m_server.Tables().nextSerial["QAL"], 501);
@@ -90,11 +92,14 @@ TEST_F(WebDatabase, AwkwardValuesArriveIntactAndComeBack)
 {
     const KFile file{"QAL", "2.08", "R&D 100% a+b=c #1 標準", "K20=1\r\nK21=%41"};
     const std::string text =
-        "%Hardware Version = QAL\r\n%Software Version = 2.08\r\n%Memo = " + file.memo.Str() + "\r\nK20=1\r\nK21=%41";
+        "%Hardware Version = QAL\r\n%Software Version = 2.08\r\n%Memo = " + file.memo.Str() +
+        "\r\nK20=1\r\nK21=%41";
     ASSERT_EQ(m_database.Upload("QAL 高速&", file), UploadOutcome::Stored);
-    EXPECT_THAT(m_server.Tables().files, ElementsAre(FieldsAre("QAL 高速&.ZTK", "QAL", "2.08", file.memo.Str(), text)));
+    EXPECT_THAT(m_server.Tables().files,
+                ElementsAre(FieldsAre("QAL 高速&.ZTK", "QAL", "2.08", file.memo.Str(), text)));
     EXPECT_THAT(m_server.Requests().back().target,
-                testing::StartsWith("/db/UploadKParameters.lasso?H=QAL&S=2.08&K=%25Hardware%20Version%20%3D%20QAL%0D%0A"));
+                testing::StartsWith(
+                    "/db/UploadKParameters.lasso?H=QAL&S=2.08&K=%25Hardware%20Version%20%3D%20QAL%0D%0A"));
     EXPECT_THAT(m_database.FilesOfAllHardware(), Optional(ElementsAre(FieldsAre("QAL 高速&.ZTK", text))));
     EXPECT_EQ(PercentEncode("aZ9-._~/é"), "aZ9-._~%2F%C3%A9");
 }
@@ -118,7 +123,8 @@ TEST_P(FailingWebDatabase, LosesNoRecordAndRegistersNoneTwice)
     m_server.SetFault({.kind = GetParam(), .after = 1});
     EXPECT_FALSE(RegisterLog());
     EXPECT_THAT(m_user.TakeTexts(), ElementsAre(AllOf(HasSubstr("Web database"), Not(HasSubstr("4711")))));
-    EXPECT_EQ(Contents(kResetLogName), "2,1,B,d,QBS.ZTK,4711,2,u,NotSent\r\n1,0,A,d,QAL.ZTK,4711,2,u,NotSent\r\n");
+    EXPECT_EQ(Contents(kResetLogName),
+              "2,1,B,d,QBS.ZTK,4711,2,u,NotSent\r\n1,0,A,d,QAL.ZTK,4711,2,u,NotSent\r\n");
     EXPECT_EQ(Contents(kRegisteredLogName), "1,2,C,d,QAL.ZTK,4711,2,u,Sent\r\n");
 
     m_server.ClearFault();
@@ -146,7 +152,8 @@ TEST_F(WebDatabase, NothingIsRegisteredWithoutItsFileOrWithoutALogToNoteIt)
     std::filesystem::remove(DataPath(kRegisteredLogName));
     std::filesystem::remove(DataPath("KFile/QAL.ZTK"));
     EXPECT_FALSE(RegisterLog());
-    EXPECT_THAT(m_user.TakeTexts(), ElementsAre("Log/ZTLLog.bak could not be saved.", "QAL.ZTK does_not_exist!"));
+    EXPECT_THAT(m_user.TakeTexts(),
+                ElementsAre("Log/ZTLLog.bak could not be saved.", "QAL.ZTK does_not_exist!"));
     EXPECT_THAT(m_server.Requests(), IsEmpty());
     EXPECT_THAT(ReadResetLog(), Optional(SizeIs(3)));
 }
@@ -200,8 +207,8 @@ TEST(Http, ACertificateMustBeTrusted)
     const std::filesystem::path key = ScratchFolder() / "key.pem";
     const std::filesystem::path certificate = ScratchFolder() / "certificate.pem";
     ASSERT_EQ(QProcess::execute("openssl", {"req", "-x509", "-nodes", "-newkey", "ec", "-pkeyopt",
-                                            "ec_paramgen_curve:prime256v1", "-subj", "/CN=127.0.0.1", "-keyout",
-                                            key.c_str(), "-out", certificate.c_str()}),
+                                            "ec_paramgen_curve:prime256v1", "-subj", "/CN=127.0.0.1",
+                                            "-keyout", key.c_str(), "-out", certificate.c_str()}),
               0);
     const QSslConfiguration usual = QSslConfiguration::defaultConfiguration();
     QSslConfiguration identity = usual;
