@@ -1,0 +1,288 @@
+#include "tests/setup_tool/factory/factory_fixture.h"
+
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+
+namespace zenthra {
+namespace {
+
+using sim::FaultKind;
+using sim::FaultSpan;
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr const char* kUser = "R&D 100% 山田";
+constexpr const char* kNotSetStatus = "Calibration failed, K-parameter does not set !";
+
+class FactoryReset : public CFactoryTest {
+protected:
+    /// What kQalFile makes of a motor, but for what identifies it.
+    static sim::MotorMemory AfterReset(sim::MotorMemory memory, const std::map<std::string, std::int32_t>& identity)
+    {
+        std::map<std::string, std::int32_t> values = identity;
+        values.insert({{"K5", 450}, {"K14", 1}, {"K20", 0}, {"K42", 77}, {"K13", 11}});
+        values.merge(memory.values);
+        memory.values = values;
+        memory.banks = {{1, "S1,A1,P3\r\nJB2\r\n"}, {2, "T2\r\n"}};
+        return memory;
+    }
+
+    void ExpectStored(const sim::MotorMemory& expected)
+    {
+        EXPECT_EQ(Rig().StoredMemory().values, expected.values);
+        EXPECT_EQ(Rig().StoredMemory().banks, expected.banks);
+        EXPECT_EQ(Rig().State().access, sim::Access::Locked);
+    }
+
+    /// Puts a motor on the line that has other values, and echoes again.
+    void SwapMotor(const sim::MotorMemory& memory)
+    {
+        for (const auto& [name, value] : memory.values)
+            Rig().SetValue(name, value);
+        Rig().SetBank(1, "T1");
+        Rig().SetBank(2, "");
+    }
+
+    /// Of the date that the view shows, so that midnight does no harm.
+    static std::int32_t K2()
+    {
+        const std::string date = Field("productDate");
+        return std::stoi(date.substr(0, 2) + date[4] + date.substr(6));
+    }
+
+    static std::int32_t K19(int counter) { return (Field("productDate")[3] - '0') * 10000 + counter; }
+};
+
+TEST_F(FactoryReset, AFactorysDay)
+{
+    std::filesystem::remove(DataPath("KFile/QAL_a.ZTK"));
+    Put("KFile/QAL_old.ZTK", "%Hardware Version = QAL\r\nK20=1");
+    m_database.ChangeTables([](sim::WebTables& tables) {
+        tables.nextSerial["QAL"] = 501;
+        tables.files = {{.name = "QAL_a.ZTK", .text = kQalFile}};
+    });
+    Connect();
+    const sim::MotorMemory fresh = Rig().Memory();
+    OpenAsFactory();
+
+    InDialog("downloadKParamRange", [](QDialog& dialog) {
+        Find<QSpinBox>("range").setValue(100);
+        Click("reserve");
+        Click("download");
+        Screenshot(dialog, "download");
+        Click("ok");
+    });
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre("1 files downloaded and saved.", "No file found for this motor.",
+                                                    "0 files downloaded and saved."));
+    EXPECT_EQ(m_database.Tables().nextSerial["QAL"], 601);
+    EXPECT_EQ(Contents("DeviceRecord.ini"), "QAL =  501, 601, 501\r\nQBS =  30, 40, 30\r\n");
+
+    Choose("QAL_a");
+    const std::string day = Field("serialNumber").substr(0, 6);
+    for (const int counter : {501, 502}) {
+        SwapMotor(fresh);
+        ResetMotor();
+        ExpectStored(AfterReset(fresh, {{"K0", 4711}, {"K15", 815}, {"K16", 1}, {"K2", K2()}, {"K19", K19(counter)}}));
+        EXPECT_THAT(Status(), HasSubstr("OK. Before Changing"));
+        EXPECT_THAT(Contents("DeviceRecord.ini"), HasSubstr("QAL =  0" + std::to_string(counter + 1) + ", 601, 501"));
+    }
+    Screenshot(Frame(), "factory_view");
+
+    InDialog("uploadLogFile", [](QDialog& dialog) {
+        Screenshot(dialog, "register");
+        const auto& list = Find<QTreeWidget>("records");
+        EXPECT_EQ(list.topLevelItem(0)->text(5) + list.topLevelItem(0)->text(6), "********");
+        Click("register");
+        EXPECT_EQ(list.topLevelItemCount(), 0);
+    });
+    EXPECT_THAT(m_database.Tables().registrations,
+                ElementsAre(FieldsAre(day + "0502", "QAL-K2", "2.08", kUser, kQalFile, "4711", "815", "1"),
+                            FieldsAre(day + "0501", "QAL-K2", "2.08", kUser, kQalFile, "4711", "815", "1")));
+
+    Type("kText", "K20=2\nK21=3");
+    m_prompter.WillChooseFile(KFileFolder() / "QAL_new.v2");
+    Click("save");
+    InDialog("uploadKParam", [](QDialog& dialog) {
+        Screenshot(dialog, "upload");
+        Click("submit");
+    });
+    EXPECT_THAT(m_database.Tables().files.back(),
+                FieldsAre("QAL_new.ZTK", "QAL", "2.08", "OK",
+                          "%Hardware Version = QAL\r\n%Software Version = 2.08\r\n%Memo = OK\r\nK20=2\r\nK21=3"));
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre("Registering of log file is successed.(2 files)!",
+                                                    "Uploading of KParamter file is successed!"));
+}
+
+TEST_F(FactoryReset, AnAgentKeepsWhatIdentifiesTheMotor)
+{
+    std::filesystem::rename(DataPath("KFile/QAL_a.ZTK"), DataPath("KFile/QBS_a.ZTK"));
+    m_database.ChangeTables([](sim::WebTables& tables) {
+        tables.registrations = {{.serial = "0315250041", .hardware = "QAL", .text = kQalFile}};
+    });
+    Connect({.kind = sim::MotorKind::ThirdGeneration});
+    OpenAsAgent();
+    for (const char* control : {"save", "uploadKParam", "overwriteYes", "kText", "motorPassword", "counter", "pType"})
+        EXPECT_FALSE(Find(control).isEnabled()) << control;
+    InDialog("downloadKParamRange", [](QDialog&) { Click("download"); });
+    EXPECT_EQ(Find<QComboBox>("kFiles").currentText(), "QAL_1_0315250041");
+
+    // Not the motor that was there when the view opened.
+    Rig().SetValue("K19", 20007);
+    Rig().SetValue("K16", 0);
+    const sim::MotorMemory before = Rig().Memory();
+    ResetMotor();
+    ExpectStored(AfterReset(before, {}));
+
+    m_prompter.WillAnswer(Answer::Ok);
+    WhenDialog([](QDialog&) { Click("register"); });
+    CloseFrame();
+    EXPECT_THAT(m_database.Tables().registrations.back(),
+                FieldsAre("0325250007", "QAL-K2", "2.08", kUser, kQalFile, "000", "000", "0"));
+    EXPECT_THAT(Contents("ZenthraSetting.ini"), HasSubstr("password =  000\r\npasswordAgent =  000\r\n"));
+    EXPECT_EQ(Contents("DeviceRecord.ini"), "QAL =  7, 10, 5\r\nQBS =  30, 40, 30\r\n");
+}
+
+TEST_F(FactoryReset, AMotorWithoutSerialNumberIsOfferedTheNextOne)
+{
+    Connect({.echo = false});
+    Rig().SetValue("K2", kNoSerialNumber.k2);
+    Rig().SetValue("K19", kNoSerialNumber.k19);
+    OpenAsFactory();
+    Click("overwriteNo");
+    Click("cType");
+    m_prompter.WillAnswer(Answer::Yes);
+    ResetMotor();
+
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("The serial number has not been set")));
+    EXPECT_EQ(Rig().Value("K2"), K2());
+    EXPECT_EQ(Rig().Value("K19"), K19(7));
+    EXPECT_THAT(Contents(kResetLogName), HasSubstr("0007," + Field("productDate")));
+    EXPECT_THAT(Contents("DeviceRecord.ini"), HasSubstr("QAL =  0008, 10, 5"));
+
+    EXPECT_EQ(Status(), "Click test_motor button to test motor !");
+    Click("testMotor");
+    Click("stopMotor");
+    EXPECT_TRUE(Eventually([this] { return Rig().Received("[1") && Rig().Received("]"); }));
+}
+
+TEST_F(FactoryReset, HoldsBackOnlyK14AndShowsNoPassword)
+{
+    Put("KFile/QAL_a.ZTK", "K14=1,K140=5,K15=9876,K150=6");
+    Connect({.kParameters = 150});
+    OpenAsFactory();
+    std::vector<std::string> statuses;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] { statuses.push_back(Status()); });
+    watch.start(1);
+    ResetMotor();
+
+    EXPECT_EQ(Rig().Value("K140"), 5);
+    EXPECT_THAT(statuses, Contains("Sent = K150=6, Recv = K150.1=6"));
+    EXPECT_THAT(statuses, Each(Not(HasSubstr("9876"))));
+    const std::vector<std::string> lines = Rig().Lines();
+    EXPECT_GT(std::ranges::find(lines, "K14=1"), std::ranges::find(lines, "$"));
+}
+
+TEST_F(FactoryReset, DoesNotStartOnBadInput)
+{
+    Connect();
+    OpenAsFactory();
+    const struct {
+        const char* field;
+        const char* typed;
+        const char* complaint;
+    } cases[] = {{"userId", "", "Fill in all"},
+                 {"agentPassword", "12a", "has to be a number"},
+                 {"userId", "Doe, J.", "A comma or a line break"},
+                 {"counter", "10", "beyond the assigned range"},
+                 {"kText", "K20=9", "Do you want to send the original"}};
+    for (const auto& test : cases) {
+        const auto* edit = qobject_cast<QLineEdit*>(&Find(test.field));
+        const QString before = edit ? edit->text() : "";
+        Type(test.field, test.typed);
+        ResetMotor();
+        EXPECT_THAT(m_prompter.TakeTexts(), Contains(HasSubstr(test.complaint)));
+        EXPECT_THAT(Rig().Lines(), Each(testing::StartsWith("?99"))) << test.complaint;
+        Type(test.field, before);
+    }
+
+    Rig().Inject({.kind = FaultKind::Answer, .at = "?99", .text = "Ux.1=0\r\n"});
+    ResetMotor();
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("Motor is running!"), HasSubstr("states are wrong")));
+    EXPECT_FALSE(Find("resetMotor").isEnabled());
+}
+
+TEST_F(FactoryReset, ADriftingSensorGetsNoParameters)
+{
+    Connect();
+    OpenAsFactory();
+    const sim::MotorMemory before = Rig().Memory();
+    Rig().SetSensorDrift(11);
+    ResetMotor();
+    EXPECT_EQ(Status(), kNotSetStatus);
+    ExpectStored(before);
+    EXPECT_EQ(Rig().Memory(), before);
+}
+
+struct Mishap {
+    const char* name;
+    sim::Fault fault;
+    /// Of the message; null where there is only the status.
+    const char* complaint;
+};
+
+/// The dump, the calibration, each kind of write and each read-back.
+const Mishap kMishaps[] = {
+    {"NoDump", {.kind = FaultKind::Unanswered, .at = "?87"}, "could not be read"},
+    {"DumpCutShort", {.kind = FaultKind::CutShort, .at = "?87"}, "could not be read"},
+    {"NoOffsets", {.kind = FaultKind::Answer, .at = "%85", .text = "K0=1234,Kt=1,\r\n"}, nullptr},
+    {"SilentAtCalibration", {.at = "!85", .span = FaultSpan::FromThenOn}, "Time out"},
+    {"RefusesParameter", {.kind = FaultKind::RefuseWrite, .at = "K42=77"}, "K42 is not set properly"},
+    {"ZeroUnanswered", {.kind = FaultKind::Unanswered, .at = "K20"}, "K20 is not set properly"},
+    {"SilentAtParameter", {.at = "K20=0", .span = FaultSpan::FromThenOn}, "K20 is not set properly"},
+    {"Restarts", {.kind = FaultKind::Restart, .at = "K20=0", .span = FaultSpan::Once}, "K20 is not set properly"},
+    {"RefusesBank", {.kind = FaultKind::RefuseWrite, .at = "JB2"}, "B1 JB2 is not set properly"},
+    {"NoListing", {.kind = FaultKind::Unanswered, .at = "?2"}, "B2 T2 is not set properly"},
+    {"RefusesIdentity", {.kind = FaultKind::RefuseWrite, .at = "K13=11"}, "K13 is not set properly"},
+    {"SilentAtIdentity", {.at = "K19=", .span = FaultSpan::FromThenOn}, "K19 is not set properly"},
+    {"SilentAtStore", {.at = "$", .span = FaultSpan::FromThenOn}, "K0 is not set properly"},
+    {"RefusesPassword", {.kind = FaultKind::RefuseWrite, .at = "K0=4711"}, "K0 is not set properly"},
+    {"RefusesAgentPassword", {.kind = FaultKind::RefuseWrite, .at = "K15=815"}, "K15 is not set properly"},
+    {"RefusesEchoMode", {.kind = FaultKind::RefuseWrite, .at = "K14=1"}, "K14 is not set properly"},
+};
+
+class FailingReset : public FactoryReset, public testing::WithParamInterface<Mishap> {};
+
+TEST_P(FailingReset, LeavesTheOldParametersAndNoRecord)
+{
+    const Mishap& mishap = GetParam();
+    Connect();
+    OpenAsFactory();
+    const sim::MotorMemory before = Rig().Memory();
+    Rig().Inject(mishap.fault);
+    ResetMotor();
+
+    if (mishap.complaint) {
+        EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr(mishap.complaint)));
+    }
+    EXPECT_EQ(Status(), kNotSetStatus);
+    EXPECT_THAT(Contents(kResetLogName), IsEmpty());
+    EXPECT_EQ(Field("counter"), "7");
+    EXPECT_FALSE(Link().m_bBusy);
+    if (mishap.fault.span != FaultSpan::FromThenOn) {
+        EXPECT_EQ(Rig().Memory().values, before.values);
+        EXPECT_EQ(Rig().StoredMemory().values, before.values);
+        EXPECT_EQ(Rig().State().access, sim::Access::Locked);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Mishaps, FailingReset, testing::ValuesIn(kMishaps),
+                         [](const auto& test) { return test.param.name; });
+
+} // namespace
+} // namespace zenthra

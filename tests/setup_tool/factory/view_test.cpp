@@ -1,0 +1,169 @@
+#include "setup_tool/factory/web/web_client.h"
+#include "setup_tool/shell/guards.h"
+#include "tests/setup_tool/factory/factory_fixture.h"
+
+#include <future>
+
+namespace zenthra {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class ResetView : public CFactoryTest {
+protected:
+    static std::string ShownRange()
+    {
+        return Field("counter") + " in " + Field("startingValue") + '-' + Field("endingValue");
+    }
+};
+
+TEST_F(ResetView, RemembersItsFieldsAndEachDevicesRange)
+{
+    Put("KFile/QBS_b.ZTK", "K20=1");
+    Connect();
+    OpenAsFactory();
+    EXPECT_EQ(Find<QLineEdit>("motorPassword").echoMode(), QLineEdit::Password);
+    EXPECT_EQ(ShownRange(), "7 in 5-10");
+    Type("counter", "8");
+    Click("overwriteNo");
+    EXPECT_EQ(Field("serialNumber"), "0315250041");
+    Choose("QBS_b");
+    Click("overwriteYes");
+    EXPECT_EQ(ShownRange(), "30 in 30-40");
+    Type("counter", "31");
+
+    Frame().ShowTerminal();
+    OpenView();
+    EXPECT_EQ(ShownRange(), "31 in 30-40");
+    EXPECT_THAT(Field("serialNumber"), testing::EndsWith("0031"));
+    EXPECT_THAT((std::vector{Field("productId"), Field("interfaceType"), Field("motorPassword"), Field("userId")}),
+                ElementsAre("22", "Voltage", "4711", "R&D 100% 山田"));
+    Choose("QAL_a");
+    EXPECT_EQ(ShownRange(), "7 in 5-10");
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+
+    Type("counter", "12345");
+    Type("startingValue", "x");
+    Type("endingValue", "12345");
+    EXPECT_EQ(ShownRange(), "1 in 1-1");
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("too large"), HasSubstr("The intial value")));
+}
+
+TEST_F(ResetView, WithoutAMotorNothingWorksAndNothingIsForgotten)
+{
+    Put("ZenthraSetting.ini", "motorType =  11\r\n");
+    Connect();
+    Rig().PowerOff();
+    OpenView();
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("Motor is not powered on")));
+    EXPECT_FALSE(Find("resetMotor").isEnabled() || Find("downloadKParamRange").isEnabled());
+    CloseFrame();
+    EXPECT_EQ(Contents("ZenthraSetting.ini"), "motorType =  11\r\n");
+}
+
+TEST_F(ResetView, WithoutKFilesItDownloadsThemIntoTheirFolderOnly)
+{
+    std::filesystem::remove(DataPath("KFile/QAL_a.ZTK"));
+    m_database.ChangeTables([](sim::WebTables& tables) {
+        tables.files = {{.name = "..\\..\\QBS.ZTK", .text = "K20=1\r\nK21=2"}, {.name = "../.."}};
+        tables.registrations = {{.serial = "/../../7", .hardware = "../QAL", .text = "K20=3"}};
+    });
+    Connect();
+    OpenView();
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("No K parameter files exist")));
+    EXPECT_FALSE(Find("resetMotor").isEnabled());
+
+    InDialog("downloadKParamRange", [](QDialog& dialog) {
+        Type("serialNumber", "/../../7", &dialog);
+        Click("download");
+    });
+    EXPECT_THAT(KFileNames(), ElementsAre("QAL_1_7", "QBS"));
+    EXPECT_EQ(Contents("KFile/QBS.ZTK"), "K20=1\r\nK21=2");
+    EXPECT_TRUE(Find("resetMotor").isEnabled());
+}
+
+TEST_F(ResetView, ARangeIsReservedOrTypedButNeverAssumed)
+{
+    Connect();
+    OpenAsFactory();
+    InDialog("downloadKParamRange", [](QDialog&) { Click("download"); });
+    EXPECT_EQ(ShownRange(), "7 in 5-10");
+    m_prompter.TakeTexts();
+
+    m_database.SetFault({sim::WebFault::Kind::ErrorStatus, "UpdateMaxserialNo.lasso"});
+    InDialog("downloadKParamRange", [](QDialog&) { Click("reserve"); });
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("Try again later"), HasSubstr("set range data manually"),
+                                                    "Noting is changed!"));
+    EXPECT_EQ(ShownRange(), "7 in 5-10");
+
+    std::filesystem::remove(DataPath("DeviceRecord.ini"));
+    std::filesystem::create_directory(DataPath("DeviceRecord.ini"));
+    m_prompter.WillAnswer(Answer::Ok);
+    InDialog("downloadKParamRange", [this](QDialog& dialog) {
+        dialog.accept();
+        WhenDialog([](QDialog&) {
+            EXPECT_FALSE(Find("reserve").isEnabled());
+            Find<QSpinBox>("start").setValue(1);
+            Find<QSpinBox>("range").setValue(100);
+            Click("ok");
+        });
+    });
+    EXPECT_EQ(ShownRange(), "101 in 101-201");
+    EXPECT_EQ(m_prompter.TakeTexts().back(), "DeviceRecord.ini could not be saved.");
+}
+
+TEST_F(ResetView, ALogThatCannotBeReadIsLeftAlone)
+{
+    std::filesystem::create_directory(DataPath(kResetLogName));
+    kDatabaseUrlSetting.Write("");
+    Connect();
+    OpenView();
+    EXPECT_EQ(kDatabaseUrlSetting.Read(), "https://db.zenthra.example/");
+    InDialog("uploadLogFile", [this](QDialog&) {
+        Type("url", ToQString(m_database.Url()));
+        Click("register");
+    });
+    EXPECT_THAT(m_prompter.TakeTexts(),
+                ElementsAre("Log/ZTLLog.log could not be read.", "Registering of log file is failed!"));
+    EXPECT_EQ(kDatabaseUrlSetting.Read(), m_database.Url());
+}
+
+TEST_F(ResetView, AWorkersFailedRequestReachesTheEventTarget)
+{
+    struct Target : QObject, IEventTarget {
+        void OnWebError() override { threads.push_back(std::this_thread::get_id()); }
+        std::vector<std::thread::id> threads;
+    } target;
+    Connect();
+    const CEventTargetGuard guard(&target);
+    const std::string refusing = sim::CWebDatabase().Url();
+    CWebClient client;
+    std::future<CText> reply = std::async(std::launch::async, [&] { return client.HttpGet(refusing); });
+    EXPECT_TRUE(Eventually([&] { return !target.threads.empty(); }));
+    EXPECT_THAT(reply.get().Str(), HasSubstr("refused"));
+    EXPECT_TRUE(client.m_bFailed);
+    EXPECT_THAT(target.threads, ElementsAre(std::this_thread::get_id()));
+}
+
+TEST_F(ResetView, SpeaksJapanese)
+{
+    Put(kResetLogName, "11,1,0315250042,03/15/25, QAL_a.ZTK, 1,2,山田,NotSent\r\n");
+    Connect();
+    Trigger(Command::Japanese);
+    Settle();
+    OpenAsFactory();
+    Screenshot(Frame(), "factory_view_ja");
+    QStringList titles;
+    for (const char* opener : {"downloadKParamRange", "uploadKParam", "uploadLogFile"}) {
+        InDialog(opener, [&](QDialog& dialog) {
+            titles << dialog.windowTitle();
+            Screenshot(dialog, QString(opener) + "_ja");
+        });
+    }
+    EXPECT_THAT(titles, ElementsAre("K パラメーター ダウンロードマネージャー", "アップロードマネージャー", "Web データベースへの登録"));
+}
+
+} // namespace
+} // namespace zenthra
