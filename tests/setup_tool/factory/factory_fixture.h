@@ -78,7 +78,7 @@ protected:
     }
 
     static std::string Field(const char* name) { return Find<QLineEdit>(name).text().toStdString(); }
-    std::string Status() { return Find<QLabel>("message", &Frame()).text().toStdString(); }
+    std::string Status() { return Find<QLabel>("messagePane", &Frame()).text().toStdString(); }
 
     sim::CWebDatabase m_database;
 };
