@@ -15,8 +15,9 @@
 namespace zenthra {
 
 /// Its header holds a K, and its first bank a B.
-inline constexpr const char* kQalFile = "%Hardware Version = QAL-K2\r\n%Software Version = 2.08\r\n%Memo =OK\r\n"
-                                        "K5.1=450,K14.1=1,K20.1=0\r\nK42.1=77\r\nB1\r\nS1,A1,P3\r\nJB2\r\nEND\r\nB2\r\nT2";
+inline constexpr const char* kQalFile =
+    "%Hardware Version = QAL-K2\r\n%Software Version = 2.08\r\n%Memo =OK\r\n"
+    "K5.1=450,K14.1=1,K20.1=0\r\nK42.1=77\r\nB1\r\nS1,A1,P3\r\nJB2\r\nEND\r\nB2\r\nT2";
 
 /// Ombrix at a site with two device types, a motor and the web database.
 class CFactoryTest : public COmbrixTest {

@@ -22,7 +22,8 @@ constexpr const char* kNotSetStatus = "Calibration failed, K-parameter does not 
 class FactoryReset : public CFactoryTest {
 protected:
     /// What kQalFile makes of a motor, but for what identifies it.
-    static sim::MotorMemory AfterReset(sim::MotorMemory memory, const std::map<std::string, std::int32_t>& identity)
+    static sim::MotorMemory AfterReset(sim::MotorMemory memory,
+                                       const std::map<std::string, std::int32_t>& identity)
     {
         std::map<std::string, std::int32_t> values = identity;
         values.insert({{"K5", 450}, {"K14", 1}, {"K20", 0}, {"K42", 77}, {"K13", 11}});
@@ -77,8 +78,9 @@ TEST_F(FactoryReset, AFactorysDay)
         Screenshot(dialog, "download");
         Click("ok");
     });
-    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre("1 files downloaded and saved.", "No file found for this motor.",
-                                                    "0 files downloaded and saved."));
+    EXPECT_THAT(m_prompter.TakeTexts(),
+                ElementsAre("1 files downloaded and saved.", "No file found for this motor.",
+                            "0 files downloaded and saved."));
     EXPECT_EQ(m_database.Tables().nextSerial["QAL"], 601);
     EXPECT_EQ(Contents("DeviceRecord.ini"), "QAL =  501, 601, 501\r\nQBS =  30, 40, 30\r\n");
 
@@ -87,9 +89,11 @@ TEST_F(FactoryReset, AFactorysDay)
     for (const int counter : {501, 502}) {
         SwapMotor(fresh);
         ResetMotor();
-        ExpectStored(AfterReset(fresh, {{"K0", 4711}, {"K15", 815}, {"K16", 1}, {"K2", K2()}, {"K19", K19(counter)}}));
+        ExpectStored(
+            AfterReset(fresh, {{"K0", 4711}, {"K15", 815}, {"K16", 1}, {"K2", K2()}, {"K19", K19(counter)}}));
         EXPECT_THAT(Status(), HasSubstr("OK. Before Changing"));
-        EXPECT_THAT(Contents("DeviceRecord.ini"), HasSubstr("QAL =  0" + std::to_string(counter + 1) + ", 601, 501"));
+        EXPECT_THAT(Contents("DeviceRecord.ini"),
+                    HasSubstr("QAL =  0" + std::to_string(counter + 1) + ", 601, 501"));
     }
     Screenshot(Frame(), "factory_view");
 
@@ -111,9 +115,10 @@ TEST_F(FactoryReset, AFactorysDay)
         Screenshot(dialog, "upload");
         Click("submit");
     });
-    EXPECT_THAT(m_database.Tables().files.back(),
-                FieldsAre("QAL_new.ZTK", "QAL", "2.08", "OK",
-                          "%Hardware Version = QAL\r\n%Software Version = 2.08\r\n%Memo = OK\r\nK20=2\r\nK21=3"));
+    EXPECT_THAT(
+        m_database.Tables().files.back(),
+        FieldsAre("QAL_new.ZTK", "QAL", "2.08", "OK",
+                  "%Hardware Version = QAL\r\n%Software Version = 2.08\r\n%Memo = OK\r\nK20=2\r\nK21=3"));
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre("Registering of log file is successed.(2 files)!",
                                                     "Uploading of KParamter file is successed!"));
 }
@@ -126,7 +131,8 @@ TEST_F(FactoryReset, AnAgentKeepsWhatIdentifiesTheMotor)
     });
     Connect({.kind = sim::MotorKind::ThirdGeneration});
     OpenAsAgent();
-    for (const char* control : {"save", "uploadKParam", "overwriteYes", "kText", "motorPassword", "counter", "pType"})
+    for (const char* control :
+         {"save", "uploadKParam", "overwriteYes", "kText", "motorPassword", "counter", "pType"})
         EXPECT_FALSE(Find(control).isEnabled()) << control;
     InDialog("downloadKParamRange", [](QDialog&) { Click("download"); });
     EXPECT_EQ(Find<QComboBox>("kFiles").currentText(), "QAL_1_0315250041");
@@ -213,7 +219,8 @@ TEST_F(FactoryReset, DoesNotStartOnBadInput)
 
     Rig().Inject({.kind = FaultKind::Answer, .at = "?99", .text = "Ux.1=0\r\n"});
     ResetMotor();
-    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("Motor is running!"), HasSubstr("states are wrong")));
+    EXPECT_THAT(m_prompter.TakeTexts(),
+                ElementsAre(HasSubstr("Motor is running!"), HasSubstr("states are wrong")));
     EXPECT_FALSE(Find("resetMotor").isEnabled());
 }
 
@@ -245,7 +252,9 @@ const Mishap kMishaps[] = {
     {"RefusesParameter", {.kind = FaultKind::RefuseWrite, .at = "K42=77"}, "K42 is not set properly"},
     {"ZeroUnanswered", {.kind = FaultKind::Unanswered, .at = "K20"}, "K20 is not set properly"},
     {"SilentAtParameter", {.at = "K20=0", .span = FaultSpan::FromThenOn}, "K20 is not set properly"},
-    {"Restarts", {.kind = FaultKind::Restart, .at = "K20=0", .span = FaultSpan::Once}, "K20 is not set properly"},
+    {"Restarts",
+     {.kind = FaultKind::Restart, .at = "K20=0", .span = FaultSpan::Once},
+     "K20 is not set properly"},
     {"RefusesBank", {.kind = FaultKind::RefuseWrite, .at = "JB2"}, "B1 JB2 is not set properly"},
     {"NoListing", {.kind = FaultKind::Unanswered, .at = "?2"}, "B2 T2 is not set properly"},
     {"RefusesIdentity", {.kind = FaultKind::RefuseWrite, .at = "K13=11"}, "K13 is not set properly"},

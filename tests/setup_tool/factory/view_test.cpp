@@ -3,6 +3,7 @@
 #include "tests/setup_tool/factory/factory_fixture.h"
 
 #include <future>
+#include <thread>
 
 namespace zenthra {
 namespace {
@@ -38,8 +39,9 @@ TEST_F(ResetView, RemembersItsFieldsAndEachDevicesRange)
     OpenView();
     EXPECT_EQ(ShownRange(), "31 in 30-40");
     EXPECT_THAT(Field("serialNumber"), testing::EndsWith("0031"));
-    EXPECT_THAT((std::vector{Field("productId"), Field("interfaceType"), Field("motorPassword"), Field("userId")}),
-                ElementsAre("22", "Voltage", "4711", "R&D 100% 山田"));
+    EXPECT_THAT(
+        (std::vector{Field("productId"), Field("interfaceType"), Field("motorPassword"), Field("userId")}),
+        ElementsAre("22", "Voltage", "4711", "R&D 100% 山田"));
     Choose("QAL_a");
     EXPECT_EQ(ShownRange(), "7 in 5-10");
     EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
@@ -94,8 +96,9 @@ TEST_F(ResetView, ARangeIsReservedOrTypedButNeverAssumed)
 
     m_database.SetFault({sim::WebFault::Kind::ErrorStatus, "UpdateMaxserialNo.lasso"});
     InDialog("downloadKParamRange", [](QDialog&) { Click("reserve"); });
-    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("Try again later"), HasSubstr("set range data manually"),
-                                                    "Noting is changed!"));
+    EXPECT_THAT(m_prompter.TakeTexts(),
+                ElementsAre(HasSubstr("Try again later"), HasSubstr("set range data manually"),
+                            "Noting is changed!"));
     EXPECT_EQ(ShownRange(), "7 in 5-10");
 
     std::filesystem::remove(DataPath("DeviceRecord.ini"));
@@ -162,7 +165,8 @@ TEST_F(ResetView, SpeaksJapanese)
             Screenshot(dialog, QString(opener) + "_ja");
         });
     }
-    EXPECT_THAT(titles, ElementsAre("K パラメーター ダウンロードマネージャー", "アップロードマネージャー", "Web データベースへの登録"));
+    EXPECT_THAT(titles, ElementsAre("K パラメーター ダウンロードマネージャー", "アップロードマネージャー",
+                                    "Web データベースへの登録"));
 }
 
 } // namespace
