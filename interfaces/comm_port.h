@@ -7,6 +7,7 @@
 #include "platform/guid.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -196,7 +197,10 @@ public:
     virtual Result RunMScript(std::span<const std::string> banks, std::int32_t dim) = 0;
     virtual Result StopMScript(std::int32_t bank) = 0;
     virtual Result ScriptStepExecute() = 0;
+    /// Unless `flag` is 0, pumps until DisableBlock is put to 0 or a BlockReleaseMessage() is run.
     virtual Result BlockExecute(std::int32_t flag) = 0;
+    /// For any thread to post to a window of the object's thread. It ends the block and lets a script go on.
+    virtual std::function<void()> BlockReleaseMessage() = 0;
     virtual Result get_DisableBlock(std::int32_t& value) = 0;
     virtual Result put_DisableBlock(std::int32_t value) = 0;
     virtual Result get_m_ScriptVar(std::int32_t index, std::int32_t& value) = 0;

@@ -1,0 +1,147 @@
+#include "comm_server/link_control.h"
+
+#include "comm_server/transport/xport_discovery.h"
+
+namespace zenthra {
+namespace {
+
+constexpr char kLogFailure[] = "Could not open the log file for writing !";
+
+} // namespace
+
+void CLinkControl::WatchPorts()
+{
+    m_portWatcher.emplace([this](CComPortWatcher::Change change, const ComPort& port) {
+        m_parts.window.Post([this, change, number = port.number] { OnDeviceChange(change, number); });
+    });
+}
+
+void CLinkControl::ShutDown()
+{
+    m_shutDown.request_stop();
+    m_portWatcher.reset();
+    Disconnect();
+}
+
+Result CLinkControl::Open(const CLinkSetting& setting)
+{
+    if (m_parts.link.IsOpen() || m_connecting)
+        return Failure(ztErrorOpenCommPortErr, "CommPort is Already Open !");
+    m_setting = setting;
+    BeginRecord();
+    if (m_setting.Value("SERVERID").IsEmpty()) {
+        if (!Connect())
+            return Failure(ztCanNotOpenCommPort, "Can Not Open Comm");
+    } else if (!FindMotorsPort()) {
+        return Failure(ztCanNotOpenCommPort, "Can Not Open Comm connected to a motor with the given ID");
+    }
+
+    m_scheduler.SetTimerInterval(m_scheduler.TimerInterval());
+    m_parts.link.Received().KeepClientText(false);
+    // The translator takes the motor's speed unit from this reply.
+    if (const std::optional<Outcome> speedUnit = m_commands.SendZTLBlock("K37.1", "K37.1*"))
+        m_translator.Translate(speedUnit->echo);
+    return {};
+}
+
+void CLinkControl::Reopen()
+{
+    if (!m_setting.IsEmpty())
+        Open(CLinkSetting(m_setting));
+}
+
+void CLinkControl::BeginRecord()
+{
+    if (!m_parts.log.BeginRecord())
+        m_parts.window.Tell(kLogFailure);
+}
+
+bool CLinkControl::Connect()
+{
+    const CLinkSetting setting = m_setting;
+    std::unique_ptr<ITransport> transport;
+    m_connecting = true;
+    if (setting.IsEthernet())
+        m_parts.window.Await([&] { transport = ConnectToXPort(setting, m_shutDown.get_token()); });
+    else
+        transport = OpenSerialPort(setting);
+    m_connecting = false;
+    if (!transport || m_shutDown.stop_requested() || m_parts.link.IsOpen())
+        return false;
+
+    m_parts.link.Open(std::move(transport));
+    m_parts.link.SetLine(ModemLine::DTR, setting.IsOn("M_DTR"));
+    m_parts.link.SetLine(ModemLine::RTS, setting.IsOn("M_RTS"));
+    m_parts.queues.CancelDeletes();
+    return true;
+}
+
+bool CLinkControl::FindMotorsPort()
+{
+    const CLinkSetting given = m_setting;
+    const std::int32_t wanted = given.Value("SERVERID").ToLong();
+    std::vector<int> candidates{given.SerialPort().value_or(0)};
+    for (const ComPort& port : ListComPorts())
+        candidates.push_back(port.number);
+
+    for (const int port : candidates) {
+        m_setting = given.OnSerialPort(port);
+        if (!Connect())
+            continue;
+        if (const std::optional<Outcome> id = m_commands.SendZTLBlock("K1.1", "*"); id && id->value == wanted)
+            return true;
+        Disconnect();
+        BeginRecord();
+    }
+    return false;
+}
+
+void CLinkControl::Close()
+{
+    if (!m_parts.link.IsOpen())
+        return;
+    m_parts.queues.DeleteAll();
+    m_parts.window.Await([this] { m_parts.exchanger.WaitUntilFree(); });
+    Disconnect();
+}
+
+void CLinkControl::Disconnect()
+{
+    m_parts.queues.DeleteAll();
+    if (!m_parts.link.IsOpen())
+        return;
+    m_parts.link.Close();
+    m_parts.log.EndRecord();
+}
+
+void CLinkControl::OnDeviceChange(CComPortWatcher::Change change, int port)
+{
+    if (m_parts.window.IgnoresDeviceChanges())
+        return;
+    if (change == CComPortWatcher::Change::Arrived && !m_parts.link.IsOpen()) {
+        m_parts.window.FireMotorEvent(MotorEvent::PortChange, 1, port);
+        Reopen();
+    } else if (change == CComPortWatcher::Change::Removed && m_setting.SerialPort() == port) {
+        // First, since the sink may hold a dialog open until the port is back.
+        Disconnect();
+        m_parts.window.FireMotorEvent(MotorEvent::PortChange, 0, port);
+    }
+}
+
+std::string CLinkControl::SearchXPort()
+{
+    std::string list;
+    m_parts.window.Await([&] {
+        for (const XPortAddress& server : DiscoverXPorts(m_shutDown.get_token()))
+            list += server.mac + "\r\n";
+    });
+    return list;
+}
+
+void CLinkControl::SetLogMode(std::int32_t mode)
+{
+    if (!m_parts.log.SetMode(mode))
+        m_parts.window.Tell(kLogFailure);
+}
+
+} // namespace zenthra

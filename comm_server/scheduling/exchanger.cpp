@@ -1,0 +1,70 @@
+#include "comm_server/scheduling/exchanger.h"
+
+#include "comm_server/protocol/ztl_checker.h"
+
+namespace zenthra {
+
+std::optional<Outcome> CExchanger::SendAndWait(const Request& request)
+{
+    if (request.line.IsEmpty() || !EnsureOpen())
+        return std::nullopt;
+    const CText line = NormaliseLine(request.line);
+    const CText framed = line + (m_noLineFeed ? "\r" : "\r\n");
+    Outcome outcome;
+    outcome.motor = CZTLChecker::MotorNumber(line).value_or(m_currentMotor);
+    if (!PassesCheck(framed))
+        return outcome;
+
+    m_window.Await([&] {
+        const std::lock_guard lock(m_busy);
+        m_currentMotor = outcome.motor;
+        CAwaitedReply awaited(line, request.wait, outcome.motor, m_events.ModelNumber());
+        CReceiveBuffer& received = m_link.Received();
+        received.BeginReply(request.audience);
+        if (m_link.WriteLine(framed) && AwaitReply(awaited, ReplyTimeOut(request.line, request.timeOut))) {
+            outcome.timedOut = false;
+            outcome.value =
+                awaited.HasValue() ? std::optional(awaited.Value(received.Reply())) : std::nullopt;
+        }
+        outcome.echo = received.EndReply();
+    });
+    return outcome;
+}
+
+bool CExchanger::AwaitReply(CAwaitedReply& awaited, Clock::duration timeOut)
+{
+    using WaitEnd = CReceiveBuffer::WaitEnd;
+    if (awaited.AwaitsNothing())
+        return true;
+    const auto await = [&](bool (CAwaitedReply::*find)(const CText&)) {
+        return m_link.Received().AwaitReply(std::bind_front(find, &awaited), timeOut, m_link.Closing());
+    };
+    WaitEnd end = await(&CAwaitedReply::FindFirstPart);
+    if (end == WaitEnd::Found && awaited.HasValue())
+        end = await(&CAwaitedReply::FindSecondPart);
+    return end != WaitEnd::TimedOut;
+}
+
+void CExchanger::WaitUntilFree()
+{
+    const std::lock_guard lock(m_busy);
+}
+
+bool CExchanger::EnsureOpen()
+{
+    if (!m_link.IsOpen())
+        m_window.Call(m_reopen);
+    return m_link.IsOpen();
+}
+
+bool CExchanger::PassesCheck(const CText& line)
+{
+    if (m_ZTLCheck != 1)
+        return true;
+    const CZTLChecker::Complaints complaints = CZTLChecker::CheckLine(line);
+    for (const CText& complaint : complaints)
+        m_window.Tell(complaint, "Syntax Error");
+    return complaints.empty();
+}
+
+} // namespace zenthra

@@ -1,0 +1,202 @@
+#include "comm_server/script/script_runner.h"
+
+#include <algorithm>
+
+namespace zenthra {
+namespace {
+
+constexpr std::int32_t kStatusStoppedInPosition = 9;
+constexpr std::chrono::milliseconds kBreath{1};
+
+/// A bank that has gathered this much without a motion sends it and lets the others have a turn.
+constexpr int kMostGatheredText = 4096;
+/// Only loops whose ends do not match up grow beyond this.
+constexpr int kLongestBankText = 4 << 20;
+
+} // namespace
+
+void CScriptRunner::Start()
+{
+    m_thread = std::jthread([this] { ScriptThread(); });
+}
+
+void CScriptRunner::ShutDown()
+{
+    m_control.Quit();
+    m_thread = {};
+}
+
+void CScriptRunner::ScriptThread()
+{
+    while (const std::optional<std::vector<CText>> texts = m_control.BeginRun()) {
+        Load(*texts);
+        bool goesOn = true;
+        while (goesOn && m_control.IsRunning())
+            goesOn = RunPass();
+        if (m_control.IsRunning())
+            Fire(MotorEvent::ScriptFinished, 0);
+        m_control.EndRun();
+    }
+}
+
+void CScriptRunner::Load(const std::vector<CText>& texts)
+{
+    m_banks = std::span(m_allBanks).first(texts.size());
+    for (std::size_t index = 0; index < texts.size(); ++index) {
+        Bank& bank = m_banks[index];
+        bank.awaited = {};
+        bank.finished = false;
+        if (texts[index].IsEmpty())
+            continue;
+        bank.text = m_translator.Translate(texts[index]);
+        m_control.StoreTranslation(static_cast<std::int32_t>(index) + 1, bank.text);
+        Fire(MotorEvent::ScriptTranslated, 0);
+    }
+}
+
+/// False when the run is over.
+bool CScriptRunner::RunPass()
+{
+    const auto isHeld = [](const Bank& bank) { return bank.awaited.Any(); };
+    const auto anyCanGoOn = [this] { return std::ranges::any_of(m_banks, &Bank::CanGoOn); };
+    if (anyCanGoOn() && !m_control.WaitForStep()) {
+        TakeStops();
+        return false;
+    }
+    for (Bank& bank : m_banks) {
+        if (bank.CanGoOn())
+            Process(bank);
+    }
+    if (std::ranges::none_of(m_banks, isHeld))
+        return anyCanGoOn();
+
+    if (!anyCanGoOn())
+        m_control.WaitForEvents();
+    if (TakeStops() || !m_control.IsRunning())
+        return false;
+    const MotorEvents events = m_control.TakeEvents();
+    for (auto newest = events.rbegin(); newest != events.rend(); ++newest) {
+        for (Bank& bank : m_banks)
+            Apply(*newest, bank);
+    }
+    ReportFinishedBanks();
+    return true;
+}
+
+/// Empties the banks that the client has stopped, if it has stopped any.
+bool CScriptRunner::TakeStops()
+{
+    const std::vector<std::int32_t> stops = m_control.TakeStops();
+    for (const std::int32_t bank : stops)
+        m_allBanks[bank - 1] = {};
+    return !stops.empty();
+}
+
+void CScriptRunner::Process(Bank& bank)
+{
+    CText lines;
+    const bool brokeOff = GatherLines(bank, lines);
+    lines.Trim();
+    if (!lines.IsEmpty() && m_control.IsRunning()) {
+        // Each further round would only bring up the same message.
+        if (!m_parts.link.IsOpen())
+            bank = {};
+        Send(lines);
+    }
+    if (brokeOff)
+        LetQueueCatchUp();
+}
+
+/// True when it breaks off although the bank could go on: an endless loop, or a long one, never comes to a
+/// motion by itself.
+bool CScriptRunner::GatherLines(Bank& bank, CText& lines)
+{
+    while (bank.CanGoOn() && m_control.IsRunning()) {
+        if (TakeStops()) {
+            bank.text = CText();
+            return false;
+        }
+        if (bank.text.GetLength() > kLongestBankText) {
+            m_words.Echo("OverLimit");
+            bank.text = CText();
+        }
+        bank.text.TrimLeft();
+        m_words.TakeBlockWords(bank.text);
+        if (bank.text.StartsWith("If")) {
+            const bool condition = m_words.Values().Holds(bank.text.SplitAt("\r\n"));
+            ChooseBranch(bank.text, condition);
+        }
+        if (bank.text.StartsWith("Lp")) {
+            const bool endless = UnrollLoop(bank.text) == 0;
+            if (endless || lines.GetLength() > kMostGatheredText)
+                return true;
+        }
+        GatherLine(bank, lines);
+    }
+    return false;
+}
+
+void CScriptRunner::GatherLine(Bank& bank, CText& lines)
+{
+    CText line = bank.text.SplitAt("\r\n");
+    bank.awaited = FindMotions(line);
+    for (int surplus = 0; surplus < bank.awaited.surplusBanks; ++surplus)
+        m_parts.window.Tell("You can not execute two banks or more at the same line");
+
+    const CScriptWords::Line kind = bank.awaited.Any() ? CScriptWords::Line::Ztl : m_words.Perform(line);
+    if (kind == CScriptWords::Line::Exit)
+        bank.text = CText();
+    if (kind != CScriptWords::Line::Ztl)
+        return;
+    line = m_words.Values().Substitute(line);
+    line.Trim();
+    if (!line.IsEmpty())
+        lines += line + "\r\n";
+}
+
+void CScriptRunner::Send(const CText& lines, const CText& end)
+{
+    m_words.Echo(lines);
+    m_commands.SendZTL(lines + end, "", kScratchSlot, 0);
+}
+
+/// Keeps the queue short, so that a stop command of the client's is not stuck behind the script.
+void CScriptRunner::LetQueueCatchUp()
+{
+    do
+        m_control.Sleep(kBreath);
+    while (m_parts.queues.foreground.Count() > 1 && !m_control.IsInterrupted());
+}
+
+void CScriptRunner::Apply(const CMotorEventMessage& message, Bank& bank)
+{
+    if (message.event == MotorEvent::NextSegment) {
+        m_control.Sleep(kBreath);
+        Send(TakeNextSegment(bank.text, message.motor), "\r\n");
+        return;
+    }
+    if (message.motor < 1 || message.motor > kMaxMotors ||
+        bank.awaited.events[message.motor - 1] != message.event)
+        return;
+    if (message.event == MotorEvent::Status && message.value != kStatusInPosition &&
+        message.value != kStatusStoppedInPosition)
+        m_parts.window.Tell("MotorError");
+    else
+        bank.awaited.events[message.motor - 1] = 0;
+}
+
+void CScriptRunner::ReportFinishedBanks()
+{
+    for (std::size_t index = 0; index < m_banks.size(); ++index) {
+        Bank& bank = m_banks[index];
+        if (bank.text.IsEmpty() && !bank.awaited.Any() && !std::exchange(bank.finished, true))
+            Fire(MotorEvent::ScriptFinished, static_cast<std::int32_t>(index) + 1);
+    }
+}
+
+void CScriptRunner::Fire(MotorEventConstant event, std::int32_t value)
+{
+    m_parts.window.Call([this, event, value] { m_parts.window.FireMotorEvent(event, 0, value); });
+}
+
+} // namespace zenthra

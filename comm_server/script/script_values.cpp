@@ -1,0 +1,144 @@
+#include "comm_server/script/script_values.h"
+
+#include <algorithm>
+
+namespace zenthra {
+namespace {
+
+constexpr std::string_view kVariable = "sVar";
+constexpr std::string_view kQueryLetters = "?KPSATkpsat";
+constexpr std::string_view kDigits = "0123456789";
+constexpr char kOverLimit[] = "OverLimit";
+
+/// The first row whose sign a line holds counts. A lone "=" is found, and is wrong.
+struct Comparison {
+    std::string_view sign;
+    bool whenLess;
+    bool whenEqual;
+    bool whenGreater;
+};
+
+constexpr Comparison kComparisons[] = {
+    {"==", false, true, false}, {"!=", true, false, true}, {"<=", true, true, false},
+    {">=", false, true, true},  {">", false, false, true}, {"<", true, false, false},
+};
+
+/// Wraps like the 32 bits of a motor's register. A division by 0 leaves the value.
+std::int32_t Calculate(std::int64_t value, char operation, std::int64_t operand)
+{
+    switch (operation) {
+    case '+': value += operand; break;
+    case '-': value -= operand; break;
+    case '*': value *= operand; break;
+    case '/': value /= operand == 0 ? 1 : operand; break;
+    default: break;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+CText TrimmedOperand(CText text)
+{
+    text.Trim();
+    return text;
+}
+
+} // namespace
+
+std::int32_t CScriptValues::Evaluate(CText operand)
+{
+    if (operand.Contains(kVariable)) {
+        operand.SplitAt(kVariable);
+        return EvaluateVariable(operand);
+    }
+    if (operand.Str().find_first_of(kQueryLetters) != std::string::npos)
+        return EvaluateQuery(operand);
+    return operand.ToLong();
+}
+
+std::int32_t CScriptValues::EvaluateVariable(CText expression)
+{
+    const CText index = expression.Str().substr(0, expression.Str().find_first_not_of(kDigits));
+    expression = TrimmedOperand(expression.Mid(index.GetLength()));
+    return Calculate(Variable(index.ToLong()), expression[0], expression.Mid(1).ToLong());
+}
+
+std::int32_t CScriptValues::EvaluateQuery(CText expression)
+{
+    constexpr std::int32_t kBits = 16;
+    const std::int32_t value = m_query(expression.SplitAt('&'));
+    // No bit of the time-out value is an input's state.
+    if (expression.IsEmpty() || value == kTimedOut)
+        return value;
+    const std::int32_t bit = expression.ToLong();
+    return bit >= 1 && bit <= kBits ? (value >> (bit - 1)) & 1 : 0;
+}
+
+std::int32_t CScriptValues::Variable(std::int32_t index)
+{
+    return CResultSlots::Has(index) ? m_variables[index].scriptVariable.load() : 0;
+}
+
+std::int32_t CScriptValues::AssignedValue(CText line)
+{
+    return Evaluate(line.ExtractField("="));
+}
+
+bool CScriptValues::Holds(CText line)
+{
+    const auto* comparison =
+        std::ranges::find_if(kComparisons, [&](const Comparison& row) { return line.Contains(row.sign); });
+    const bool known = comparison != std::end(kComparisons);
+
+    if (line.Contains('('))
+        line.SplitAt('(');
+    else
+        m_complain("The condition is If -- End If block need (");
+    const CText leftText = line.SplitAt(known ? comparison->sign : "=");
+    if (!line.Contains(')')) {
+        m_complain("The condition is If -- End If block need )");
+        line = CText();
+    }
+    const std::int32_t left = Evaluate(TrimmedOperand(leftText));
+    const std::int32_t right = Evaluate(TrimmedOperand(line.SplitAt(')')));
+
+    if (!known) {
+        m_complain("The comparative operator is wrong");
+        return false;
+    }
+    if (left == right)
+        return comparison->whenEqual;
+    return left < right ? comparison->whenLess : comparison->whenGreater;
+}
+
+CText CScriptValues::Assign(const CText& line)
+{
+    const std::int32_t index = line.Mid(kVariable.size()).SplitAt('=').ToLong();
+    if (!CResultSlots::Has(index))
+        return kOverLimit;
+    const CText written = CText(line).ExtractField("=");
+    const std::int32_t value = Evaluate(written);
+    m_variables[index].scriptVariable = value;
+    return FormatText("sVar%d=%s", index, written.IsNumber() ? written : CText(value));
+}
+
+CText CScriptValues::Show(CText line)
+{
+    const std::int32_t index = line.ExtractField(kVariable).ToLong();
+    return CResultSlots::Has(index) ? CText(Variable(index)) : CText(kOverLimit);
+}
+
+CText CScriptValues::Substitute(CText line)
+{
+    CText done;
+    while (line.Find(kVariable) > 0) {
+        done += line.SplitAt(kVariable);
+        const bool numbered = kDigits.find(line[0]) != std::string_view::npos;
+        done += CText(Variable(numbered ? line[0] - '0' : 0));
+        line = TrimmedOperand(line.Mid(numbered ? 1 : 0));
+    }
+    if (line.StartsWith(kVariable))
+        m_complain("sVar should not be in the beginning");
+    return done + line;
+}
+
+} // namespace zenthra

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "comm_server/result_slots.h"
+#include "common/text/text.h"
+
+#include <functional>
+
+namespace zenthra {
+
+/// The numbers of a script: operands, conditions and variables.
+class CScriptValues {
+public:
+    /// Sends a query to a motor and returns its value.
+    using Query = std::function<std::int32_t(const CText&)>;
+    /// Shows a message to the user.
+    using Complain = std::function<void(const CText&)>;
+
+    CScriptValues(CResultSlots& variables, Query query, Complain complain)
+        : m_variables(variables), m_query(std::move(query)), m_complain(std::move(complain))
+    {
+    }
+
+    /// A number, a variable with at most one operation, or a motor's query with an optional bit number.
+    std::int32_t Evaluate(CText operand);
+    /// As Evaluate(), for what follows the first "=" of a line.
+    std::int32_t AssignedValue(CText line);
+    /// The condition of an "If" line.
+    bool Holds(CText line);
+
+    /// These two carry out "sVar3=..." and "?sVar3", and return what is to be printed.
+    CText Assign(const CText& line);
+    CText Show(CText line);
+
+    /// A ZTL line with the values of the variables 0 to 9 in place of their names.
+    CText Substitute(CText line);
+
+private:
+    std::int32_t Variable(std::int32_t index);
+    std::int32_t EvaluateVariable(CText expression);
+    std::int32_t EvaluateQuery(CText expression);
+
+    CResultSlots& m_variables;
+    Query m_query;
+    Complain m_complain;
+};
+
+} // namespace zenthra
