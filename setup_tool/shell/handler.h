@@ -22,33 +22,36 @@ void RunHandler(const QObject* owner, const std::function<void()>& handler);
 bool IsHandlerRunning(const QObject& owner);
 bool IsAnyHandlerRunning();
 
-/// A function that runs a lambda or a member of the owner through RunHandler(). It passes its arguments on
-/// when the handler takes all of them, and else none.
-template <class Owner, class Handler>
-auto Guarded(Owner* owner, Handler handler)
-{
-    return [owner, handler](const auto&... arguments) {
-        RunHandler(owner, [&] {
-            if constexpr (std::is_invocable_v<const Handler&, Owner*, decltype(arguments)...> &&
-                          std::is_member_function_pointer_v<Handler>)
-                std::invoke(handler, owner, arguments...);
-            else if constexpr (std::is_member_function_pointer_v<Handler>)
-                std::invoke(handler, owner);
-            else if constexpr (std::is_invocable_v<const Handler&, decltype(arguments)...>)
-                handler(arguments...);
-            else
-                handler();
-        });
-    };
-}
-
 namespace detail {
 
 /// Qt marks the signals that only it may emit with a last argument, an empty structure that slots never see.
 template <class... Arguments>
 inline constexpr bool kHasPrivateMark = (std::is_empty_v<Arguments> || ...);
 
+template <class Owner, class Handler, class... Arguments>
+void CallHandler([[maybe_unused]] Owner* owner, const Handler& handler,
+                 [[maybe_unused]] const Arguments&... arguments)
+{
+    if constexpr (std::is_member_function_pointer_v<Handler>) {
+        CallHandler(owner, std::bind_front(handler, owner), arguments...);
+    } else if constexpr (std::is_invocable_v<const Handler&, const Arguments&...>) {
+        handler(arguments...);
+    } else {
+        handler();
+    }
+}
+
 } // namespace detail
+
+/// A function that runs a lambda or a member of the owner through RunHandler(). It passes its arguments on
+/// when the handler takes all of them, and else none.
+template <class Owner, class Handler>
+auto Guarded(Owner* owner, Handler handler)
+{
+    return [owner, handler](const auto&... arguments) {
+        RunHandler(owner, [&] { detail::CallHandler(owner, handler, arguments...); });
+    };
+}
 
 /// QObject::connect() for handlers: Connect(button, &QPushButton::clicked, this, &CView::OnApply).
 template <class Sender, class Source, class... Arguments, class Owner, class Handler>

@@ -25,8 +25,6 @@
 namespace zenthra {
 namespace {
 
-enum class When { Always, PortOpen, PortClosed };
-
 /// Toolbar buttons, and the menu commands whose work they do. The H-infinity button has none: it is never
 /// enabled.
 constexpr std::pair<Command, Command> kMenuTwins[] = {
@@ -99,6 +97,8 @@ void ToggleVisible(QWidget& widget)
 
 /// A command that names a view or a dialog needs it in the table of tools, and shows it unless `run` is set.
 struct CommandRow {
+    enum class When { Always, PortOpen, PortClosed };
+
     Command command;
     When when = When::Always;
     std::optional<ViewKind> view;
@@ -109,6 +109,7 @@ struct CommandRow {
 const CommandRow* CMainFrame::FindCommand(Command command)
 {
     using Frame = CMainFrame;
+    using When = CommandRow::When;
     // clang-format off
     static constexpr CommandRow kCommands[] = {
         {.command = Command::OpenUsb,  .when = When::PortClosed, .run = [](Frame& f) { f.OpenSerialPort(0); }},
@@ -170,6 +171,7 @@ bool CMainFrame::IsCommandEnabled(Command command) const
     if (!row || (row->view && !m_app.m_tools.views.contains(*row->view)) ||
         (row->dialog && !m_app.m_tools.dialogs.contains(*row->dialog)))
         return false;
+    using When = CommandRow::When;
     return row->when == When::Always || (row->when == When::PortOpen) == m_link.IsOpen();
 }
 
