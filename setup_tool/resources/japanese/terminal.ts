@@ -8,12 +8,6 @@
         <translation>データストリーミングの終了を待っています</translation>
     </message>
     <message>
-        <source>File Path Name: &lt;%s&gt; <byte value="xd"/>
- The file can not be open.</source>
-        <translation>ファイルのパス: &lt;%s&gt; <byte value="xd"/>
- ファイルを開けません。</translation>
-    </message>
-    <message>
         <source><byte value="xd"/>
 The following are sent ZTL commands:<byte value="xd"/>
 </source>

@@ -8,8 +8,6 @@ namespace zenthra {
 
 inline constexpr StringResource IDS_TERMINAL_WAIT_FOR_STREAMING{
     51627, OMBRIX_TEXT("terminal", "Wait For Data Streaming Finish")};
-inline constexpr StringResource IDS_TERMINAL_FILE_NOT_OPEN{
-    61210, OMBRIX_TEXT("terminal", "File Path Name: <%s> \r\n The file can not be open.")};
 inline constexpr StringResource IDS_TRANSCRIPT_SENT{
     61246, OMBRIX_TEXT("terminal", "\r\nThe following are sent ZTL commands:\r\n")};
 inline constexpr StringResource IDS_TRANSCRIPT_RESPONSE{

@@ -58,6 +58,8 @@ CJogForm::CJogForm(QDialog& dialog)
 
     goToOrigin = Named<QPushButton>("goToOrigin", Caption("terminal", "Go To Origin"));
     stop = Named<QPushButton>("stop", Caption("terminal", "Stop"));
+    goToOrigin->setAutoDefault(false);
+    stop->setAutoDefault(false);
     QPushButton* close = NewOkButton(dialog);
     close->setText(Caption("terminal", "Close"));
 

@@ -12,6 +12,8 @@ CJogSlider::CJogSlider() : QSlider(Qt::Horizontal)
     SetTravel(0, 1);
     // A click would not give it the focus on every desktop, and then it could not notice losing it.
     setFocusPolicy(Qt::StrongFocus);
+    // A move without a button gives away a release that went elsewhere.
+    setMouseTracking(true);
     // An action has moved the thumb but not yet the value, so it can still be taken back unseen.
     connect(this, &QSlider::actionTriggered, this, [this](int action) {
         if (action != SliderMove || !isSliderDown())
@@ -71,7 +73,14 @@ void CJogSlider::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     QStyleOptionSlider option;
     initStyleOption(&option);
-    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    // Some styles fill the groove up to the thumb, which would show standstill as half speed.
+    option.subControls = QStyle::SC_SliderGroove;
+    option.sliderPosition = minimum();
+    option.palette.setColor(QPalette::Highlight, palette().color(QPalette::Window));
+    painter.drawComplexControl(QStyle::CC_Slider, option);
+
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_SliderHandle;
     option.activeSubControls = isSliderDown() ? QStyle::SC_SliderHandle : QStyle::SC_None;
     painter.drawComplexControl(QStyle::CC_Slider, option);
 

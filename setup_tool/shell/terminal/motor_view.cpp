@@ -18,6 +18,7 @@
 #include "setup_tool/shell/terminal/text_printing.h"
 #include "setup_tool/shell/terminal/transcript.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QLineEdit>
 
@@ -31,7 +32,7 @@ constexpr int kScriptBank = 1;
 
 void ReportUnopenedFile(const std::filesystem::path& path)
 {
-    ShowMessage(FormatString(IDS_TERMINAL_FILE_NOT_OPEN, path.string()), {}, Icon::Warning);
+    ShowMessage(FormatString(IDS_FILE_NOT_OPENED, path.string()), {}, Icon::Warning);
 }
 
 } // namespace
@@ -51,22 +52,29 @@ CMotorView::CMotorView()
     HandleCommand(Command::FileOpen, [this] { OnFileOpen(); });
 }
 
+// The focus moves while the controls are being deleted.
+CMotorView::~CMotorView()
+{
+    disconnect(m_focusWatch);
+}
+
 void CMotorView::ConnectControls()
 {
     Connect(m_form.commandLine, &QLineEdit::returnPressed, this, &CMotorView::SendTypedLine);
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, &CMotorView::OnFocusChanged);
     Connect(m_form.motor, &QComboBox::activated, this, &CMotorView::OnMotorChosen);
     for (const CTerminalForm::LineButton& entry : m_form.lineButtons)
-        entry.button->OnClick(Guarded(this, [this, entry] { OnLineButton(entry); }));
+        entry.button->OnClick([this, entry] { OnLineButton(entry); });
 
-    m_form.send->OnClick(Guarded(this, &CMotorView::SendText));
-    m_form.step->OnClick(Guarded(this, [this] { m_link.m_pComm->ScriptStepExecute(); }));
-    m_form.stop->OnClick(Guarded(this, &CMotorView::StopScript));
-    m_form.connect->OnClick(Guarded(this, &CMotorView::OnConnect));
+    m_form.send->OnClick([this] { SendText(); });
+    m_form.step->OnClick([this] { m_link.m_pComm->ScriptStepExecute(); });
+    m_form.stop->OnClick([this] { StopScript(); });
+    m_form.connect->OnClick([this] { OnConnect(); });
     m_form.clearSent->OnClick([this] { m_form.sent->clear(); });
     m_form.clearResponse->OnClick([this] { m_form.response->clear(); });
-    m_form.save->OnClick(Guarded(this, &CMotorView::OnSave));
-    m_form.print->OnClick(Guarded(this, [this] { PrintText(BuildTranscript()); }));
-    m_form.email->OnClick(Guarded(this, &CMotorView::OnEmail));
+    m_form.save->OnClick([this] { OnSave(); });
+    m_form.print->OnClick([this] { PrintText(BuildTranscript()); });
+    m_form.email->OnClick([this] { OnEmail(); });
 }
 
 // Coming and going.
@@ -74,12 +82,21 @@ void CMotorView::ConnectControls()
 void CMotorView::OnInitialUpdate()
 {
     const CBusyGuard busy;
+    m_frame.SetMessageText(LoadString(IDS_READY));
     OnCommStateChanged();
     if (!m_link.IsOpen())
         return;
 
-    QueryFirstStatus();
     m_form.commandLine->setFocus();
+    QuietenLine();
+    for (const CText& line : std::exchange(m_typedAhead, {}))
+        SendCommandLine(line);
+}
+
+void CMotorView::QuietenLine()
+{
+    const QScopedValueRollback dropping(m_bDroppingReplies, true);
+    QueryFirstStatus();
     m_link.Pause(110ms);
     StopStreaming();
     m_link.Pause(400ms);
@@ -177,12 +194,17 @@ int CMotorView::SendScript(const CText& text, bool viaInterpreter)
     return sent;
 }
 
+void CMotorView::OnFocusChanged(const QWidget*, const QWidget* to)
+{
+    if (!m_form.send->isAncestorOf(to))
+        m_bCommandLineFocus = to == m_form.commandLine;
+}
+
 void CMotorView::SendText()
 {
     StopScript();
     const CWaitCursor waiting;
-    if (!m_frame.m_bRemoteSession && focusWidget() == m_form.commandLine &&
-        !m_form.commandLine->text().trimmed().isEmpty())
+    if (!m_frame.m_bRemoteSession && m_bCommandLineFocus && !m_form.commandLine->text().trimmed().isEmpty())
         SendTypedLine();
     else
         SendScriptWindow();
@@ -194,8 +216,11 @@ void CMotorView::SendTypedLine()
 {
     CText line = m_form.commandLine->text().toStdString();
     line.TrimLeft();
-    if (SendCommandLine(line) > 0)
-        m_form.commandLine->clear();
+    if (m_bDroppingReplies)
+        m_typedAhead.push_back(line);
+    else if (SendCommandLine(line) <= 0)
+        return;
+    m_form.commandLine->clear();
 }
 
 void CMotorView::SendScriptWindow()

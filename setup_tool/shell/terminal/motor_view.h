@@ -11,6 +11,7 @@ class IRemoteHelp;
 class CMotorView final : public CFormView {
 public:
     CMotorView();
+    ~CMotorView() override;
 
     void OnInitialUpdate() override;
     void OnDestroy() override;
@@ -38,6 +39,7 @@ public:
 
 private:
     void ConnectControls();
+    void QuietenLine();
     void QueryFirstStatus();
     void StopStreaming();
 
@@ -46,6 +48,7 @@ private:
     void OnMotorChosen();
     void OnLineButton(const CTerminalForm::LineButton& entry);
 
+    void OnFocusChanged(const QWidget* from, const QWidget* to);
     void SendText();
     void SendTypedLine();
     void SendScriptWindow();
@@ -59,6 +62,12 @@ private:
     void OnEmail();
 
     CTerminalForm m_form{*this};
+    QMetaObject::Connection m_focusWatch;
+    /// Stays as it is while the Send button has the focus.
+    bool m_bCommandLineFocus = false;
+    /// A new terminal drops what it receives, so lines that are typed meanwhile wait.
+    bool m_bDroppingReplies = false;
+    std::vector<CText> m_typedAhead;
 };
 
 } // namespace zenthra

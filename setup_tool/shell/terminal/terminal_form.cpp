@@ -77,11 +77,6 @@ CTerminalForm::CTerminalForm(QWidget& view) : m_view(view)
     grid->setRowStretch(0, 1);
     grid->setRowStretch(1, 1);
 
-    // A click leaves the focus where the user is typing, which is also how Send knows what to send.
-    for (QWidget* child : view.findChildren<QWidget*>()) {
-        if (dynamic_cast<CkButton*>(child))
-            child->setFocusPolicy(Qt::TabFocus);
-    }
     if (QLocale::system().name() == "en_CA")
         ApplyCanadianWording();
 }

@@ -29,12 +29,11 @@ constexpr ToolboxButton kToolboxButtons[] = {
 
 } // namespace
 
-CToolboxDlg::CToolboxDlg()
-    : QDialog(nullptr, Qt::WindowStaysOnTopHint), m_motorLabel(Named<QLabel>("motorLabel")),
-      m_motor(Named<QComboBox>("motor"))
+CToolboxDlg::CToolboxDlg() : m_motor(Named<QComboBox>("motor"))
 {
     constexpr QSize kSmallestButton{140, 32};
     setObjectName("toolbox");
+    setWindowTitle(Caption("terminal", "ZT Toolbox"));
     setAttribute(Qt::WA_QuitOnClose, false);
 
     ListNumbers(*m_motor, kListedMotors);
@@ -42,18 +41,16 @@ CToolboxDlg::CToolboxDlg()
     Connect(m_motor, &QComboBox::activated, this, &CToolboxDlg::OnMotorChosen);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(m_motorLabel, 0, 0);
+    grid->addWidget(new QLabel(Caption("terminal", "Motor ID")), 0, 0);
     grid->addWidget(m_motor, 0, 1);
-    for (std::size_t index = 0; index < m_buttons.size(); ++index) {
-        const ToolboxButton& entry = kToolboxButtons[index];
-        CkButton* button = NewTintedButton({.name = entry.name}, kActionTint);
+    for (const ToolboxButton& entry : kToolboxButtons) {
+        CkButton* button =
+            NewTintedButton({.name = entry.name, .caption = LoadString(entry.caption).Str()}, kActionTint);
         grid->addWidget(button, grid->rowCount(), 0, 1, 2);
         ThrowIfFailed(button->Button().put_ShowStateAsFlat(false));
         button->setMinimumSize(kSmallestButton);
-        button->OnClick(Guarded(this, [this, &entry] { Send(entry.command); }));
-        m_buttons[index] = button;
+        button->OnClick([this, &entry] { Send(entry.command); });
     }
-    LoadCaptions();
 }
 
 /// Straight to the server, so that not even a remote session keeps it from this motor.
@@ -67,26 +64,11 @@ void CToolboxDlg::OnMotorChosen()
     TheApp().m_nCurrentMotor = m_motor->currentText().toInt();
 }
 
-void CToolboxDlg::LoadCaptions()
-{
-    setWindowTitle(Caption("terminal", "ZT Toolbox"));
-    m_motorLabel->setText(Caption("terminal", "Motor ID"));
-    for (std::size_t index = 0; index < m_buttons.size(); ++index)
-        m_buttons[index]->SetCaption(LoadString(kToolboxButtons[index].caption));
-}
-
 void CToolboxDlg::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous())
         m_motor->setCurrentIndex(TheApp().m_nCurrentMotor - 1);
     QDialog::showEvent(event);
-}
-
-void CToolboxDlg::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        RunHandler(this, [this] { LoadCaptions(); });
-    QDialog::changeEvent(event);
 }
 
 } // namespace zenthra

@@ -1,0 +1,198 @@
+#include "setup_tool/shell/terminal/jog_dialog.h"
+#include "tests/setup_tool/shell/terminal/terminal_fixture.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTest>
+#include <QWindow>
+
+namespace zenthra {
+namespace {
+
+using testing::ElementsAre;
+
+class JogDialog : public CTerminalFixture {
+protected:
+    WireLines TakeCommands() { return TakeLines("?96"); }
+    static QString Text(const char* box) { return Find<QLineEdit>(box).text(); }
+    static QString Selected(const char* list) { return Find<QComboBox>(list).currentText(); }
+    static QSlider& SpeedSlider() { return Find<QSlider>("speedSlider"); }
+
+    static void HoldAt(int speed)
+    {
+        SpeedSlider().setSliderDown(true);
+        SpeedSlider().setSliderPosition(speed);
+    }
+
+    static void LetGo() { QTest::mouseRelease(&SpeedSlider(), Qt::LeftButton); }
+
+    [[nodiscard]] bool Reaches(int pulsesPerSecond, int motor = 1)
+    {
+        return Eventually([&] { return Rig().State(motor).speed == pulsesPerSecond; });
+    }
+};
+
+TEST_F(JogDialog, OpensAndClosesWithThePrescribedLines)
+{
+    Start({.motors = 3});
+    Rig().SetValue("K37", 23, 2);
+    m_app->m_nCurrentMotor = 2;
+    Jog([&](QDialog&) {
+        WireLines expected = {"]", "]", "%84.1"};
+        for (int motor = 15; motor >= 1; --motor)
+            expected.push_back(FormatText("K66.%d=0", motor).Str());
+        expected.insert(expected.end(),
+                        {"?99.1", "?99.1", "K37.2", "K37.2", "P.2=1000000000,S.2=0,A.2=100", "^"});
+        EXPECT_EQ(TakeCommands(), expected);
+        EXPECT_EQ(Find<QComboBox>("motor").count(), 3);
+        EXPECT_EQ(Selected("resolution") + Selected("speedUnit"), "1000ppr10pps");
+        EXPECT_EQ(SpeedSlider().minimum(), -5000);
+        EXPECT_TRUE(Frame().m_bHoldPowerOn);
+    });
+    EXPECT_THAT(TakeCommands(), ElementsAre("]"));
+    EXPECT_TRUE(ComesToRest(2));
+    EXPECT_EQ(Link().m_pComm->Getm_QueBackCount(), 0);
+    EXPECT_TRUE(Frame().m_hEventTarget.Is(Frame().m_pCurrentView));
+    EXPECT_FALSE(Frame().m_bHoldPowerOn);
+}
+
+TEST_F(JogDialog, MotorRunsOnlyWhileTheSliderIsHeld)
+{
+    Start();
+    Jog([&](QDialog&) {
+        TakeCommands();
+        HoldAt(120);
+        EXPECT_TRUE(Reaches(12000));
+        EXPECT_TRUE(Eventually([] { return Text("position").toInt() > 1000; }));
+        HoldAt(-30);
+        EXPECT_TRUE(Reaches(-3000));
+        LetGo();
+        LetGo();
+        EXPECT_TRUE(Reaches(0));
+        EXPECT_THAT(TakeCommands(), ElementsAre("S.1=120", "S.1=-30", "S.1=0"));
+
+        HoldAt(50);
+        EXPECT_TRUE(Reaches(5000));
+    });
+    EXPECT_TRUE(ComesToRest()) << "closing counts as letting go";
+}
+
+TEST_F(JogDialog, AFastDragQueuesNothingInFrontOfTheStop)
+{
+    Start();
+    Jog([&](QDialog&) {
+        for (int speed = 1; speed <= 300; ++speed)
+            HoldAt(speed);
+        EXPECT_LE(Link().m_pComm->Getm_QueForeCount(), 1);
+        EXPECT_TRUE(Reaches(30000));
+    });
+}
+
+TEST_F(JogDialog, StartsAgainAfterStopAndAfterGoingToTheOrigin)
+{
+    Start();
+    Jog([&](QDialog&) {
+        TakeCommands();
+        Click("stop");
+        HoldAt(120);
+        EXPECT_TRUE(Reaches(12000));
+        LetGo();
+        Click("goToOrigin");
+        EXPECT_TRUE(Eventually([&] { return Rig().State().position == 0; }));
+        HoldAt(10);
+        EXPECT_TRUE(Reaches(1000));
+        EXPECT_THAT(TakeCommands(), ElementsAre("]", "S.1=120,^", "S.1=0,^", "]", "|1",
+                                                "P.1=1000000000,S.1=0,A.1=100", "^", "S.1=10,^"));
+    });
+}
+
+TEST_F(JogDialog, WritesResolutionAndAccelerationToTheChosenMotor)
+{
+    Start({.motors = 2});
+    Rig().SetValue("K37", 20, 2);
+    Jog([&](QDialog&) {
+        TakeCommands();
+        Choose("motor", "2");
+        EXPECT_THAT(TakeCommands(), ElementsAre("]", "K37.2", "P.2=1000000000,S.2=0,A.2=100", "^"));
+        EXPECT_EQ(Text("maxSpeed"), "1000");
+
+        Type("maxAccel", "400");
+        Find<QSlider>("accelSlider").setValue(250);
+        Choose("resolution", "50000ppr");
+        EXPECT_THAT(TakeCommands(),
+                    ElementsAre("A.2=250", "]", "K37=30", "]", ".2", "P=1000000000,S=0,A=250", "^"));
+
+        Type("maxSpeed", "40");
+        HoldAt(1000);
+        EXPECT_TRUE(Reaches(400, 2));
+    });
+    EXPECT_EQ(Rig().Value("K37", 1), 3);
+    EXPECT_EQ(Rig().Value("K37", 2), 30);
+    EXPECT_EQ(m_app->m_nCurrentMotor, 2);
+}
+
+TEST_F(JogDialog, NeverShowsOrSendsATimeOut)
+{
+    Start({.motors = 2});
+    Rig().Inject({.kind = sim::FaultKind::Silent});
+    m_app->m_nCurrentMotor = 2;
+    Jog([&](QDialog& dialog) {
+        EXPECT_EQ(Selected("motor") + Selected("resolution") + Text("maxSpeed"), "21000ppr500");
+        EXPECT_TRUE(
+            Eventually([&] { return Link().m_pComm->Getm_Result(CJog::kPositionPoll) == kTimedOut; }));
+        dynamic_cast<CJogDlg&>(dialog).OnCommResult(2, CJog::kPositionPoll);
+        EXPECT_EQ(Text("position"), "0");
+
+        Choose("motor", "1");
+        EXPECT_EQ(SpeedSlider().maximum(), 0);
+        Rig().ClearFaults();
+        TakeCommands();
+        Choose("speedUnit", "10pps");
+        EXPECT_THAT(TakeCommands(), testing::IsEmpty());
+    });
+}
+
+TEST_F(JogDialog, OpensAlthoughTheMotorKeepsReportingMotion)
+{
+    Start();
+    Rig().Inject({.kind = sim::FaultKind::Answer, .at = "?99", .text = "Uq.1=0\r\n"});
+    Jog([&](QDialog&) { EXPECT_GT(std::ranges::count(TakeCommands(), "?99.1"), 2); });
+}
+
+TEST_F(JogDialog, ToolboxStopsTheMotorWhileTheDialogIsOpen)
+{
+    Start();
+    QDialog& toolbox = ShowToolbox();
+    Jog([&](QDialog&) {
+        Link().SendLine("S.1=100");
+        ASSERT_TRUE(Reaches(10000));
+        // Through the window system, which is what a modal dialog blocks.
+        const QWidget& stop = Find("stop", &toolbox);
+        QTest::mouseClick(toolbox.windowHandle(), Qt::LeftButton, {}, stop.geometry().center());
+        EXPECT_TRUE(ComesToRest());
+        EXPECT_TRUE(Rig().Received("].1"));
+    });
+}
+
+TEST_F(JogDialog, CanBeLeftAtAnyMomentOfItsPreparation)
+{
+    Start();
+    for (const char* moment : {"]", "K66.8=0", "?99.1", "K37.1"}) {
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!Rig().Received(moment))
+                return;
+            poll.stop();
+            Frame().ShowTerminal();
+            Find<QDialog>("jog").reject();
+        });
+        poll.start(1);
+        Trigger(Command::Jog);
+        EXPECT_EQ(TakeCommands().back(), "]") << moment;
+        EXPECT_TRUE(ComesToRest()) << moment;
+    }
+}
+
+} // namespace
+} // namespace zenthra
