@@ -1,0 +1,34 @@
+// Preloaded into a program, this ends it as soon as it has painted a window of the class that
+// $PAINT_PROBE_CLASS names. The program's run time is then its start-up time.
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdlib>
+
+namespace {
+
+class CPaintProbe final : public QObject {
+public:
+    using QObject::QObject;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->inherits(m_class.constData()))
+            QTimer::singleShot(0, [] { std::_Exit(EXIT_SUCCESS); });
+        return false;
+    }
+
+    const QByteArray m_class = qgetenv("PAINT_PROBE_CLASS");
+};
+
+void InstallProbe()
+{
+    qApp->installEventFilter(new CPaintProbe(qApp));
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(InstallProbe)

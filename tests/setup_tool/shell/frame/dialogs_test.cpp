@@ -1,0 +1,190 @@
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/qt/modal.h"
+#include "platform/qt/profile.h"
+#include "setup_tool/shell/dialogs/email_dialog.h"
+#include "setup_tool/shell/files/mailer.h"
+#include "setup_tool/shell/pictures/tool_icons.h"
+#include "tests/setup_tool/support/ombrix_test.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace zenthra {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+/// A mail program that keeps its arguments and its input, and refuses one address.
+std::filesystem::path InstallMailProgram()
+{
+    const std::filesystem::path program = ScratchFolder() / "mail program";
+    EXPECT_TRUE(ReplaceFile(program, "#!/bin/sh\n"
+                                     "{ printf '<%s>' \"$@\"; echo; cat; } >>\"$0.out\"\n"
+                                     "test \"$3\" != refused\n"));
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    kMailProgramSetting.Write(program.string());
+    return program.string() + ".out";
+}
+
+class Dialogs : public COmbrixTest {
+protected:
+    void EnterPassword(Command command, const char* password)
+    {
+        WhenDialog([&](QDialog& dialog) {
+            EXPECT_EQ(Find<QLineEdit>("password").echoMode(), QLineEdit::Password);
+            Type("password", password);
+            Screenshot(dialog, "password");
+            Click("ok");
+        });
+        Trigger(command);
+    }
+
+    void StartUnconnected()
+    {
+        Launch();
+        WhenDialog([](QDialog& dialog) { Screenshot(dialog, "settings"); });
+        Settle();
+    }
+};
+
+TEST_F(Dialogs, FactoryModeOutlastsTheRunWithoutThePasswordBeingStored)
+{
+    ConnectTo(sim::MotorKind::Family);
+    EnterPassword(Command::FactoryPassword, "mosscrab");
+    EXPECT_FALSE(Frame().IsFactoryMode());
+    EnterPassword(Command::FactoryPassword, "MossCrab");
+    EXPECT_TRUE(Frame().IsFactoryMode());
+    EnterPassword(Command::ChartPassword, "MossCrab");
+    EXPECT_THAT(ReadFile(CProfile("Ombrix").Path()).value(), Not(HasSubstr("MossCrab")));
+    EXPECT_NE(kTypedChartPasswordSetting.Read(), kTypedFactoryPasswordSetting.Read());
+
+    CloseFrame();
+    StartUnconnected();
+    EXPECT_TRUE(Frame().IsFactoryMode());
+
+    CloseFrame();
+    kFactoryPasswordSetting.Write("another");
+    StartUnconnected();
+    EXPECT_FALSE(Frame().IsFactoryMode());
+}
+
+TEST_F(Dialogs, AValueIsStoredOnlyAfterOk)
+{
+    ConnectTo(sim::MotorKind::Family);
+    const std::string url = "http://host/" + std::string(100, 'a');
+    kDatabaseUrlSetting.Write(url);
+    for (const char* button : {"cancel", "ok"}) {
+        WhenDialog([&](QDialog& dialog) {
+            EXPECT_EQ(Find<QLineEdit>("value").selectedText().toStdString(), url.substr(0, 100));
+            Type("value", "http://other/");
+            Screenshot(dialog, "value");
+            Click(button);
+        });
+        Trigger(Command::DatabaseUrl);
+    }
+    EXPECT_EQ(kDatabaseUrlSetting.Read(), "http://other/");
+}
+
+TEST_F(Dialogs, TheVersionManagerEditsTheSideLastChosen)
+{
+    StartUnconnected();
+    WhenDialog([](QDialog& dialog) {
+        Screenshot(dialog, "versions");
+        Type("vendorVersion", "2.09");
+        Click("edit");
+        Find<QListWidget>("familyList").setCurrentRow(1);
+        Click("delete");
+        Type("familyVersion", "1.50");
+        Click("add");
+        Click("save");
+    });
+    Trigger(Command::VersionManager);
+    EXPECT_EQ(ReadFile(DataPath("VersionMan.ini")),
+              "ZenthraVer\r\n1.50 2.20\r\nVelkoraVer\r\n2.09 206\r\n \r\n");
+    EXPECT_EQ(Frame().m_strVendorVersions, "2.08 206");
+}
+
+TEST_F(Dialogs, TheDataLogIsSwitchedAndMailed)
+{
+    const std::filesystem::path mailed = InstallMailProgram();
+    ConnectTo(sim::MotorKind::Family);
+    WhenDialog([&](QDialog& dialog) {
+        Screenshot(dialog, "data-log");
+        Click("view");
+        EXPECT_THAT(m_prompter.TakeTexts(),
+                    ElementsAre(HasSubstr("log.dat> \r\n The file can not be open.")));
+        Click("logOn");
+        Link().SendLine("?97.1");
+        EXPECT_TRUE(Eventually([&] { return Rig().Received("?97.1"); }));
+
+        WhenDialog([&](QDialog& mail) {
+            EXPECT_FALSE(Link().IsOpen());
+            Screenshot(mail, "email");
+            for (const char* to : {"", "ann@example.org", "refused"}) {
+                Type("to", to);
+                Click("send");
+            }
+        });
+        Click("email");
+        Click("ok");
+    });
+    Trigger(Command::DataLog);
+
+    EXPECT_THAT(m_prompter.TakeTexts(),
+                ElementsAre(HasSubstr("Please fill <To>"), "Message Sent Successfully",
+                            "The message could not be sent."));
+    EXPECT_EQ(kMailRecipientsSetting.Read(), "ann@example.org");
+    CText mail = ReadFile(mailed).value();
+    EXPECT_THAT(mail.SplitAt("\n\n").Str(), HasSubstr("Subject: Log File of Ombrix"));
+    EXPECT_THAT(QByteArray::fromBase64(mail.SplitAt('<').CStr()).toStdString(), HasSubstr("?97.1"));
+    EXPECT_TRUE(Link().IsOpen());
+    EXPECT_EQ((IntSetting{"Settings", "LogFile"}.Read()), 1);
+}
+
+TEST(Mail, NothingTypedBecomesAnOptionACommandOrAHeader)
+{
+    const std::filesystem::path mailed = InstallMailProgram();
+    EXPECT_TRUE(CMapiMail().Send("a@b; $(true)@c;", "Hi\r\nBcc: x", "text"));
+    EXPECT_FALSE(CMapiMail().Send("-oQ/tmp;a@b\nBcc: x", "", "text"));
+    EXPECT_FALSE(CMapiMail().Send("refused;last@b", "ログ", "text"));
+    EXPECT_FALSE(CMapiMail().Send(" ; ", "", "text"));
+
+    const std::string mail = ReadFile(mailed).value();
+    for (const char* piece : {"<-i><--><a@b>\nTo: a@b\nSubject: Hi Bcc: x\n", "<$(true)@c>",
+                              "To: last@b\nSubject: =?UTF-8?B?44Ot44Kw?=\n"})
+        EXPECT_THAT(mail, HasSubstr(piece));
+    EXPECT_THAT(mail, Not(HasSubstr("\nBcc")));
+    EXPECT_THAT(mail, Not(HasSubstr("-oQ")));
+}
+
+TEST(Mail, WithoutAProgramTheDialogDoesNotOpen)
+{
+    CScriptedPrompter prompter;
+    kMailProgramSetting.Write("no-such-mail-program");
+    CEMailDlg dialog;
+    EXPECT_EQ(RunModal(dialog), QDialog::Rejected);
+    EXPECT_THAT(prompter.TakeTexts(), ElementsAre("Can not load MAPI32.dll"));
+}
+
+TEST(ToolIcons, LooksAreLighterAndKeepTheirTransparency)
+{
+    const struct {
+        QRgb hot, normal, disabled;
+    } pixels[] = {
+        {0xFF000000, 0xFF141414, 0xFF3D3D3D}, {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF},
+        {0x80808080, 0x80949494, 0x80BDBDBD}, {0xFFC80000, 0xFFF10000, 0xFF797979},
+        {0x00000000, 0x00000000, 0x00000000},
+    };
+    for (const auto& pixel : pixels) {
+        QImage hot(1, 1, QImage::Format_ARGB32);
+        hot.fill(pixel.hot);
+        EXPECT_EQ(MakeNormalImage(hot).pixel(0, 0), pixel.normal) << std::hex << pixel.hot;
+        EXPECT_EQ(MakeDisabledImage(hot).pixel(0, 0), pixel.disabled) << std::hex << pixel.hot;
+    }
+}
+
+} // namespace
+} // namespace zenthra

@@ -1,0 +1,305 @@
+#include "interfaces/motor_event.h"
+#include "setup_tool/shell/guards.h"
+#include "setup_tool/shell/handler.h"
+#include "tests/setup_tool/support/ombrix_test.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTest>
+
+namespace zenthra {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Journal = std::vector<std::string>;
+
+/// Writes down what the frame tells it.
+class CProbeView final : public CFormView {
+public:
+    explicit CProbeView(Journal& journal) : m_journal(journal)
+    {
+        HandleCommand(Command::DumpParameters, [] { throw std::runtime_error("disk full"); });
+    }
+    ~CProbeView() override { m_journal.emplace_back("deleted"); }
+
+    void OnCloseRequested() override { m_closeRequested = true; }
+    void OnFrameClosing() override
+    {
+        m_link.SendLine("?96.1");
+        m_link.SendLine("].1");
+    }
+    void OnDestroy() override { m_journal.emplace_back("destroy"); }
+    void OnCommReceived() override { m_notices.push_back(Clock::now()); }
+    void OnCommResult(std::int32_t motor, std::int32_t id) override
+    {
+        m_journal.push_back(FormatText("result %d %d", motor, id).Str());
+    }
+    void OnMotorEvent(std::int32_t event, const CMotorEventRecord& record) override
+    {
+        if (event == MotorEvent::Input)
+            m_journal.push_back(FormatText("input %d %d", record.m_nMotorID, record.m_nValue).Str());
+    }
+
+    Journal& m_journal;
+    std::vector<Clock::time_point> m_notices;
+    bool m_closeRequested = false;
+};
+
+class CProbeRelay final : public IRemoteRelay {
+public:
+    void AddSent(const CText& line) override { m_sent.push_back(line); }
+    bool RelayReceived(const CText& rawText) override
+    {
+        ++m_tries;
+        if (m_reachable)
+            m_relayed += rawText;
+        return m_reachable;
+    }
+
+    std::vector<CText> m_sent;
+    CText m_relayed;
+    int m_tries = 0;
+    bool m_reachable = false;
+};
+
+class FrameTest : public COmbrixTest {
+protected:
+    CProbeView& ShowProbe()
+    {
+        m_tools.views[ViewKind::MotorBrowser] = [this] { return std::make_unique<CProbeView>(m_journal); };
+        ConnectTo(sim::MotorKind::Family);
+        Trigger(Command::MotorBrowser);
+        return CurrentView<CProbeView>();
+    }
+
+    Journal m_journal;
+};
+
+TEST_F(FrameTest, ForwardsEventsToOneTarget)
+{
+    CProbeView& view = ShowProbe();
+    Journal other;
+    Frame().OnComm(vbForeGnd, 16, 7);
+    Frame().OnComm(vbTimeout, 1, 8);
+    Frame().OnComm(vbForeGnd, 0, 9);
+    Frame().OnComm(vbForeGnd, 17, 10);
+    {
+        auto dialog = std::make_unique<CProbeView>(other);
+        const CEventTargetGuard guard(dialog.get());
+        Frame().OnMotorEvent(MotorEvent::Input, 2, 5);
+        dialog.reset();
+        Frame().OnMotorEvent(MotorEvent::Input, 2, 6);
+    }
+    Frame().OnMotorEvent(MotorEvent::Input, 3, 4);
+    EXPECT_THAT(view.m_journal, ElementsAre("result 16 7", "input 3 4"));
+    EXPECT_THAT(other, ElementsAre("input 2 5", "deleted"));
+}
+
+TEST_F(FrameTest, PacesNoticesAndAnnouncesTheEndOfABurst)
+{
+    CProbeView& view = ShowProbe();
+    ASSERT_TRUE(Eventually([&] {
+        Frame().OnRS232(evRXCHAR);
+        return view.m_notices.size() >= 3;
+    }));
+    EXPECT_GE(view.m_notices[2] - view.m_notices[0], 100ms);
+
+    // This one is put off, if only because a pause holds it back.
+    std::size_t during = 0;
+    QTimer::singleShot(0, [&] {
+        const std::size_t before = view.m_notices.size();
+        Frame().OnRS232(evRXCHAR);
+        during = view.m_notices.size() - before;
+    });
+    view.m_notices.clear();
+    Link().Pause(200ms);
+    EXPECT_EQ(during + view.m_notices.size(), 0U);
+    EXPECT_TRUE(Eventually([&] { return !view.m_notices.empty(); }));
+}
+
+TEST_F(FrameTest, ASwitchIsRefusedWhileBusyAndWaitsForTheViewsHandler)
+{
+    CProbeView& view = ShowProbe();
+    {
+        const CBusyGuard busy;
+        Trigger(Command::Terminal);
+    }
+    PumpFor(50ms);
+    ASSERT_EQ(Frame().m_nViewKind, ViewKind::MotorBrowser);
+
+    m_journal.clear();
+    RunHandler(new QObject(&view), [&] {
+        Trigger(Command::Terminal);
+        PumpFor(50ms);
+        m_journal.emplace_back("handler ends");
+    });
+    ASSERT_TRUE(Eventually([&] { return Frame().m_nViewKind == ViewKind::Terminal; }));
+    EXPECT_THAT(m_journal, ElementsAre("handler ends", "destroy", "deleted"));
+}
+
+TEST_F(FrameTest, ClosingWaitsForHandlersAndForTheLastLine)
+{
+    CProbeView& view = ShowProbe();
+    RunHandler(&view, [&] {
+        Trigger(Command::Exit);
+        EXPECT_TRUE(Eventually([&] { return view.m_closeRequested; }));
+        EXPECT_THAT(m_journal, testing::Not(Contains("destroy")));
+    });
+    ASSERT_TRUE(Eventually([&] { return !Frame().isVisible(); }));
+    m_app.reset();
+    EXPECT_TRUE(Eventually([&] { return Rig().Received("].1"); }));
+}
+
+TEST_F(FrameTest, CommandsGoToTheViewFirstAndErrorsEndInAMessage)
+{
+    m_tools.views.erase(ViewKind::MotionChart);
+    ShowProbe();
+    Trigger(Command::DumpParameters);
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre("disk full"));
+    for (const Command command : {Command::FileOpen, Command::ToolHinfDesign, Command::MotionChart})
+        EXPECT_FALSE(Action(command).isEnabled());
+
+    Frame().activateWindow();
+    ASSERT_TRUE(Eventually([&] { return Frame().isActiveWindow(); }));
+    QTest::keyClick(&Frame(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(Frame().m_nViewKind, ViewKind::Terminal);
+    EXPECT_FALSE(Frame().IsCommandEnabled(Command::DumpParameters));
+}
+
+TEST_F(FrameTest, TheFirmwareChoosesTheDesignView)
+{
+    for (const ViewKind kind : {ViewKind::DesignDST, ViewKind::DesignZT2})
+        m_tools.views[kind] = [this] { return std::make_unique<CProbeView>(m_journal); };
+    ConnectTo(sim::MotorKind::ThirdGeneration);
+    Trigger(Command::ToolDesignTest);
+    EXPECT_EQ(Frame().m_nViewKind, ViewKind::DesignZT2);
+    Frame().m_strFirmwareVersion = "Unknown";
+    Trigger(Command::DesignTest);
+    EXPECT_EQ(Frame().m_nViewKind, ViewKind::DesignDST);
+}
+
+TEST_F(FrameTest, PowerOnOfMotorOneReturnsToTheTerminalUnlessHeld)
+{
+    ShowProbe();
+    Frame().OnMotorEvent(MotorEvent::PowerOn, 2, 0);
+    {
+        const CPowerOnHold hold;
+        Frame().OnMotorEvent(MotorEvent::PowerOn, 1, 0);
+    }
+    PumpFor(1200ms);
+    EXPECT_EQ(Frame().m_nViewKind, ViewKind::MotorBrowser);
+
+    Rig().ClearLines();
+    Rig().PowerCycle();
+    ASSERT_TRUE(Eventually([&] { return Rig().Received("K23.1"); }));
+    EXPECT_EQ(Frame().m_nViewKind, ViewKind::Terminal);
+    EXPECT_TRUE(Rig().Received("%100.1"));
+}
+
+TEST_F(FrameTest, TheToolboxItemFollowsTheScreen)
+{
+    ConnectTo(sim::MotorKind::Maker);
+    EXPECT_FALSE(Action(Command::Toolbox).isChecked());
+    Action(Command::Toolbox).trigger();
+    EXPECT_TRUE(Find("toolbox").isVisible());
+    EXPECT_TRUE(Action(Command::Toolbox).isChecked());
+    Find("toolbox").close();
+    EXPECT_FALSE(Action(Command::Toolbox).isChecked());
+}
+
+TEST_F(FrameTest, TheLanguageSwitchesAtRunTimeAndStartsEnglishForTheMakersMotors)
+{
+    kLanguageSetting.Write("Japanese");
+    ConnectTo(sim::MotorKind::Maker);
+    EXPECT_EQ(kLanguageSetting.Read(), "English");
+    EXPECT_EQ(Frame().menuBar()->actions().first()->text(), "&File");
+    Screenshot(Frame(), "frame-english");
+
+    Trigger(Command::Japanese);
+    EXPECT_EQ(kLanguageSetting.Read(), "Japanese");
+    EXPECT_EQ(Frame().menuBar()->actions().first()->text(), "ファイル(&F)");
+    EXPECT_EQ(Action(Command::ToolCom3).statusTip(), "シリアルポート COM 3 を開きます");
+    EXPECT_EQ(Find<QLabel>("portPane").text(), "COM1 接続中");
+    Screenshot(Frame(), "frame-japanese");
+}
+
+TEST_F(FrameTest, AnExchangeCollectsItsWholeAnswerAndCountsIt)
+{
+    ShowProbe();
+    Rig().SetPosition(1500);
+    CText reply;
+    std::int32_t value = 0;
+    Link().SendAndCollect("?96.1", "*", reply, value);
+    EXPECT_EQ(value, 1500);
+
+    const auto transmitted = [] { return Find<QLabel>("transmittedPane").text().section(' ', 1, 1).toInt(); };
+    const int before = transmitted();
+    Link().Query("%100.1", "HK*", reply, value);
+    EXPECT_THAT(reply.Str(), testing::HasSubstr("SV"));
+    EXPECT_THAT(reply.Str(), testing::HasSubstr("HK"));
+    EXPECT_EQ(transmitted(), before + 6);
+}
+
+TEST_F(FrameTest, OnlyARemoteSessionGathersAndRelaysRawText)
+{
+    m_tools.remoteRelay = [] { return std::make_unique<CProbeRelay>(); };
+    ConnectTo(sim::MotorKind::Family);
+    auto& relay = dynamic_cast<CProbeRelay&>(*m_app->m_remote);
+    Rig().Emit("early\r\n");
+    ASSERT_TRUE(Eventually([&] { return Frame().m_pCurrentView->ResponseText().Contains("early\r\n"); }));
+    EXPECT_EQ(Link().m_strRawText, "");
+
+    Frame().m_bRemoteSession = true;
+    Frame().m_strRemoteUser = "ann";
+    Rig().Emit("a\r\nb\r");
+    ASSERT_TRUE(Eventually([&] { return relay.m_tries >= 2; }));
+    relay.m_reachable = true;
+    EXPECT_TRUE(Eventually([&] { return relay.m_relayed == "a/*b/"; })) << relay.m_relayed.Str();
+
+    Link().m_bMirror = true;
+    Link().m_bSendToMotor = false;
+    CText reply = "untouched";
+    std::int32_t value = 0;
+    EXPECT_EQ(Link().SendLine("?97.1"), 5);
+    Link().SendAndCollect("?98.1", "*", reply, value);
+    EXPECT_THAT(relay.m_sent, ElementsAre("?97.1\r\n", "?98.1"));
+    EXPECT_EQ(reply, "untouched");
+    EXPECT_EQ(Link().m_pComm->Getm_QueForeCount(), 0);
+    EXPECT_FALSE(Rig().Received("?97.1"));
+}
+
+/// The parameter is the moment, in milliseconds from the start, from which the user tries.
+class Interrupting : public FrameTest, public testing::WithParamInterface<int> {};
+
+TEST_P(Interrupting, StartUpWithSwitchesAndAClose)
+{
+    m_tools.views[ViewKind::HinfDesign] = [this] { return std::make_unique<CProbeView>(m_journal); };
+    m_rig.emplace();
+    Launch();
+
+    QTimer user;
+    int step = 0;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        user.setInterval(15);
+        const Command commands[] = {Command::HinfDesign, Command::Terminal, Command::Japanese, Command::Exit};
+        Frame().RunCommand(commands[step++ % 4]);
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
+    WhenDialog([&](QDialog&) {
+        user.start(GetParam());
+        Click("open");
+    });
+    EXPECT_TRUE(Eventually([&] { return !Frame().isVisible(); }));
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, Interrupting, testing::Values(0, 30, 600, 1080, 1250, 1500, 2000));
+
+} // namespace
+} // namespace zenthra
