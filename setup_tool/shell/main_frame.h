@@ -27,7 +27,8 @@ public:
     /// Builds the window and its first view. False, after a message, when a server is missing.
     [[nodiscard]] bool Create();
 
-    // Views. A switch is refused while the link is busy, and waits while a handler of the view is running.
+    // Views. A switch is refused while the link is busy or the frame is to close, and waits while a handler
+    // of the view is running.
 
     void ShowView(ViewKind kind);
     void ShowTerminal() { ShowView(ViewKind::Terminal); }

@@ -30,7 +30,7 @@ CDataLogDlg::CDataLogDlg(CAppSettings& settings, CCommLink& link, QWidget* paren
     auto* view = Named<QPushButton>("view", Caption("shell", "View"));
     auto* email = Named<QPushButton>("email", Caption("shell", "EMail to"));
     auto* path = Named<QLineEdit>("path", ToQString(m_logPath.string()));
-    path->setEnabled(false);
+    path->setReadOnly(true);
     path->setMinimumWidth(std::clamp(path->fontMetrics().horizontalAdvance(path->text()) + 20, 360, 640));
     m_logOn->setChecked(settings.m_nLogFile != 0);
 

@@ -47,6 +47,8 @@ CValueDlg::CValueDlg(QWidget* parent)
     m_edit->setMinimumWidth(280);
 
     auto* grid = new QGridLayout(this);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
     grid->addWidget(m_label, 0, 0, 1, 2);
     grid->addWidget(m_edit, 1, 0, 1, 2);
     grid->addWidget(NewOkButton(*this), 2, 0);

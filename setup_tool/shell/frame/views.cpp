@@ -1,5 +1,6 @@
 // Switching views, and closing.
 
+#include "setup_tool/resources/strings/shell.h"
 #include "setup_tool/shell/application.h"
 #include "setup_tool/shell/handler.h"
 #include "setup_tool/shell/main_frame.h"
@@ -13,7 +14,8 @@ using namespace std::chrono_literals;
 
 void CMainFrame::ShowView(ViewKind kind)
 {
-    if (m_life != Life::Running || m_link.m_bBusy || !m_app.m_tools.views.contains(kind))
+    const bool closing = m_life != Life::Running || m_closeTimer.isActive();
+    if (closing || m_link.m_bBusy || !m_app.m_tools.views.contains(kind))
         return;
     if (IsViewInUse()) {
         m_nextViewKind = kind;
@@ -50,6 +52,7 @@ void CMainFrame::CreateView(ViewKind kind)
     m_nViewKind = kind;
     m_hEventTarget = view;
     setCentralWidget(view);
+    SetMessageText(LoadString(IDS_READY));
     view->show();
     view->setFocus();
     RunHandler(view, [view] { view->OnInitialUpdate(); });

@@ -154,7 +154,12 @@ TEST_F(Connecting, ALostDeviceServerClosesThePort)
 {
     ConnectTo({.motor = {.kind = MotorKind::Family}, .deviceServer = sim::DeviceServerSetup{}});
     Rig().CloseConnection();
-    ASSERT_TRUE(Eventually([&] { return !m_prompter.Messages().empty(); }));
+    // It shows when a line cannot be sent.
+    ASSERT_TRUE(Eventually([&] {
+        if (Link().IsOpen() && Link().m_pComm->Getm_QueForeCount() == 0)
+            Link().SendLine("].1");
+        return !m_prompter.Messages().empty();
+    }));
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre("Ethernet Connection Broken!!"));
     EXPECT_FALSE(Link().IsOpen());
 }

@@ -17,16 +17,21 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
-/// A mail program that keeps its arguments and its input, and refuses one address.
-std::filesystem::path InstallMailProgram()
+/// A program that keeps its arguments and its input in the file returned, and fails for one address.
+std::filesystem::path InstallProgram(const char* name)
 {
-    const std::filesystem::path program = ScratchFolder() / "mail program";
+    const std::filesystem::path program = ScratchFolder() / name;
     EXPECT_TRUE(ReplaceFile(program, "#!/bin/sh\n"
-                                     "{ printf '<%s>' \"$@\"; echo; cat; } >>\"$0.out\"\n"
+                                     "{ printf '<%s>' \"$@\"; echo; test $# = 1 || cat; } >>\"$0.out\"\n"
                                      "test \"$3\" != refused\n"));
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
-    kMailProgramSetting.Write(program.string());
     return program.string() + ".out";
+}
+
+std::filesystem::path InstallMailProgram()
+{
+    kMailProgramSetting.Write((ScratchFolder() / "mail program").string());
+    return InstallProgram("mail program");
 }
 
 class Dialogs : public COmbrixTest {
@@ -107,18 +112,24 @@ TEST_F(Dialogs, TheVersionManagerEditsTheSideLastChosen)
     EXPECT_EQ(Frame().m_strVendorVersions, "2.08 206");
 }
 
-TEST_F(Dialogs, TheDataLogIsSwitchedAndMailed)
+TEST_F(Dialogs, TheDataLogIsSwitchedViewedAndMailed)
 {
+    const std::filesystem::path log = DataPath("log.dat");
+    const std::filesystem::path viewed = InstallProgram("xdg-open");
+    qputenv("PATH", ScratchFolder().c_str() + (':' + qgetenv("PATH")));
     const std::filesystem::path mailed = InstallMailProgram();
     ConnectTo(sim::MotorKind::Family);
     WhenDialog([&](QDialog& dialog) {
         Screenshot(dialog, "data-log");
+        std::filesystem::remove(log);
         Click("view");
         EXPECT_THAT(m_prompter.TakeTexts(),
                     ElementsAre(HasSubstr("log.dat> \r\n The file can not be open.")));
         Click("logOn");
         Link().SendLine("?97.1");
         EXPECT_TRUE(Eventually([&] { return Rig().Received("?97.1"); }));
+        Click("view");
+        EXPECT_TRUE(Eventually([&] { return ReadFile(viewed) == '<' + log.string() + ">\n"; }));
 
         WhenDialog([&](QDialog& mail) {
             EXPECT_FALSE(Link().IsOpen());
