@@ -84,7 +84,9 @@ void CMainFrame::OnClose()
 {
     if (m_life != Life::Running)
         return;
+    // From here on received text is announced at once.
     m_receiveTimer.stop();
+    m_lastReceiveNotice = {};
     if (m_pCurrentView)
         RunHandler(m_pCurrentView, [this] { m_pCurrentView->OnCloseRequested(); });
     if (m_link.m_bBusy || IsAnyHandlerRunning()) {

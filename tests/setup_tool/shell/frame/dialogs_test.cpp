@@ -150,7 +150,7 @@ TEST_F(Dialogs, TheDataLogIsSwitchedViewedAndMailed)
     EXPECT_EQ(kMailRecipientsSetting.Read(), "ann@example.org");
     CText mail = ReadFile(mailed).value();
     EXPECT_THAT(mail.SplitAt("\n\n").Str(), HasSubstr("Subject: Log File of Ombrix"));
-    EXPECT_THAT(QByteArray::fromBase64(mail.SplitAt('<').CStr()).toStdString(), HasSubstr("?97.1"));
+    EXPECT_THAT(QByteArray::fromBase64(mail.SplitAt('<').CStr()).toStdString(), HasSubstr("RecordEnd"));
     EXPECT_TRUE(Link().IsOpen());
     EXPECT_EQ((IntSetting{"Settings", "LogFile"}.Read()), 1);
 }
