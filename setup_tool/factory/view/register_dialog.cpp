@@ -8,7 +8,6 @@
 #include "setup_tool/shell/handler.h"
 
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -67,7 +66,6 @@ void CRegisterWebDbDlg::CreateColumns()
         headings << Caption(column.heading);
     m_list->setHeaderLabels(headings);
     m_list->setRootIsDecorated(false);
-    m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
 void CRegisterWebDbDlg::RefreshList()
@@ -77,6 +75,10 @@ void CRegisterWebDbDlg::RefreshList()
     if (m_records) {
         for (const CResetLogRecord& record : *m_records)
             AddRow(record);
+    }
+    for (int column = 0; column < m_list->columnCount(); ++column) {
+        m_list->resizeColumnToContents(column);
+        m_list->setColumnWidth(column, m_list->columnWidth(column) + fontMetrics().height());
     }
 }
 

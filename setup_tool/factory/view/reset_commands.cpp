@@ -4,12 +4,14 @@
 
 #include "interfaces/motor_event.h"
 #include "platform/prompt.h"
+#include "platform/qt/convert.h"
 #include "setup_tool/factory/records/reset_log.h"
 #include "setup_tool/resources/strings/factory.h"
 #include "setup_tool/shell/guards.h"
 #include "setup_tool/shell/main_frame.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -210,6 +212,7 @@ void CResetMotorFactory::OnStopMotor()
 void CResetMotorFactory::ShowStatus(const CText& text)
 {
     m_frame.SetMessageText(text);
+    m_form.m_status->setText(ToQString(text));
 }
 
 } // namespace zenthra

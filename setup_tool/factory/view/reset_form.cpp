@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -47,7 +48,13 @@ void AddRadio(QWidget& group, QButtonGroup& radios, int id, const char* name, co
 
 } // namespace
 
-CTextField::CTextField(const char* name) : m_edit(Named<QLineEdit>(name)) {}
+CTextField::CTextField(const char* name) : m_edit(Named<QLineEdit>(name))
+{
+    // What cannot be edited, such as the serial number, must still be easy to read.
+    QPalette palette = m_edit->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+    m_edit->setPalette(palette);
+}
 
 CText CTextField::Get() const
 {
@@ -63,17 +70,27 @@ void CTextField::Set(const CText& text) const
 
 CResetForm::CResetForm(QWidget& view)
     : m_kFiles(Named<QComboBox>("kFiles")), m_kText(Named<QPlainTextEdit>("kText")),
-      m_interface(new QButtonGroup(&view)), m_overwrite(new QButtonGroup(&view))
+      m_interface(new QButtonGroup(&view)), m_overwrite(new QButtonGroup(&view)),
+      m_status(Named<QLabel>("status"))
 {
+    auto* left = new QVBoxLayout;
+    left->addWidget(CreateFileGroup(), 1);
+    left->addWidget(CreatePasswordGroup());
+    auto* right = new QVBoxLayout;
+    right->addWidget(CreateInterfaceGroup());
+    right->addWidget(CreateOverwriteGroup());
+    right->addWidget(CreateInformationGroup(), 1);
+
+    m_status->setTextFormat(Qt::PlainText);
+    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+
     auto* grid = new QGridLayout(&view);
-    grid->addWidget(CreateFileGroup(), 0, 0, 5, 1);
-    grid->addWidget(CreateInterfaceGroup(), 0, 1);
-    grid->addWidget(CreateOverwriteGroup(), 1, 1);
-    grid->addWidget(CreatePasswordGroup(), 2, 1);
-    grid->addWidget(CreateInformationGroup(), 3, 1);
-    grid->addWidget(CreateWebButtons(), 5, 0);
-    grid->addWidget(CreateMotorButtons(), 5, 1);
-    grid->setRowStretch(4, 1);
+    grid->addLayout(left, 0, 0);
+    grid->addLayout(right, 0, 1);
+    grid->addWidget(CreateWebButtons(), 1, 0);
+    grid->addWidget(CreateMotorButtons(), 1, 1);
+    grid->addWidget(m_status, 2, 0, 1, 2);
+    grid->setRowStretch(0, 1);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     EnableNothing();

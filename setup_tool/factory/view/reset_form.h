@@ -8,6 +8,7 @@
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -74,6 +75,8 @@ public:
 
     QButtonGroup* m_interface;
     QButtonGroup* m_overwrite;
+    /// Repeats the frame's message pane, which is too narrow to tell how a reset has ended.
+    QLabel* m_status;
 
     QPushButton* m_save = nullptr;
     QPushButton* m_resetMotor = nullptr;
