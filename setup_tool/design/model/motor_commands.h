@@ -1,0 +1,46 @@
+#pragma once
+
+// The texts that the design views send to a motor.
+
+#include "setup_tool/design/model/inertia_sweep.h"
+#include "setup_tool/design/model/loop_design.h"
+
+namespace zenthra {
+
+/// Before the third generation a test is set up in R registers; since then it has words of its own.
+enum class ScriptDialect { Registers, Words };
+
+ScriptDialect DialectOf(CText firmwareVersion);
+
+/// The numbers are those of the radio buttons, which the settings files hold.
+enum class TestKind : std::int32_t {
+    None = 0,
+    Frequency = 1667,
+    FrequencyFeedforward = 1668,
+    Step = 1672,
+    StepFeedforward = 1673,
+};
+
+constexpr bool IsStepTest(TestKind kind)
+{
+    return kind == TestKind::Step || kind == TestKind::StepFeedforward;
+}
+
+constexpr bool IsFrequencyTest(TestKind kind)
+{
+    return kind == TestKind::Frequency || kind == TestKind::FrequencyFeedforward;
+}
+
+/// Empty when the kind is no test.
+CText TestScript(TestKind kind, ScriptDialect dialect);
+/// The step height or sine amplitude that a script asks for; 0 when it names none.
+std::int32_t TestAmplitude(CText script, ScriptDialect dialect);
+
+CText SweepScript(const SweepSettings& sweep, ScriptDialect dialect);
+
+/// The value that unlocks the gains, from the reply to "%85".
+CText WriteEnableValue(CText reply);
+/// Unlocks the gains, writes them and locks them again.
+CText GainLines(const CText& writeEnable, const Gains& gains);
+
+} // namespace zenthra
