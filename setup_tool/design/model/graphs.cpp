@@ -73,7 +73,7 @@ PlotSamples PoleSamples(const CLoopDesign& design)
         return {};
     PlotSamples samples;
     for (const CComplex& pole : *poles)
-        samples.push_back({pole.Real(), pole.Imag()});
+        samples.push_back({pole.re, pole.im});
     // The chart marks a point once the next one has come.
     samples.push_back(samples.back());
     return samples;

@@ -10,6 +10,11 @@ namespace zenthra {
 /// In the order of the graph list; the settings files hold these numbers.
 enum class GraphType : std::int32_t { Weights, Sensitivity, ComplementarySensitivity, BothSensitivities, Eigenvalues, StepResponse };
 
+constexpr bool IsGraphType(GraphType type)
+{
+    return type >= GraphType::Weights && type <= GraphType::StepResponse;
+}
+
 struct Graph {
     GraphType type;
     Plot plot;

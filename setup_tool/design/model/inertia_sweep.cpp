@@ -41,6 +41,11 @@ bool SweepSettings::Validate() const
     return IsValid();
 }
 
+bool IsSweepReport(std::int32_t motorEvent)
+{
+    return motorEvent == MotorEvent::Frequency || motorEvent == MotorEvent::Iq1 || motorEvent == MotorEvent::Amplitude;
+}
+
 double InertiaOf(const SweepReport& report, double currentScale)
 {
     const double omega = 2.0 * report.frequency * kFirmwarePi;
@@ -81,7 +86,7 @@ CInertiaSweep::Progress CInertiaSweep::Take(int event, std::int32_t value)
         if (value < 0)
             return Progress::NegativeFrequency;
         return value == m_settings.endFrequency ? Progress::LastFrequencyBegun : Progress::GoesOn;
-    case MotorEvent::Current: return TakeCurrent(value);
+    case MotorEvent::Iq1: return TakeCurrent(value);
     case MotorEvent::Amplitude: return TakeAmplitude(value);
     default: return Progress::GoesOn;
     }

@@ -28,6 +28,8 @@ struct SweepReport {
     std::int32_t amplitude = 0;
 };
 
+bool IsSweepReport(std::int32_t motorEvent);
+
 /// The inertia that a current shakes with an amplitude, in g.cm^2. Not finite at a frequency or amplitude of 0.
 double InertiaOf(const SweepReport& report, double currentScale);
 

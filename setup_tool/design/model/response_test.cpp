@@ -76,6 +76,13 @@ PlotLayout FrequencyTestLayout(int lines)
             {0, 3, 3, OMBRIX_TEXT("design", "Freq(Rad/sec)")}, {-40, 40, 2, OMBRIX_TEXT("design", "Amp(DB)")}};
 }
 
+PlotLayout WideFrequencyTestLayout()
+{
+    PlotLayout layout = FrequencyTestLayout(3);
+    layout.y = {-60, 40, 5, layout.y.label};
+    return layout;
+}
+
 void CTestRecorder::Start(SamplePlotter plotter)
 {
     m_plotter = std::move(plotter);

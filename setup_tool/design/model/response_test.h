@@ -26,6 +26,14 @@ SamplePlotter MeasuredFrequencyPlotter(std::int32_t amplitude);
 
 PlotLayout StepTestLayout(int lines, std::int32_t amplitude);
 PlotLayout FrequencyTestLayout(int lines);
+/// For a computed and a measured curve, down to -60 dB.
+PlotLayout WideFrequencyTestLayout();
+
+/// The plot that a test starts with, and how that grows.
+struct ResponseTest {
+    Plot plot;
+    SamplePlotter plotter;
+};
 
 /// Counts the samples of one test.
 class CTestRecorder {

@@ -1,0 +1,258 @@
+#include "setup_tool/design/controller/controller_dst.h"
+
+#include "interfaces/motor_event.h"
+#include "platform/prompt.h"
+#include "setup_tool/design/forms/experiment.h"
+#include "setup_tool/resources/strings/design.h"
+#include "setup_tool/resources/strings/shell.h"
+#include "setup_tool/shell/application.h"
+#include "setup_tool/shell/handler.h"
+#include "setup_tool/shell/main_frame.h"
+
+namespace zenthra {
+namespace {
+
+bool HasThirdGenerationMotor(const CMainFrame& frame)
+{
+    return frame.m_strFirmwareVersion.Contains("3.");
+}
+
+std::optional<std::int32_t> AskForGain(CCommManager& comm, const char* parameter)
+{
+    // On a closed link the server leaves the value as it is.
+    int value = kTimedOut;
+    int error = 0;
+    CText reply;
+    comm.SendZTLBlock(parameter, "*", error, value, reply);
+    return error == 0 && value != kTimedOut ? std::optional(value) : std::nullopt;
+}
+
+} // namespace
+
+CController_DST::CController_DST()
+{
+    setObjectName("controllerDesign");
+    UseChart(*m_form.chart);
+    BindFields();
+    ConnectControls();
+    HandleEditCommands();
+    setFocusProxy(m_form.motorType);
+}
+
+void CController_DST::BindFields()
+{
+    const auto bindRow = [this](const SliderRow& row, std::int32_t& position, auto& value) {
+        m_fields.Bind(row.slider, position);
+        m_fields.Bind(row.value, value);
+    };
+    m_fields.BindText(m_form.motorId, m_settings.motorId);
+    m_fields.BindIndex(m_form.motorType, m_settings.motorType);
+    m_form.sweep.Bind(m_fields, m_session.m_sweepSettings);
+    m_fields.Bind(m_form.estimate, m_session.m_strEstimate);
+    m_fields.Bind(m_form.loadInertia, m_settings.loadInertia);
+    m_fields.Bind(m_form.viscosity, m_session.m_dViscosity);
+    bindRow(m_form.robustness, m_settings.tuning.robustnessSlider, m_settings.tuning.robustness);
+    bindRow(m_form.response, m_settings.tuning.responseSlider, m_settings.tuning.response);
+    bindRow(m_form.velocityI, m_settings.velocityISlider, m_settings.velocityI);
+    bindRow(m_form.simulatedInertia, m_session.m_nSimulatedInertiaSlider, m_settings.simulatedInertia);
+    m_fields.BindId(m_form.tests, m_settings.test);
+    m_fields.Bind(m_form.instruction, m_settings.instruction);
+}
+
+void CController_DST::ConnectControls()
+{
+    using Self = CController_DST;
+    const std::pair<const QPushButton*, void (Self::*)()> buttons[] = {
+        {m_form.startIdentification, &Self::StartIdentification},
+        {m_form.stopIdentification, &Self::StopIdentification},
+        {m_form.acceptEstimate, &Self::AcceptEstimate},
+        {m_form.designControl, &Self::OnDesignControl},
+        {m_form.send, &Self::SendToMotor},
+        {m_form.startTest, &Self::OnStartTest},
+        {m_form.stopTest, &Self::OnStopTest},
+    };
+    for (const auto& [button, handler] : buttons)
+        Connect(button, &QPushButton::clicked, this, handler);
+
+    const std::pair<const QSlider*, void (CControllerSession::*)()> sliders[] = {
+        {m_form.robustness.slider, &CControllerSession::OnRobustnessMoved},
+        {m_form.response.slider, &CControllerSession::OnResponseMoved},
+        {m_form.velocityI.slider, &CControllerSession::OnVelocityIMoved},
+        {m_form.simulatedInertia.slider, &CControllerSession::OnSimulatedInertiaMoved},
+    };
+    for (const auto& row : sliders)
+        Connect(row.first, &QSlider::valueChanged, this, [this, follow = row.second] { OnSliderMoved(follow); });
+
+    Connect(m_form.motorId, &QComboBox::activated, this, &Self::OnMotorSelected);
+    Connect(m_form.motorType, &QComboBox::activated, this, &Self::OnMotorTypeChanged);
+    Connect(m_form.loadInertia, &QLineEdit::textChanged, this, &Self::OnLoadInertiaChange);
+    Connect(m_form.tests, &QButtonGroup::idClicked, this, &Self::OnTestKindChosen);
+    m_lastFrequencyPause.setSingleShot(true);
+    m_lastFrequencyPause.setTimerType(Qt::PreciseTimer);
+    Connect(&m_lastFrequencyPause, &QTimer::timeout, this, &Self::OnLastFrequencyPauseOver);
+}
+
+void CController_DST::OnInitialUpdate()
+{
+    if (HasThirdGenerationMotor(m_frame))
+        m_frame.m_bNoVendorToken = false;
+    m_session.Open(m_frame.IsVendorMotor() ? ControlLaw::Hinf : ControlLaw::Ppi);
+    m_settings.motorId = CText(m_app.m_nCurrentMotor);
+    if (m_session.IsPpi())
+        m_form.UsePpiControls();
+    else
+        m_form.UseHinfControls();
+    m_fields.Push();
+    LabelChartLines();
+
+    m_form.send->setEnabled(false);
+    if (m_session.IsPpi())
+        ReadMotorGains();
+    ReadWriteEnable(m_settings.motorId);
+
+    DesignGains();
+    ShowGraph(m_session.FirstGraph());
+    setFocus();
+}
+
+void CController_DST::ReadMotorGains()
+{
+    CCommManager& comm = *m_link.m_pComm;
+    const PpiGains gains{AskForGain(comm, "K52"), AskForGain(comm, "K53"), AskForGain(comm, "K54")};
+    m_session.TakeMotorGains(gains);
+    m_fields.Push();
+    if (!gains.positionP || !gains.speedP || !gains.speedI)
+        ReportNoAnswer();
+}
+
+void CController_DST::OnDestroy()
+{
+    AbandonIdentification();
+    ReleaseMotor({kStreamingOff, kStreamingOffAndStop});
+    m_frame.SetMessageText(LoadString(IDS_READY));
+    if (HasThirdGenerationMotor(m_frame))
+        m_frame.m_bNoVendorToken = true;
+
+    m_fields.Pull();
+    m_settings.xScale = m_form.chart->GetxScale();
+    SaveSettings(m_settings);
+}
+
+void CController_DST::OnMotorSelected()
+{
+    m_fields.PullQuietly(m_form.motorId);
+    m_link.SendLine("." + m_settings.motorId);
+    m_app.m_nCurrentMotor = m_settings.motorId.ToInt();
+}
+
+void CController_DST::OnMotorTypeChanged()
+{
+    m_fields.Pull();
+    m_session.OnMotorTypeChanged();
+    m_fields.Push();
+}
+
+void CController_DST::OnLoadInertiaChange()
+{
+    if (!m_fields.PullQuietly(m_form.loadInertia))
+        return;
+    m_fields.Pull();
+    m_session.OnLoadInertiaChange();
+    m_fields.Push();
+}
+
+void CController_DST::OnSliderMoved(void (CControllerSession::*follow)())
+{
+    m_fields.Pull();
+    (m_session.*follow)();
+    ShowVerdict();
+    ShowPlot(m_session.StepResponsePlot());
+}
+
+void CController_DST::OnDesignControl()
+{
+    m_fields.Pull();
+    m_settings.plotKind = GraphType::StepResponse;
+    DesignGains();
+    ShowPlot(m_session.StepResponsePlot());
+    if (!m_session.IsSendable())
+        ShowMessage(m_settings.instruction, {}, Icon::Warning);
+}
+
+void CController_DST::OnTestKindChosen()
+{
+    m_fields.Pull();
+    m_settings.plotKind = GraphType::StepResponse;
+    DesignGains();
+    ShowPlot(IsStepTest(m_settings.test) ? m_session.StepResponsePlot() : CControllerSession::EmptyBodePlot());
+}
+
+void CController_DST::DesignGains()
+{
+    m_session.DesignGains();
+    ShowVerdict();
+}
+
+void CController_DST::ShowVerdict()
+{
+    m_fields.Push();
+    m_form.send->setEnabled(m_session.IsSendable());
+
+    // The instruction is out of sight, and a message box would break into the drag of a slider.
+    CText status = LoadString(m_session.IsSendable() ? IDS_READY : IDS_LOOP_NOT_STABLE);
+    status.Replace("\r\n", " ");
+    m_frame.SetMessageText(status);
+}
+
+void CController_DST::SendToMotor()
+{
+    if (!m_fields.Pull())
+        return;
+    const CText previous = std::exchange(m_settings.instruction, LoadString(IDS_SENDING_GAINS));
+    m_fields.Push();
+
+    const Delivery delivery = SendGains();
+    m_settings.instruction = delivery == Delivery::Sent ? LoadString(IDS_DATA_IS_SENT) : previous;
+    m_fields.Push();
+    if (delivery == Delivery::Sent)
+        ShowMessage(m_settings.instruction);
+    else if (delivery == Delivery::PortClosed && !m_session.IsPpi())
+        m_form.send->setEnabled(false);
+}
+
+CDesignView::Delivery CController_DST::SendGains()
+{
+    if (m_session.IsPpi())
+        return Deliver(m_session.PpiGainLine());
+    const std::optional<Gains> gains = m_session.SendableGains();
+    return gains ? SendDesign(*gains, m_session.HasLightPayload()) : Delivery::NotSent;
+}
+
+void CController_DST::OnStartTest()
+{
+    if (!m_fields.Pull())
+        return;
+    BeginRecording(m_session.PrepareTest(Dialect()));
+    m_fields.Push();
+    StartScript(m_settings.testScript);
+    AwaitTest(m_settings.test);
+}
+
+void CController_DST::OnStopTest()
+{
+    StopExperiment();
+    m_settings.instruction = LoadString(IDS_TEST_STOPPED);
+    m_fields.Push(m_form.instruction);
+}
+
+void CController_DST::OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record)
+{
+    if (IsSweepReport(motorEvent)) {
+        OnSweepReport(motorEvent, record.m_nValue);
+    } else if (motorEvent == MotorEvent::Sample && m_recorder.IsRecording()) {
+        AddSamples(m_recorder.Take(record.m_nValue, m_settings.instruction));
+        m_fields.Push(m_form.instruction);
+    }
+}
+
+} // namespace zenthra

@@ -1,0 +1,99 @@
+// The controller design view's identification of the inertia. The motor runs the sweep; the view watches the current,
+// and goes on doing so when the user closes the progress dialog without stopping the motor.
+
+#include "platform/prompt.h"
+#include "setup_tool/design/controller/controller_dst.h"
+#include "setup_tool/design/forms/experiment.h"
+#include "setup_tool/resources/strings/design.h"
+#include "setup_tool/shell/link/comm_link.h"
+
+namespace zenthra {
+namespace {
+
+/// Ten periods, and a second more.
+std::chrono::milliseconds TimeToMeasure(std::int32_t frequency)
+{
+    return std::chrono::milliseconds(10000 / (frequency + 1) + 1000);
+}
+
+} // namespace
+
+void CController_DST::StartIdentification()
+{
+    if (!m_fields.Pull() || !m_session.m_sweepSettings.Validate())
+        return;
+    AbandonIdentification();
+    m_link.m_pComm->RunScript(m_session.StartIdentification(Dialect()));
+    m_sweep = Sweep::Running;
+    m_fields.Push();
+
+    CInertiaIdentDlg progress(this);
+    m_progress = &progress;
+    progress.Run();
+    if (progress.WasStopped())
+        AbandonIdentification();
+    AcceptEstimate();
+}
+
+void CController_DST::OnSweepReport(std::int32_t motorEvent, std::int32_t value)
+{
+    if (m_sweep != Sweep::Running)
+        return;
+    using enum CInertiaSweep::Progress;
+    switch (m_session.TakeSweepReport(motorEvent, value)) {
+    case GoesOn: break;
+    case NegativeFrequency: ReportNegativeFrequency(this); break;
+    case LastFrequencyBegun: m_lastFrequencyPause.start(TimeToMeasure(value)); break;
+    case CurrentLimit: m_link.m_pComm->SendZTL("]", "", -1, 0); [[fallthrough]];
+    case Finished:
+        m_sweep = Sweep::Ended;
+        AfterThisEvent(this, [this] { ConcludeIdentification(); });
+        break;
+    }
+    m_fields.Push(m_form.estimate);
+    m_fields.Push(m_form.instruction);
+}
+
+void CController_DST::OnLastFrequencyPauseOver()
+{
+    QueueLine("R7=32220\r\n");
+    ConcludeIdentification();
+}
+
+void CController_DST::ConcludeIdentification()
+{
+    // The dialog stays up through the pause, so that no other experiment can start before its line has gone out.
+    if (m_sweep != Sweep::Ended || m_lastFrequencyPause.isActive())
+        return;
+    m_sweep = Sweep::None;
+    if (m_session.IdentificationSucceeded())
+        ShowMessage(LoadString(IDS_IDENTIFICATION_SUCCEEDED), LoadString(IDS_INERTIA_IDENTIFICATION));
+    else
+        ShowMessage(LoadString(IDS_CHANGE_IDENTIFICATION_SETTINGS), LoadString(IDS_IDENTIFICATION_FAILED));
+    if (m_progress)
+        m_progress->reject();
+}
+
+void CController_DST::AbandonIdentification()
+{
+    m_sweep = Sweep::None;
+    m_lastFrequencyPause.stop();
+}
+
+void CController_DST::StopIdentification()
+{
+    StopExperiment();
+    AbandonIdentification();
+    m_settings.instruction = LoadString(IDS_IDENTIFICATION_STOPPED);
+    m_fields.Push(m_form.instruction);
+    ShowMessage(LoadString(IDS_IDENTIFICATION_TERMINATED));
+}
+
+void CController_DST::AcceptEstimate()
+{
+    m_fields.Pull();
+    m_session.AcceptEstimate();
+    m_fields.Push();
+}
+
+} // namespace zenthra

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "setup_tool/design/controller/controller_settings.h"
+#include "setup_tool/design/model/response_test.h"
+
+namespace zenthra {
+
+/// The maker's own motors take an H-infinity design, the others three gains of a P-PI loop.
+enum class ControlLaw { Hinf, Ppi };
+
+/// What the motor holds in K52 to K54; nothing where it did not answer.
+struct PpiGains {
+    std::optional<std::int32_t> positionP;
+    std::optional<std::int32_t> speedP;
+    std::optional<std::int32_t> speedI;
+};
+
+/// The rules of the controller design and simulation view.
+class CControllerSession {
+public:
+    /// Starts from the settings file, or else from the defaults.
+    void Open(ControlLaw law);
+    bool IsPpi() const { return m_law == ControlLaw::Ppi; }
+    void TakeMotorGains(const PpiGains& gains);
+
+    void OnMotorTypeChanged();
+    void OnLoadInertiaChange();
+    /// Each takes the position of its slider.
+    void OnResponseMoved();
+    void OnRobustnessMoved();
+    void OnVelocityIMoved();
+    void OnSimulatedInertiaMoved();
+
+    /// Reads the sliders into the design, and designs unless the loop is a PPI one.
+    void DesignGains();
+    bool IsSendable() const { return IsPpi() || SendableGains(); }
+    std::optional<Gains> SendableGains() const { return m_design.SendableGains(); }
+    bool HasLightPayload() const { return IsLightPayload(RotorInertia(), m_settings.loadInertia); }
+    CText PpiGainLine() const;
+
+    Graph FirstGraph();
+    Plot StepResponsePlot();
+    static Plot EmptyBodePlot();
+    /// Also chooses the script. Nothing while no kind of test is selected.
+    std::optional<ResponseTest> PrepareTest(ScriptDialect dialect);
+
+    /// Returns the script of the sweep.
+    CText StartIdentification(ScriptDialect dialect);
+    CInertiaSweep::Progress TakeSweepReport(std::int32_t motorEvent, std::int32_t value);
+    bool IdentificationSucceeded() const { return m_sweep && m_sweep->Succeeded(); }
+    /// Takes the estimate less the rotor for the load.
+    void AcceptEstimate();
+
+    ControllerSettings m_settings;
+    SweepSettings m_sweepSettings;
+    CText m_strEstimate;
+    double m_dViscosity = 0;
+    std::int32_t m_nSimulatedInertiaSlider = 0;
+
+private:
+    double RotorInertia() const { return MotorTypeAt(m_settings.motorType).rotorInertia * m_settings.unitFactor; }
+    double PlantGainWith(double load) const { return PlantGain((load + RotorInertia()) / m_settings.unitFactor); }
+    void ApplyMotorType();
+    void ApplyLoad();
+    void ReadDesign();
+    Curve SimulateStep(double height) const;
+
+    ControlLaw m_law = ControlLaw::Hinf;
+    CLoopDesign m_design{NegativeH7::Allowed};
+    std::optional<CInertiaSweep> m_sweep;
+    std::int32_t m_nTestAmplitude = 1000;
+};
+
+} // namespace zenthra

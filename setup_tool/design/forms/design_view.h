@@ -1,0 +1,58 @@
+#pragma once
+
+#include "setup_tool/design/forms/field_exchange.h"
+#include "setup_tool/design/model/graphs.h"
+#include "setup_tool/design/model/motor_commands.h"
+#include "setup_tool/design/model/response_test.h"
+#include "setup_tool/shell/form_view.h"
+
+namespace zenthra {
+
+class CDig;
+
+/// What the three design views share: a chart that shows a plot or follows a test, and their ways with the motor.
+class CDesignView : public CFormView {
+protected:
+    enum class Delivery { Sent, NotSent, PortClosed };
+
+    void UseChart(CDig& chart) { m_chart = &chart; }
+    void LabelChartLines();
+    void ShowPlot(const Plot& plot);
+    /// Also warns of each unstable eigenvalue that it shows.
+    void ShowGraph(const Graph& graph);
+    /// Readies the chart and m_recorder. Without a test the chart stays empty, and values are only listed.
+    void BeginRecording(const std::optional<ResponseTest>& test);
+    void AddSamples(const PlotSamples& samples);
+
+    ScriptDialect Dialect() const;
+    /// Replaces the script that may still be running.
+    void StartScript(const CText& script);
+    /// Shows the progress dialog of a test until that has ended.
+    void AwaitTest(TestKind kind);
+
+    void ReadWriteEnable(const CText& motorId);
+    /// Tells the user when it is not.
+    bool RequireOpenPort() const;
+    /// Asks whether the user means the payload that the gains were designed for, and then writes them.
+    Delivery SendDesign(const Gains& gains, bool lightPayload);
+    Delivery Deliver(const CText& lines);
+    void ReportNoAnswer() const;
+    /// Queues the lines that end streaming and motion.
+    void ReleaseMotor(std::initializer_list<const char*> lines);
+
+    CFieldExchange m_fields;
+    CTestRecorder m_recorder;
+
+private:
+    void ClearChart();
+    void SetLayout(const PlotLayout& layout);
+
+    CDig* m_chart = nullptr;
+    int m_lines = 1;
+    CText m_strWriteEnable;
+};
+
+inline constexpr const char* kStreamingOff = "K66=0";
+inline constexpr const char* kStreamingOffAndStop = "K66=0,]";
+
+} // namespace zenthra

@@ -1,0 +1,28 @@
+#pragma once
+
+// For the windows that follow an experiment on the motor.
+
+#include "common/text/text.h"
+
+#include <functional>
+
+class QObject;
+
+namespace zenthra {
+
+/// The script bank that the experiments run in.
+inline constexpr int kExperimentBank = 1;
+
+/// Queues a line at the communication server, and does not wait for it.
+void QueueLine(const CText& line);
+
+/// Stops the motor, and the script too in case it has not yet started the motor.
+void StopExperiment();
+
+/// Runs a handler once the present event is over. The communication server sends nothing, not even a stop, while a
+/// motor event is being handled, so whatever waits for the user has to go through here.
+void AfterThisEvent(QObject* owner, const std::function<void()>& handler);
+
+void ReportNegativeFrequency(QObject* owner);
+
+} // namespace zenthra

@@ -1,0 +1,163 @@
+#include "setup_tool/design/forms/field_exchange.h"
+
+#include "platform/prompt.h"
+#include "platform/qt/convert.h"
+#include "setup_tool/resources/string_table.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSlider>
+
+#include <cmath>
+#include <optional>
+
+namespace zenthra {
+namespace {
+
+template <class Number>
+std::optional<Number> NumberIn(const QLineEdit& edit)
+{
+    bool valid = false;
+    Number number{};
+    if constexpr (std::is_integral_v<Number>)
+        number = edit.text().toInt(&valid);
+    else
+        number = edit.text().toDouble(&valid);
+    return valid && std::isfinite(number) ? std::optional(number) : std::nullopt;
+}
+
+template <class Number>
+auto NumberPuller(const QLineEdit* edit, Number& value, Translatable complaint)
+{
+    return [edit, &value, complaint] {
+        const auto number = NumberIn<Number>(*edit);
+        value = number.value_or(value);
+        return number ? CText() : LoadString(complaint);
+    };
+}
+
+void ShowText(QLineEdit& edit, const CText& text)
+{
+    if (edit.text() == ToQString(text))
+        return;
+    edit.setText(ToQString(text));
+    edit.setCursorPosition(0);
+}
+
+template <class Number>
+auto NumberPusher(QLineEdit* edit, const Number& value)
+{
+    return [edit, &value] {
+        if (NumberIn<Number>(*edit) != value)
+            ShowText(*edit, FormatText("%.15g", static_cast<double>(value)));
+    };
+}
+
+} // namespace
+
+void CFieldExchange::Bind(QLineEdit* edit, double& value)
+{
+    m_fields.push_back({edit, NumberPuller(edit, value, OMBRIX_TEXT("design", "Please enter a number.")), NumberPusher(edit, value)});
+}
+
+void CFieldExchange::Bind(QLineEdit* edit, std::int32_t& value)
+{
+    m_fields.push_back({edit, NumberPuller(edit, value, OMBRIX_TEXT("design", "Please enter an integer.")), NumberPusher(edit, value)});
+}
+
+void CFieldExchange::Bind(QLineEdit* edit, CText& text)
+{
+    Add(edit, [edit, &text] { text = edit->text().toStdString(); }, [edit, &text] { ShowText(*edit, text); });
+}
+
+void CFieldExchange::Bind(QPlainTextEdit* edit, CText& text)
+{
+    const auto pull = [edit, &text] {
+        if (!edit->isReadOnly())
+            text = FromWidgetText(edit->toPlainText());
+    };
+    Add(edit, pull, [edit, &text] {
+        if (const QString shown = ToWidgetText(text); edit->toPlainText() != shown)
+            edit->setPlainText(shown);
+    });
+}
+
+void CFieldExchange::Bind(QLabel* label, CText& text)
+{
+    Add(label, [] {}, [label, &text] { label->setText(ToQString(text)); });
+}
+
+void CFieldExchange::Bind(QSlider* slider, std::int32_t& position)
+{
+    Add(slider, [slider, &position] { position = slider->value(); }, [slider, &position] { slider->setValue(position); });
+}
+
+void CFieldExchange::BindText(QComboBox* list, CText& text)
+{
+    const auto pull = [list, &text] {
+        if (list->isEditable() || list->currentIndex() >= 0)
+            text = list->currentText().toStdString();
+    };
+    Add(list, pull, [list, &text] {
+        list->setCurrentIndex(list->findText(ToQString(text)));
+        list->setEditText(ToQString(text));
+    });
+}
+
+bool CFieldExchange::Pull()
+{
+    const Field* wrong = nullptr;
+    CText complaint;
+    for (const Field& field : m_fields) {
+        if (CText text = field.pull(); !text.IsEmpty()) {
+            Push(field.control);
+            wrong = &field;
+            complaint = std::move(text);
+        }
+    }
+    if (wrong) {
+        ShowMessage(complaint, {}, Icon::Warning);
+        static_cast<QWidget*>(wrong->control)->setFocus();
+    }
+    return !wrong;
+}
+
+bool CFieldExchange::PullQuietly(const QObject* control)
+{
+    return std::ranges::find(m_fields, control, &Field::control)->pull().IsEmpty();
+}
+
+void CFieldExchange::Push() const
+{
+    for (const Field& field : m_fields)
+        Push(field.control);
+}
+
+void CFieldExchange::Push(const QObject* control) const
+{
+    const Field& field = *std::ranges::find(m_fields, control, &Field::control);
+    const QSignalBlocker quiet(field.control);
+    field.push();
+}
+
+void CFieldExchange::Add(QObject* control, const std::function<void()>& pull, const std::function<void()>& push)
+{
+    const auto pullWithoutComplaint = [pull] {
+        pull();
+        return CText();
+    };
+    m_fields.push_back({control, pullWithoutComplaint, push});
+}
+
+void CFieldExchange::CheckOnly(QButtonGroup& group, int id)
+{
+    // An exclusive group would not let go of its last checked button.
+    group.setExclusive(false);
+    for (QAbstractButton* button : group.buttons())
+        button->setChecked(group.id(button) == id);
+    group.setExclusive(true);
+}
+
+} // namespace zenthra

@@ -1,0 +1,218 @@
+#include "setup_tool/design/hinf/hinf_design.h"
+
+#include "interfaces/motor_event.h"
+#include "setup_tool/design/dialogs/auto_tune_dialog.h"
+#include "setup_tool/shell/handler.h"
+#include "setup_tool/shell/main_frame.h"
+
+namespace zenthra {
+
+CHinfDesign::CHinfDesign()
+{
+    setObjectName("hinfDesign");
+    UseChart(*m_form.chart);
+    BindFields();
+    ConnectSettings();
+    ConnectDesign();
+    HandleEditCommands();
+}
+
+void CHinfDesign::BindFields()
+{
+    m_fields.BindIndex(m_form.designMode, m_settings.designMode);
+    m_fields.BindIndex(m_form.motorType, m_settings.motorType);
+    m_fields.Bind(m_form.torqueCoefficient, m_settings.torqueCoefficient);
+    m_fields.Bind(m_form.motorInertia, m_settings.motorInertiaText);
+    m_fields.Bind(m_form.motorInertiaUnit, m_settings.motorInertiaUnit);
+    m_fields.Bind(m_form.loadInertia, m_settings.loadInertiaText);
+    m_fields.Bind(m_form.loadInertiaUnit, m_settings.loadInertiaUnit);
+    m_fields.Bind(m_form.results, m_settings.results);
+    m_fields.Bind(m_form.simulatedLoad, m_session.m_dSimLoadInertia);
+    m_fields.Bind(m_form.simulationSlider, m_settings.simulationSlider);
+    m_fields.BindIndex(m_form.graphType, m_settings.graphType);
+    m_fields.Bind(m_form.plant, m_settings.plantText);
+    m_fields.Bind(m_form.w1, m_settings.w1Text);
+    m_fields.Bind(m_form.w2, m_settings.w2Text);
+    m_fields.Bind(m_form.gamma, m_settings.gamma);
+    m_fields.Bind(m_form.d1, m_settings.tuning.response);
+    m_fields.Bind(m_form.d2, m_settings.tuning.robustness);
+    m_fields.Bind(m_form.gammaSlider, m_settings.gammaSlider);
+    m_fields.Bind(m_form.d1Slider, m_settings.tuning.responseSlider);
+    m_fields.Bind(m_form.d2Slider, m_settings.tuning.robustnessSlider);
+    m_fields.BindId(m_form.tests, m_settings.test);
+    m_fields.Bind(m_form.testConditions, m_settings.testConditions);
+}
+
+void CHinfDesign::ConnectSettings()
+{
+    Connect(m_form.designMode, &QComboBox::activated, this, [this] { Change([] {}); });
+    Connect(m_form.motorType, &QComboBox::activated, this, [this] { Change([this] { m_session.OnMotorChanged(); }); });
+    Connect(m_form.metric, &QAction::triggered, this, [this] { Change([this] { m_session.SetImperial(false); }); });
+    Connect(m_form.imperial, &QAction::triggered, this, [this] { Change([this] { m_session.SetImperial(true); }); });
+    Connect(m_form.holdMaxLoad, &QAction::triggered, this, &CHinfDesign::OnHoldMaxLoad);
+    Connect(m_form.loadInertia, &QLineEdit::textChanged, this, &CHinfDesign::OnChangeLoadInertia);
+    Connect(m_form.determineLoad, &QPushButton::clicked, this, &CHinfDesign::OnDetermineLoadInertia);
+    for (const QPlainTextEdit* editor : {m_form.plant, m_form.w1, m_form.w2})
+        Connect(editor, &QPlainTextEdit::textChanged, this, &CHinfDesign::OnEditorChanged);
+    Connect(m_form.tests, &QButtonGroup::idClicked, this,
+            [this] { Change([this] { m_settings.testConditions = TestScript(m_settings.test, Dialect()); }); });
+}
+
+void CHinfDesign::ConnectDesign()
+{
+    const auto connectSlider = [this](const QSlider* slider, double& value, double steps) {
+        Connect(slider, &QSlider::valueChanged, this, [this, &value, steps](int position) { OnDesignSlider(value, position / steps); });
+    };
+    connectSlider(m_form.gammaSlider, m_settings.gamma, kGammaSteps);
+    connectSlider(m_form.d1Slider, m_settings.tuning.response, 1);
+    connectSlider(m_form.d2Slider, m_settings.tuning.robustness, kRobustnessSteps);
+    Connect(m_form.simulationSlider, &QSlider::valueChanged, this, &CHinfDesign::OnSimulationSlider);
+    Connect(m_form.graphType, &QComboBox::activated, this, [this](int index) { DesignAndPlot(static_cast<GraphType>(index)); });
+    Connect(m_form.showHParameters, &QAction::triggered, this, &CHinfDesign::OnShowHParameters);
+    Connect(m_form.showGraphData, &QAction::triggered, this, &CHinfDesign::OnShowGraphData);
+    m_form.designGains->OnClick(Guarded(this, [this] { DesignAndPlot(GraphType::StepResponse); }));
+    m_form.send->OnClick(Guarded(this, &CHinfDesign::SendGains));
+    m_form.startTest->OnClick(Guarded(this, &CHinfDesign::RunTest));
+}
+
+void CHinfDesign::OnInitialUpdate()
+{
+    m_session.Open();
+    ShowSettings();
+    LabelChartLines();
+    m_form.send->SetEnabled(false);
+    ReadWriteEnable("1");
+    DesignAndPlot(m_settings.graphType);
+}
+
+void CHinfDesign::OnDestroy()
+{
+    ReleaseMotor({kStreamingOffAndStop, kStreamingOff});
+    m_fields.Pull();
+    m_session.Save();
+}
+
+void CHinfDesign::ShowSettings()
+{
+    m_fields.Push();
+
+    const bool standard = m_settings.designMode == DesignMode::Standard;
+    for (QPlainTextEdit* editor : {m_form.plant, m_form.w1, m_form.w2})
+        SetReadOnly(*editor, standard);
+    SetReadOnly(*m_form.gamma, standard);
+    m_form.gammaSlider->setEnabled(!standard);
+    SetReadOnly(*m_form.loadInertia, m_settings.holdMaxLoad);
+
+    m_form.holdMaxLoad->setChecked(m_settings.holdMaxLoad);
+    (m_settings.imperial ? m_form.imperial : m_form.metric)->setChecked(true);
+    (m_settings.showData ? m_form.showGraphData : m_form.showHParameters)->setChecked(true);
+}
+
+void CHinfDesign::Change(const std::function<void()>& change)
+{
+    m_fields.Pull();
+    change();
+    ShowSettings();
+}
+
+void CHinfDesign::OnChangeLoadInertia()
+{
+    Change([this] { m_session.OnLoadTextChanged(); });
+}
+
+void CHinfDesign::OnHoldMaxLoad(bool hold)
+{
+    Change([this, hold] {
+        m_settings.holdMaxLoad = hold;
+        if (hold)
+            m_session.OnMotorChanged();
+    });
+}
+
+void CHinfDesign::OnDetermineLoadInertia()
+{
+    if (!m_fields.Pull())
+        return;
+    CAutoTuneDlg dialog(this, {.dialect = Dialect(), .currentScale = m_settings.torqueCoefficient,
+                               .unitFactor = m_settings.UnitFactor(), .estimate = m_settings.loadInertiaText});
+    if (const std::optional<double> total = dialog.Run())
+        Change([&] { m_session.TakeIdentifiedInertia(*total); });
+}
+
+void CHinfDesign::OnEditorChanged()
+{
+    m_fields.Pull();
+    m_session.ReadEditors();
+}
+
+void CHinfDesign::DesignGains()
+{
+    m_session.DesignGains(m_frame.IsVendorMotor());
+    m_form.send->SetEnabled(m_session.SendableGains().has_value());
+}
+
+void CHinfDesign::DesignAndPlot(GraphType type)
+{
+    m_fields.Pull();
+    m_plotKind = type;
+    DesignGains();
+    Replot();
+}
+
+void CHinfDesign::OnDesignSlider(double& value, double newValue)
+{
+    m_fields.Pull();
+    value = newValue;
+    DesignGains();
+    Replot();
+}
+
+void CHinfDesign::OnSimulationSlider()
+{
+    m_fields.Pull();
+    m_session.SimulateLoad();
+    Replot();
+}
+
+void CHinfDesign::OnShowHParameters()
+{
+    m_settings.showData = false;
+    Change([this] { DesignGains(); });
+}
+
+void CHinfDesign::OnShowGraphData()
+{
+    m_settings.showData = true;
+    DesignAndPlot(m_settings.graphType);
+}
+
+void CHinfDesign::Replot()
+{
+    const Graph graph = m_session.Compute(m_plotKind);
+    m_fields.Push();
+    ShowGraph(graph);
+}
+
+void CHinfDesign::SendGains()
+{
+    const std::optional<Gains> gains = m_session.SendableGains();
+    if (gains && SendDesign(*gains, m_session.HasLightPayload()) == Delivery::PortClosed)
+        m_form.send->SetEnabled(false);
+}
+
+void CHinfDesign::RunTest()
+{
+    Change([this] { BeginRecording(m_session.PrepareTest(Dialect())); });
+    m_link.m_pComm->DeletebgZTL();
+    m_link.m_pComm->RunScript(m_settings.testConditions);
+}
+
+void CHinfDesign::OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record)
+{
+    if (motorEvent != MotorEvent::Sample || !m_recorder.IsRecording())
+        return;
+    AddSamples(m_recorder.Take(record.m_nValue, m_settings.results));
+    m_fields.Push(m_form.results);
+}
+
+} // namespace zenthra

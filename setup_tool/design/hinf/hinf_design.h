@@ -1,0 +1,49 @@
+#pragma once
+
+#include "setup_tool/design/forms/design_view.h"
+#include "setup_tool/design/hinf/hinf_form.h"
+#include "setup_tool/design/hinf/hinf_session.h"
+
+namespace zenthra {
+
+/// The view in which an H-infinity controller is designed from its weights, looked at, sent and tested.
+class CHinfDesign final : public CDesignView {
+public:
+    CHinfDesign();
+
+    void OnInitialUpdate() override;
+    void OnDestroy() override;
+    void OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record) override;
+
+private:
+    void BindFields();
+    void ConnectSettings();
+    void ConnectDesign();
+    void ShowSettings();
+    /// Reads the controls, lets `change` work on the settings, and shows them again.
+    void Change(const std::function<void()>& change);
+
+    void OnChangeLoadInertia();
+    void OnHoldMaxLoad(bool hold);
+    void OnDetermineLoadInertia();
+    void OnEditorChanged();
+
+    void DesignGains();
+    void DesignAndPlot(GraphType type);
+    void OnDesignSlider(double& value, double newValue);
+    void OnSimulationSlider();
+    void OnShowHParameters();
+    void OnShowGraphData();
+    void Replot();
+
+    void SendGains();
+    void RunTest();
+
+    CHinfSession m_session;
+    HinfSettings& m_settings = m_session.m_settings;
+    CHinfForm m_form{*this};
+    /// "Design Gains" shows the step response whatever the list says.
+    GraphType m_plotKind = GraphType::StepResponse;
+};
+
+} // namespace zenthra

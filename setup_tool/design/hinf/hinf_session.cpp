@@ -1,0 +1,140 @@
+#include "setup_tool/design/hinf/hinf_session.h"
+
+namespace zenthra {
+namespace {
+
+/// Positions up to here are the motor at rest before the step.
+constexpr std::int32_t kRestingPosition = 10;
+
+constexpr Translatable kHinfHints = OMBRIX_TEXT("design", "The hints of chosing design parameters for\r\n Hinf controller\r\n\r\n"
+    "Gamma: Large value means bad tolerance of\r\n unmodelled dynamics\r\n\r\n"
+    "d1: Large value means fast system response\r\n\r\n"
+    "d2: Large value means great unmodelled\r\n      dynamics\r\n");
+
+} // namespace
+
+void CHinfSession::Open()
+{
+    m_settings.results = LoadString(kHinfHints);
+    if (LoadSettings(m_settings))
+        ShowUnit();
+    ApplyMotorTable();
+    UpdatePlantText();
+}
+
+void CHinfSession::Save() const
+{
+    SaveSettings(m_settings);
+}
+
+void CHinfSession::ApplyMotorTable()
+{
+    HinfSettings& s = m_settings;
+    const MotorType& motor = MotorTypeAt(s.motorType);
+    if (s.holdMaxLoad)
+        s.loadInertia = motor.maxLoadInertia;
+    s.torqueCoefficient = motor.CurrentScale();
+
+    const char* format = s.imperial ? "%8.4e" : "%8.4f";
+    s.loadInertiaText.Format(format, s.loadInertia * s.UnitFactor());
+    s.motorInertiaText.Format(format, motor.rotorInertia * s.UnitFactor());
+    m_dSimLoadInertia = SimulatedLoad() * s.UnitFactor();
+}
+
+void CHinfSession::UpdatePlantText()
+{
+    m_settings.plantText = WithPlantGain(m_settings.plantText, PlantGain(RotorInertia() + m_settings.loadInertia));
+}
+
+void CHinfSession::FollowLoad()
+{
+    UpdatePlantText();
+    m_settings.tuning.PresetFor(m_settings.loadInertia * m_settings.UnitFactor());
+}
+
+void CHinfSession::ShowUnit()
+{
+    m_settings.loadInertiaUnit = m_settings.motorInertiaUnit = m_settings.imperial ? "oz.in.s^2" : "g.cm^2";
+}
+
+void CHinfSession::OnMotorChanged()
+{
+    ApplyMotorTable();
+    FollowLoad();
+}
+
+void CHinfSession::OnLoadTextChanged()
+{
+    // What reads as 0 is mostly a number that is still being typed.
+    const CText& text = m_settings.loadInertiaText;
+    if (const double typed = text.ToDouble(); std::isfinite(typed) && (typed != 0 || text == "0"))
+        m_settings.loadInertia = typed / m_settings.UnitFactor();
+    FollowLoad();
+}
+
+void CHinfSession::SetImperial(bool imperial)
+{
+    m_settings.imperial = imperial;
+    ShowUnit();
+    OnMotorChanged();
+}
+
+void CHinfSession::TakeIdentifiedInertia(double total)
+{
+    HinfSettings& s = m_settings;
+    s.loadInertiaText.Format("%5.2e", std::max(total - RotorInertia() * s.UnitFactor(), 0.0));
+    s.loadInertia = s.loadInertiaText.ToDouble() / s.UnitFactor();
+    FollowLoad();
+}
+
+void CHinfSession::ReadEditors()
+{
+    const HinfSettings& s = m_settings;
+    m_design.ReadEditors({.plantText = s.plantText, .w1Text = s.w1Text, .w2Text = s.w2Text,
+                          .plantGain = PlantGain(RotorInertia() + s.loadInertia),
+                          .d1 = s.tuning.response, .d2 = s.tuning.robustness, .gamma = s.gamma, .currentScale = s.torqueCoefficient});
+}
+
+void CHinfSession::DesignGains(bool listGains)
+{
+    ReadEditors();
+    m_design.DesignGains();
+    m_settings.results = m_design.Report(listGains);
+}
+
+void CHinfSession::SimulateLoad()
+{
+    m_dSimLoadInertia = SimulatedLoad() * m_settings.UnitFactor();
+    m_design.SetSimulationPlant(PlantGain(RotorInertia() + SimulatedLoad()));
+}
+
+Graph CHinfSession::Compute(GraphType type)
+{
+    Graph graph = ComputeGraph(type, m_design);
+    if (m_settings.showData) {
+        // The reason why a design cannot be sent stays in sight.
+        const CText refusal = SendableGains() ? CText() : m_design.Report(false) + "\r\n\r\n";
+        m_settings.results = refusal + graph.Listing();
+    }
+    return graph;
+}
+
+std::optional<ResponseTest> CHinfSession::PrepareTest(ScriptDialect dialect)
+{
+    const std::int32_t amplitude = TestAmplitude(m_settings.testConditions, dialect);
+    if (IsStepTest(m_settings.test)) {
+        m_settings.results = LoadString(OMBRIX_TEXT("design", "Step Response\r\n"));
+        PlotLayout layout = StepTestLayout(2, amplitude);
+        layout.y.label = kPlainYLabel;
+        return ResponseTest{{layout, {}}, StepPlotter(StepResponse(m_design, amplitude), kRestingPosition)};
+    }
+    if (IsFrequencyTest(m_settings.test)) {
+        m_settings.results = LoadString(OMBRIX_TEXT("design", "Frequency Response\r\n"));
+        PlotLayout layout = WideFrequencyTestLayout();
+        layout.x.label = OMBRIX_TEXT("design", "Freq(Hz)");
+        return ResponseTest{{layout, {}}, FrequencyBandPlotter(ComputeComplementarySensitivity(m_design), amplitude)};
+    }
+    return std::nullopt;
+}
+
+} // namespace zenthra

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "setup_tool/design/hinf/hinf_settings.h"
+#include "setup_tool/design/model/response_test.h"
+
+namespace zenthra {
+
+/// The rules of the H-infinity design view: how its settings follow each other, and what is designed from them.
+class CHinfSession {
+public:
+    /// Starts from the settings file, or else from the defaults.
+    void Open();
+    void Save() const;
+
+    /// Takes the rotor, the coefficient and, while that is held, the load from the motor table.
+    void OnMotorChanged();
+    void OnLoadTextChanged();
+    void SetImperial(bool imperial);
+    /// In the display unit.
+    void TakeIdentifiedInertia(double total);
+
+    void ReadEditors();
+    void DesignGains(bool listGains);
+    void SimulateLoad();
+    /// Also lists the graph in the results, when its data are to be shown.
+    Graph Compute(GraphType type);
+
+    /// Nothing while no kind of test is selected.
+    std::optional<ResponseTest> PrepareTest(ScriptDialect dialect);
+
+    std::optional<Gains> SendableGains() const { return m_design.SendableGains(); }
+    bool HasLightPayload() const { return IsLightPayload(RotorInertia(), m_settings.loadInertia); }
+
+    HinfSettings m_settings;
+    /// In the display unit.
+    double m_dSimLoadInertia = 0;
+
+private:
+    double RotorInertia() const { return MotorTypeAt(m_settings.motorType).rotorInertia; }
+    double SimulatedLoad() const { return SimulatedLoadAt(m_settings.simulationSlider, RotorInertia()); }
+    void ApplyMotorTable();
+    void UpdatePlantText();
+    void FollowLoad();
+    void ShowUnit();
+
+    CLoopDesign m_design{NegativeH7::Refused};
+};
+
+} // namespace zenthra
