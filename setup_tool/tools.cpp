@@ -1,5 +1,8 @@
 #include "setup_tool/tools.h"
 
+#include "setup_tool/design/controller/controller_dst.h"
+#include "setup_tool/design/hinf/hinf_design.h"
+#include "setup_tool/design/stiffness/control_design_test_zt2.h"
 #include "setup_tool/factory/view/reset_motor_factory.h"
 
 namespace zenthra {
@@ -8,6 +11,9 @@ ToolTable OmbrixTools()
 {
     ToolTable tools = ShellTools();
     tools.Add<CResetMotorFactory>(ViewKind::ResetMotor);
+    tools.Add<CHinfDesign>(ViewKind::HinfDesign);
+    tools.Add<CController_DST>(ViewKind::DesignDST);
+    tools.Add<CControlDesignTest_ZT2>(ViewKind::DesignZT2);
     return tools;
 }
 

@@ -22,7 +22,7 @@ std::optional<std::int32_t> AskForGain(CCommManager& comm, const char* parameter
     // On a closed link the server leaves the value as it is.
     int value = kTimedOut;
     int error = 0;
-    CText reply;
+    std::string reply;
     comm.SendZTLBlock(parameter, "*", error, value, reply);
     return error == 0 && value != kTimedOut ? std::optional(value) : std::nullopt;
 }
@@ -81,7 +81,8 @@ void CController_DST::ConnectControls()
         {m_form.simulatedInertia.slider, &CControllerSession::OnSimulatedInertiaMoved},
     };
     for (const auto& row : sliders)
-        Connect(row.first, &QSlider::valueChanged, this, [this, follow = row.second] { OnSliderMoved(follow); });
+        Connect(row.first, &QSlider::valueChanged, this,
+                [this, follow = row.second] { OnSliderMoved(follow); });
 
     Connect(m_form.motorId, &QComboBox::activated, this, &Self::OnMotorSelected);
     Connect(m_form.motorType, &QComboBox::activated, this, &Self::OnMotorTypeChanged);
@@ -184,7 +185,8 @@ void CController_DST::OnTestKindChosen()
     m_fields.Pull();
     m_settings.plotKind = GraphType::StepResponse;
     DesignGains();
-    ShowPlot(IsStepTest(m_settings.test) ? m_session.StepResponsePlot() : CControllerSession::EmptyBodePlot());
+    ShowPlot(IsStepTest(m_settings.test) ? m_session.StepResponsePlot()
+                                         : CControllerSession::EmptyBodePlot());
 }
 
 void CController_DST::DesignGains()

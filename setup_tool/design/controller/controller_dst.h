@@ -7,7 +7,8 @@
 
 namespace zenthra {
 
-/// Design, simulation and test: the view that leads from an unknown load to a tested controller with a few sliders.
+/// Design, simulation and test: the view that leads from an unknown load to a tested controller with a few
+/// sliders.
 class CController_DST final : public CDesignView {
 public:
     CController_DST();

@@ -27,14 +27,16 @@ public:
     QComboBox* motorType = NewMotorTypeList();
     SweepFields sweep;
     QLineEdit* estimate = NewReadOnlyField("estimate", 10);
-    QPushButton* startIdentification = Named<QPushButton>("startIdentification", Caption("design", "Start Iden."));
+    QPushButton* startIdentification =
+        Named<QPushButton>("startIdentification", Caption("design", "Start Iden."));
 
     QLineEdit* loadInertia = NewField("loadInertia", 7);
     QLineEdit* viscosity = NewField("viscosity", 7);
     SliderRow robustness{"robustness", Caption("design", "Robustness"), kRobustnessScale};
     SliderRow response{"response", Caption("design", "Response"), kResponseScale};
     SliderRow velocityI{"velocityI", Caption("design", "Velocity I Gain"), kSpeedIScale};
-    SliderRow simulatedInertia{"simulatedInertia", Caption("design", "The Simulated Inertia(g.cm^2)"), kSimulatedLoadScale};
+    SliderRow simulatedInertia{"simulatedInertia", Caption("design", "The Simulated Inertia(g.cm^2)"),
+                               kSimulatedLoadScale};
     QPushButton* designControl = Named<QPushButton>("designControl", Caption("design", "Design Control"));
     QPushButton* simulation = Named<QPushButton>("simulation", Caption("design", "Simulation"));
     QPushButton* send = Named<QPushButton>("send", Caption("design", "Send to Motor"));
@@ -44,7 +46,8 @@ public:
     CDig* chart = nullptr;
 
     // The form has these, but does not show them.
-    QPushButton* stopIdentification = Named<QPushButton>("stopIdentification", Caption("design", "Stop Iden."));
+    QPushButton* stopIdentification =
+        Named<QPushButton>("stopIdentification", Caption("design", "Stop Iden."));
     QPushButton* acceptEstimate = Named<QPushButton>("acceptEstimate", Caption("design", "Accept"));
     QPushButton* stopTest = Named<QPushButton>("stopTest", Caption("design", "Stop"));
     QPlainTextEdit* instruction = NewEditor("instruction", 3, 20);

@@ -1,5 +1,5 @@
-// The controller design view's identification of the inertia. The motor runs the sweep; the view watches the current,
-// and goes on doing so when the user closes the progress dialog without stopping the motor.
+// The controller design view's identification of the inertia. The motor runs the sweep; the view watches the
+// current, and goes on doing so when the user closes the progress dialog without stopping the motor.
 
 #include "platform/prompt.h"
 #include "setup_tool/design/controller/controller_dst.h"
@@ -62,7 +62,8 @@ void CController_DST::OnLastFrequencyPauseOver()
 
 void CController_DST::ConcludeIdentification()
 {
-    // The dialog stays up through the pause, so that no other experiment can start before its line has gone out.
+    // The dialog stays up through the pause, so that no other experiment can start before its line has gone
+    // out.
     if (m_sweep != Sweep::Ended || m_lastFrequencyPause.isActive())
         return;
     m_sweep = Sweep::None;

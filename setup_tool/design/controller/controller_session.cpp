@@ -6,9 +6,10 @@
 namespace zenthra {
 namespace {
 
-constexpr Translatable kControllerHints = OMBRIX_TEXT("design", "Hints of chosing design parameters\r\n\r\n"
-    "Response: Large -> fast response\r\n\r\n"
-    "Robustness: Large -> great unmodelled\r\ndynamics\r\n");
+constexpr Translatable kControllerHints =
+    OMBRIX_TEXT("design", "Hints of chosing design parameters\r\n\r\n"
+                          "Response: Large -> fast response\r\n\r\n"
+                          "Robustness: Large -> great unmodelled\r\ndynamics\r\n");
 constexpr Translatable kSweepEnded = OMBRIX_TEXT("design", "The Identification Process\r\nis terminated\r\n");
 
 } // namespace
@@ -31,10 +32,13 @@ void CControllerSession::Open(ControlLaw law)
 
 void CControllerSession::TakeMotorGains(const PpiGains& gains)
 {
-    // Without an answer a gain is where its slider stands: the stored value may be that of an H-infinity design.
+    // Without an answer a gain is where its slider stands: the stored value may be that of an H-infinity
+    // design.
     ControllerSettings& s = m_settings;
-    s.tuning.robustness = s.tuning.robustnessSlider = gains.positionP.value_or(kPositionPScale.Clamp(s.tuning.robustnessSlider));
-    s.tuning.response = s.tuning.responseSlider = gains.speedP.value_or(kSpeedPScale.Clamp(s.tuning.responseSlider));
+    s.tuning.robustness = s.tuning.robustnessSlider =
+        gains.positionP.value_or(kPositionPScale.Clamp(s.tuning.robustnessSlider));
+    s.tuning.response = s.tuning.responseSlider =
+        gains.speedP.value_or(kSpeedPScale.Clamp(s.tuning.responseSlider));
     s.velocityI = s.velocityISlider = gains.speedI.value_or(kSpeedIScale.Clamp(s.velocityISlider));
 }
 
@@ -97,8 +101,14 @@ void CControllerSession::ReadDesign()
     s.w1Text.Format("Num=[0.1, %f]\r\nDen=[1 0]\r\n", s.tuning.response);
     s.w2Text.Format("Num=[1 10/%f]\r\nDen=[1 150]\r\nmul=[1 41.5 987]\r\n", s.tuning.robustness);
     // The plant text that is kept has rounded the viscosity to two decimals.
-    m_design.ReadEditors({.plantText = FormatText("Num=[0 0 %f]\r\nDen=[1 %f 0]", gain, m_dViscosity), .w1Text = s.w1Text, .w2Text = s.w2Text,
-                          .plantGain = gain, .d1 = s.tuning.response, .d2 = s.tuning.robustness, .gamma = s.gamma, .currentScale = s.currentScale});
+    m_design.ReadEditors({.plantText = FormatText("Num=[0 0 %f]\r\nDen=[1 %f 0]", gain, m_dViscosity),
+                          .w1Text = s.w1Text,
+                          .w2Text = s.w2Text,
+                          .plantGain = gain,
+                          .d1 = s.tuning.response,
+                          .d2 = s.tuning.robustness,
+                          .gamma = s.gamma,
+                          .currentScale = s.currentScale});
 }
 
 void CControllerSession::DesignGains()
@@ -113,7 +123,8 @@ void CControllerSession::DesignGains()
 CText CControllerSession::PpiGainLine() const
 {
     const ControllerSettings& s = m_settings;
-    return FormatText("K52=%d,K53=%d,K54=%d\r", TruncateToInt(s.tuning.robustness), TruncateToInt(s.tuning.response), s.velocityI);
+    return FormatText("K52=%d,K53=%d,K54=%d\r", TruncateToInt(s.tuning.robustness),
+                      TruncateToInt(s.tuning.response), s.velocityI);
 }
 
 Curve CControllerSession::SimulateStep(double height) const
@@ -121,8 +132,13 @@ Curve CControllerSession::SimulateStep(double height) const
     if (!IsPpi())
         return StepResponse(m_design, height);
     const ControllerSettings& s = m_settings;
-    return StepResponse(PpiLoop{.positionP = s.tuning.robustness, .speedP = s.tuning.response, .speedI = static_cast<double>(s.velocityI),
-                         .totalInertia = s.simulatedInertia + RotorInertia(), .viscosity = m_dViscosity, .currentScale = s.currentScale}, height);
+    return StepResponse(PpiLoop{.positionP = s.tuning.robustness,
+                                .speedP = s.tuning.response,
+                                .speedI = static_cast<double>(s.velocityI),
+                                .totalInertia = s.simulatedInertia + RotorInertia(),
+                                .viscosity = m_dViscosity,
+                                .currentScale = s.currentScale},
+                        height);
 }
 
 Graph CControllerSession::FirstGraph()
@@ -158,11 +174,14 @@ std::optional<ResponseTest> CControllerSession::PrepareTest(ScriptDialect dialec
 
     if (IsStepTest(s.test)) {
         s.instruction = LoadString(IDS_STEP_TEST_STARTED);
-        return ResponseTest{{StepTestLayout(2, m_nTestAmplitude), {}}, StepPlotter(SimulateStep(m_nTestAmplitude), 0)};
+        return ResponseTest{{StepTestLayout(2, m_nTestAmplitude), {}},
+                            StepPlotter(SimulateStep(m_nTestAmplitude), 0)};
     }
     if (IsFrequencyTest(s.test)) {
         s.instruction = LoadString(IDS_FREQUENCY_TEST_STARTED);
-        return ResponseTest{{FrequencyTestLayout(3), {}}, FrequencyPointPlotter(ComputeComplementarySensitivity(m_design), m_nTestAmplitude)};
+        return ResponseTest{
+            {FrequencyTestLayout(3), {}},
+            FrequencyPointPlotter(ComputeComplementarySensitivity(m_design), m_nTestAmplitude)};
     }
     return std::nullopt;
 }

@@ -58,8 +58,14 @@ public:
     std::int32_t m_nSimulatedInertiaSlider = 0;
 
 private:
-    double RotorInertia() const { return MotorTypeAt(m_settings.motorType).rotorInertia * m_settings.unitFactor; }
-    double PlantGainWith(double load) const { return PlantGain((load + RotorInertia()) / m_settings.unitFactor); }
+    double RotorInertia() const
+    {
+        return MotorTypeAt(m_settings.motorType).rotorInertia * m_settings.unitFactor;
+    }
+    double PlantGainWith(double load) const
+    {
+        return PlantGain((load + RotorInertia()) / m_settings.unitFactor);
+    }
     void ApplyMotorType();
     void ApplyLoad();
     void ReadDesign();

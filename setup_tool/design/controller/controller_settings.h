@@ -33,7 +33,8 @@ struct ControllerSettings {
     std::int32_t xScale = 2;
     CText instruction;
     TestKind test = TestKind::Step;
-    CText testScript = "p25=500\r\ns15=100\r\n%90\r\n%98\r\nK66=91\r\nK67=2\r\nR1=1000\r\nR5=300\r\nR6=1\r\nR7=32100\r\nR8=1\r\n";
+    CText testScript =
+        "p25=500\r\ns15=100\r\n%90\r\n%98\r\nK66=91\r\nK67=2\r\nR1=1000\r\nR5=300\r\nR6=1\r\nR7=32100\r\nR8=1\r\n";
 
     std::int32_t reserved = 0;
     std::int32_t reservedFlag = 1;
@@ -44,7 +45,8 @@ struct ControllerSettings {
     {
         archive(tuning.response, tuning.robustness, gamma, reserved, motorType);
         SerializeAsInt(archive, plotKind);
-        archive(plantText, w1Text, w2Text, gamma, currentScale, instruction, tuning.responseSlider, tuning.robustnessSlider);
+        archive(plantText, w1Text, w2Text, gamma, currentScale, instruction, tuning.responseSlider,
+                tuning.robustnessSlider);
         SerializeAsInt(archive, plotKind);
         loadInertia /= unitFactor;
         archive(reservedFlag, simulatedInertia, loadInertia);
@@ -58,8 +60,9 @@ struct ControllerSettings {
 
     bool IsPlausible() const
     {
-        return AreFinite(tuning.response, tuning.robustness, gamma, currentScale, simulatedInertia, loadInertia) && IsGraphType(plotKind) &&
-               (unitFactor == kMetricFactor || unitFactor == kImperialFactor);
+        return AreFinite(tuning.response, tuning.robustness, gamma, currentScale, simulatedInertia,
+                         loadInertia) &&
+               IsGraphType(plotKind) && (unitFactor == kMetricFactor || unitFactor == kImperialFactor);
     }
 };
 

@@ -11,7 +11,8 @@
 
 namespace zenthra {
 
-CAutoTuneDlg::CAutoTuneDlg(QWidget* parent, const Setup& setup) : QDialog(parent), m_setup(setup), m_strEstimate(setup.estimate)
+CAutoTuneDlg::CAutoTuneDlg(QWidget* parent, const Setup& setup)
+    : QDialog(parent), m_setup(setup), m_strEstimate(setup.estimate)
 {
     setObjectName("autoTune");
     setWindowTitle(Caption("design", "Auto Tunning Module"));
@@ -25,7 +26,9 @@ CAutoTuneDlg::CAutoTuneDlg(QWidget* parent, const Setup& setup) : QDialog(parent
     accept->setText(Caption("design", "Accept"));
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(Row({Group("sweepGroup", Caption("design", "Auto Tuning Setting of Motor Side"), settings), NewResultsGroup()}));
+    layout->addLayout(
+        Row({Group("sweepGroup", Caption("design", "Auto Tuning Setting of Motor Side"), settings),
+             NewResultsGroup()}));
     layout->addLayout(Row({start, Stretch(), accept, NewCancelButton(*this)}));
 
     Connect(start, &QPushButton::clicked, this, &CAutoTuneDlg::Start);
@@ -40,12 +43,18 @@ QWidget* CAutoTuneDlg::NewResultsGroup()
         m_resultFields.Bind(edit, value);
         return edit;
     };
-    const QString inertia = m_setup.unitFactor == kMetricFactor ? Caption("design", "Estimated Inertia(g.cm^2)") : Caption("design", "Estimated Inertia(oz.in.s^2)");
-    return Group("resultsGroup", Caption("design", "Experimental Results"),
-                 Table({{new QLabel(Caption("design", "Current Freq.(HZ)")), field("currentFrequency", m_report.frequency)},
-                        {new QLabel(Caption("design", "Iq(Sampling Value)")), field("current", m_report.current)},
-                        {new QLabel(Caption("design", "Amplitude(Pulse)")), field("measuredAmplitude", m_report.amplitude)},
-                        {Named<QLabel>("estimateLabel", inertia), field("estimate", m_strEstimate)}}, 1));
+    const QString inertia = m_setup.unitFactor == kMetricFactor
+                                ? Caption("design", "Estimated Inertia(g.cm^2)")
+                                : Caption("design", "Estimated Inertia(oz.in.s^2)");
+    return Group(
+        "resultsGroup", Caption("design", "Experimental Results"),
+        Table({{new QLabel(Caption("design", "Current Freq.(HZ)")),
+                field("currentFrequency", m_report.frequency)},
+               {new QLabel(Caption("design", "Iq(Sampling Value)")), field("current", m_report.current)},
+               {new QLabel(Caption("design", "Amplitude(Pulse)")),
+                field("measuredAmplitude", m_report.amplitude)},
+               {Named<QLabel>("estimateLabel", inertia), field("estimate", m_strEstimate)}},
+              1));
 }
 
 std::optional<double> CAutoTuneDlg::Run()

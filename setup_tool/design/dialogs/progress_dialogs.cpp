@@ -38,11 +38,16 @@ CProgressDlg::CProgressDlg(QWidget* parent, const Look& look) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(12);
     layout->addWidget(NewHeading(look.heading));
-    layout->addWidget(Named<QLabel>("warning", Caption("design", "Warning:\r\nThe altitude of the vibration increases during the identification process.\r\nPay attention please")));
+    layout->addWidget(Named<QLabel>(
+        "warning",
+        Caption(
+            "design",
+            "Warning:\r\nThe altitude of the vibration increases during the identification process.\r\nPay attention please")));
     if (look.showsFrequency) {
         m_frequency = NewReadOnlyField("currentFrequency", 5);
         m_frequency->setFocusPolicy(Qt::NoFocus);
-        layout->addLayout(Row({Stretch(), new QLabel(Caption("design", "Current Frequency")), m_frequency, new QLabel("Hz"), Stretch()}));
+        layout->addLayout(Row({Stretch(), new QLabel(Caption("design", "Current Frequency")), m_frequency,
+                               new QLabel("Hz"), Stretch()}));
     }
     auto* stop = Named<QPushButton>("stop", Caption(look.stopCaption));
     layout->addLayout(Row({Stretch(), stop, Stretch()}));

@@ -1,6 +1,7 @@
 #pragma once
 
-// The dialogs that stand while a script runs on the motor. The view that opens one goes on doing the measuring.
+// The dialogs that stand while a script runs on the motor. The view that opens one goes on doing the
+// measuring.
 
 #include "setup_tool/resources/string_table.h"
 #include "setup_tool/shell/event_target.h"

@@ -3,11 +3,11 @@
 #include "setup_tool/design/model/loop_responses.h"
 #include "setup_tool/design/model/motor_table.h"
 #include "setup_tool/resources/string_table.h"
+#include "setup_tool/shell/terminal/number_list.h"
 
 namespace zenthra {
 namespace {
 
-constexpr int kListedMotors = 15;
 constexpr int kSpacing = 4;
 constexpr int kGroupMargin = 6;
 
@@ -73,7 +73,8 @@ QPlainTextEdit* NewEditor(const char* name, int lines, int columns)
     edit->setLineWrapMode(QPlainTextEdit::NoWrap);
     edit->setTabChangesFocus(true);
     const int border = 2 * (edit->frameWidth() + static_cast<int>(edit->document()->documentMargin()) + 1);
-    edit->setMinimumSize(WidthOfDigits(*edit, columns), lines * (edit->fontMetrics().lineSpacing() + 1) + border);
+    edit->setMinimumSize(WidthOfDigits(*edit, columns),
+                         lines * (edit->fontMetrics().lineSpacing() + 1) + border);
     return edit;
 }
 
@@ -105,8 +106,7 @@ QComboBox* NewMotorTypeList()
 QComboBox* NewMotorIdList()
 {
     auto* list = Named<QComboBox>("motorId");
-    for (int motor = 1; motor <= kListedMotors; ++motor)
-        list->addItem(QString::number(motor));
+    ListNumbers(*list, kListedMotors);
     return list;
 }
 
@@ -120,7 +120,11 @@ QRadioButton* NewTestButton(QButtonGroup& group, TestKind kind, const char* name
 CDig* NewDesignChart(const CText& title)
 {
     // A logarithmic chart starts over when its store fills, so there is room to spare for a frequency curve.
-    auto* chart = new CDig({.lines = 1, .points = 2 * kFrequencyCount, .xEnd = 280, .yStart = 0, .yEnd = 1500,
+    auto* chart = new CDig({.lines = 1,
+                            .points = 2 * kFrequencyCount,
+                            .xEnd = 280,
+                            .yStart = 0,
+                            .yEnd = 1500,
                             .title = title.Str(),
                             .xLabel = LoadString(OMBRIX_TEXT("design", "Time(1msec)")).Str(),
                             .yLabel = " "});

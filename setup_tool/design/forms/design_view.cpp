@@ -123,8 +123,10 @@ CDesignView::Delivery CDesignView::SendDesign(const Gains& gains, bool lightPayl
 {
     if (!RequireOpenPort())
         return Delivery::PortClosed;
-    const CText question = LoadString(lightPayload ? IDS_DESIGNED_FOR_LIGHT_PAYLOAD : IDS_DESIGNED_FOR_HEAVY_PAYLOAD);
-    if (Prompter().Ask({.text = question.Str(), .buttons = Buttons::YesNo, .icon = Icon::Question}) != Answer::Yes)
+    const CText question =
+        LoadString(lightPayload ? IDS_DESIGNED_FOR_LIGHT_PAYLOAD : IDS_DESIGNED_FOR_HEAVY_PAYLOAD);
+    if (Prompter().Ask({.text = question.Str(), .buttons = Buttons::YesNo, .icon = Icon::Question}) !=
+        Answer::Yes)
         return Delivery::NotSent;
     return Deliver(GainLines(m_strWriteEnable, gains));
 }
@@ -138,7 +140,10 @@ CDesignView::Delivery CDesignView::Deliver(const CText& lines)
 
 void CDesignView::ReportNoAnswer() const
 {
-    ShowMessage(LoadString(OMBRIX_TEXT("design", "The motor did not answer.\r\nThe sliders may not show the values that it holds.")), {}, Icon::Warning);
+    ShowMessage(
+        LoadString(OMBRIX_TEXT(
+            "design", "The motor did not answer.\r\nThe sliders may not show the values that it holds.")),
+        {}, Icon::Warning);
 }
 
 void CDesignView::ReleaseMotor(std::initializer_list<const char*> lines)

@@ -10,7 +10,8 @@ namespace zenthra {
 
 class CDig;
 
-/// What the three design views share: a chart that shows a plot or follows a test, and their ways with the motor.
+/// What the three design views share: a chart that shows a plot or follows a test, and their ways with the
+/// motor.
 class CDesignView : public CFormView {
 protected:
     enum class Delivery { Sent, NotSent, PortClosed };

@@ -59,17 +59,20 @@ auto NumberPusher(QLineEdit* edit, const Number& value)
 
 void CFieldExchange::Bind(QLineEdit* edit, double& value)
 {
-    m_fields.push_back({edit, NumberPuller(edit, value, OMBRIX_TEXT("design", "Please enter a number.")), NumberPusher(edit, value)});
+    m_fields.push_back({edit, NumberPuller(edit, value, OMBRIX_TEXT("design", "Please enter a number.")),
+                        NumberPusher(edit, value)});
 }
 
 void CFieldExchange::Bind(QLineEdit* edit, std::int32_t& value)
 {
-    m_fields.push_back({edit, NumberPuller(edit, value, OMBRIX_TEXT("design", "Please enter an integer.")), NumberPusher(edit, value)});
+    m_fields.push_back({edit, NumberPuller(edit, value, OMBRIX_TEXT("design", "Please enter an integer.")),
+                        NumberPusher(edit, value)});
 }
 
 void CFieldExchange::Bind(QLineEdit* edit, CText& text)
 {
-    Add(edit, [edit, &text] { text = edit->text().toStdString(); }, [edit, &text] { ShowText(*edit, text); });
+    Add(
+        edit, [edit, &text] { text = edit->text().toStdString(); }, [edit, &text] { ShowText(*edit, text); });
 }
 
 void CFieldExchange::Bind(QPlainTextEdit* edit, CText& text)
@@ -86,12 +89,15 @@ void CFieldExchange::Bind(QPlainTextEdit* edit, CText& text)
 
 void CFieldExchange::Bind(QLabel* label, CText& text)
 {
-    Add(label, [] {}, [label, &text] { label->setText(ToQString(text)); });
+    Add(
+        label, [] {}, [label, &text] { label->setText(ToQString(text)); });
 }
 
 void CFieldExchange::Bind(QSlider* slider, std::int32_t& position)
 {
-    Add(slider, [slider, &position] { position = slider->value(); }, [slider, &position] { slider->setValue(position); });
+    Add(
+        slider, [slider, &position] { position = slider->value(); },
+        [slider, &position] { slider->setValue(position); });
 }
 
 void CFieldExchange::BindText(QComboBox* list, CText& text)
@@ -142,7 +148,8 @@ void CFieldExchange::Push(const QObject* control) const
     field.push();
 }
 
-void CFieldExchange::Add(QObject* control, const std::function<void()>& pull, const std::function<void()>& push)
+void CFieldExchange::Add(QObject* control, const std::function<void()>& pull,
+                         const std::function<void()>& push)
 {
     const auto pullWithoutComplaint = [pull] {
         pull();

@@ -29,7 +29,8 @@ public:
     template <class Index>
     void BindIndex(QComboBox* list, Index& index)
     {
-        Add(list, [list, &index] { index = static_cast<Index>(list->currentIndex()); },
+        Add(
+            list, [list, &index] { index = static_cast<Index>(list->currentIndex()); },
             [list, &index] { list->setCurrentIndex(static_cast<int>(index)); });
     }
 
@@ -37,12 +38,13 @@ public:
     template <class Id>
     void BindId(QButtonGroup* group, Id& id)
     {
-        Add(group, [group, &id] { id = static_cast<Id>(std::max(group->checkedId(), 0)); },
+        Add(
+            group, [group, &id] { id = static_cast<Id>(std::max(group->checkedId(), 0)); },
             [group, &id] { CheckOnly(*group, static_cast<int>(id)); });
     }
 
-    /// Reads all controls. A number field that holds something else is complained of and gets its old value back;
-    /// the result is then false.
+    /// Reads all controls. A number field that holds something else is complained of and gets its old value
+    /// back; the result is then false.
     bool Pull();
     /// Reads one control while the user is typing in it, and so does not complain.
     bool PullQuietly(const QObject* control);

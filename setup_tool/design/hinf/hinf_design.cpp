@@ -46,28 +46,34 @@ void CHinfDesign::BindFields()
 void CHinfDesign::ConnectSettings()
 {
     Connect(m_form.designMode, &QComboBox::activated, this, [this] { Change([] {}); });
-    Connect(m_form.motorType, &QComboBox::activated, this, [this] { Change([this] { m_session.OnMotorChanged(); }); });
-    Connect(m_form.metric, &QAction::triggered, this, [this] { Change([this] { m_session.SetImperial(false); }); });
-    Connect(m_form.imperial, &QAction::triggered, this, [this] { Change([this] { m_session.SetImperial(true); }); });
+    Connect(m_form.motorType, &QComboBox::activated, this,
+            [this] { Change([this] { m_session.OnMotorChanged(); }); });
+    Connect(m_form.metric, &QAction::triggered, this,
+            [this] { Change([this] { m_session.SetImperial(false); }); });
+    Connect(m_form.imperial, &QAction::triggered, this,
+            [this] { Change([this] { m_session.SetImperial(true); }); });
     Connect(m_form.holdMaxLoad, &QAction::triggered, this, &CHinfDesign::OnHoldMaxLoad);
     Connect(m_form.loadInertia, &QLineEdit::textChanged, this, &CHinfDesign::OnChangeLoadInertia);
     Connect(m_form.determineLoad, &QPushButton::clicked, this, &CHinfDesign::OnDetermineLoadInertia);
     for (const QPlainTextEdit* editor : {m_form.plant, m_form.w1, m_form.w2})
         Connect(editor, &QPlainTextEdit::textChanged, this, &CHinfDesign::OnEditorChanged);
-    Connect(m_form.tests, &QButtonGroup::idClicked, this,
-            [this] { Change([this] { m_settings.testConditions = TestScript(m_settings.test, Dialect()); }); });
+    Connect(m_form.tests, &QButtonGroup::idClicked, this, [this] {
+        Change([this] { m_settings.testConditions = TestScript(m_settings.test, Dialect()); });
+    });
 }
 
 void CHinfDesign::ConnectDesign()
 {
     const auto connectSlider = [this](const QSlider* slider, double& value, double steps) {
-        Connect(slider, &QSlider::valueChanged, this, [this, &value, steps](int position) { OnDesignSlider(value, position / steps); });
+        Connect(slider, &QSlider::valueChanged, this,
+                [this, &value, steps](int position) { OnDesignSlider(value, position / steps); });
     };
     connectSlider(m_form.gammaSlider, m_settings.gamma, kGammaSteps);
     connectSlider(m_form.d1Slider, m_settings.tuning.response, 1);
     connectSlider(m_form.d2Slider, m_settings.tuning.robustness, kRobustnessSteps);
     Connect(m_form.simulationSlider, &QSlider::valueChanged, this, &CHinfDesign::OnSimulationSlider);
-    Connect(m_form.graphType, &QComboBox::activated, this, [this](int index) { DesignAndPlot(static_cast<GraphType>(index)); });
+    Connect(m_form.graphType, &QComboBox::activated, this,
+            [this](int index) { DesignAndPlot(static_cast<GraphType>(index)); });
     Connect(m_form.showHParameters, &QAction::triggered, this, &CHinfDesign::OnShowHParameters);
     Connect(m_form.showGraphData, &QAction::triggered, this, &CHinfDesign::OnShowGraphData);
     m_form.designGains->OnClick(Guarded(this, [this] { DesignAndPlot(GraphType::StepResponse); }));
@@ -133,8 +139,10 @@ void CHinfDesign::OnDetermineLoadInertia()
 {
     if (!m_fields.Pull())
         return;
-    CAutoTuneDlg dialog(this, {.dialect = Dialect(), .currentScale = m_settings.torqueCoefficient,
-                               .unitFactor = m_settings.UnitFactor(), .estimate = m_settings.loadInertiaText});
+    CAutoTuneDlg dialog(this, {.dialect = Dialect(),
+                               .currentScale = m_settings.torqueCoefficient,
+                               .unitFactor = m_settings.UnitFactor(),
+                               .estimate = m_settings.loadInertiaText});
     if (const std::optional<double> total = dialog.Run())
         Change([&] { m_session.TakeIdentifiedInertia(*total); });
 }

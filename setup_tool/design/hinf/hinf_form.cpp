@@ -50,14 +50,17 @@ void MakeAlternatives(QMenu& menu, std::initializer_list<QAction*> items)
 } // namespace
 
 CHinfForm::CHinfForm(QWidget& view)
-    : chart(NewDesignChart(LoadString(OMBRIX_TEXT("design", "Bode, Mangnitude")))), tests(new QButtonGroup(&view))
+    : chart(NewDesignChart(LoadString(OMBRIX_TEXT("design", "Bode, Mangnitude")))),
+      tests(new QButtonGroup(&view))
 {
     results->setReadOnly(true);
     results->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     results->setTabStopDistance(results->fontMetrics().horizontalAdvance("00000000"));
 
-    QBoxLayout* left = Column({ArrangeMotorAndLoad(), ArrangeButtons(),
-                               Group("resultsGroup", Caption("design", "Instructions and Results"), Column({results})), ArrangeSimulation()});
+    QBoxLayout* left =
+        Column({ArrangeMotorAndLoad(), ArrangeButtons(),
+                Group("resultsGroup", Caption("design", "Instructions and Results"), Column({results})),
+                ArrangeSimulation()});
     QBoxLayout* right = Column({ArrangeParameters(), chart, ArrangeTests()});
     right->setStretchFactor(chart, 1);
     auto* layout = new QHBoxLayout(&view);
@@ -71,12 +74,15 @@ CHinfForm::CHinfForm(QWidget& view)
 QLayout* CHinfForm::ArrangeMotorAndLoad()
 {
     designMode->addItems({Caption("design", "Standard"), Caption("design", "Professional")});
-    determineLoad = Named<QPushButton>("determineLoadInertia", Caption("design", "Determine\r\nLoad Inertia"));
+    determineLoad =
+        Named<QPushButton>("determineLoadInertia", Caption("design", "Determine\r\nLoad Inertia"));
     return Row({Column({Group("modeGroup", Caption("design", "Design Mode"), Column({designMode})),
-                        Group("loadGroup", Caption("design", "Load inertia for design"), Column({Row({loadInertia, loadInertiaUnit}), determineLoad}))}),
+                        Group("loadGroup", Caption("design", "Load inertia for design"),
+                              Column({Row({loadInertia, loadInertiaUnit}), determineLoad}))}),
                 Group("motorGroup", Caption("design", "Motor"),
-                      Column({motorType, new QLabel(Caption("design", "Current - Torque\r\nCoefficient:")), torqueCoefficient,
-                              new QLabel(Caption("design", "Inertia:")), Row({motorInertia, motorInertiaUnit})}))});
+                      Column({motorType, new QLabel(Caption("design", "Current - Torque\r\nCoefficient:")),
+                              torqueCoefficient, new QLabel(Caption("design", "Inertia:")),
+                              Row({motorInertia, motorInertiaUnit})}))});
 }
 
 QLayout* CHinfForm::ArrangeButtons()
@@ -92,18 +98,20 @@ QWidget* CHinfForm::ArrangeSimulation()
     for (const Translatable& name : kGraphNames)
         graphType->addItem(Caption(name));
     return Group("simulationGroup", Caption("design", "Simulation settings"),
-                 Column({Row({new QLabel(Caption("design", "Load inertia for simulation")), simulatedLoad}), simulationSlider,
-                         new QLabel(Caption("design", "Graph type")), graphType}));
+                 Column({Row({new QLabel(Caption("design", "Load inertia for simulation")), simulatedLoad}),
+                         simulationSlider, new QLabel(Caption("design", "Graph type")), graphType}));
 }
 
 QWidget* CHinfForm::ArrangeParameters() const
 {
-    const auto column = [](const QString& title, QWidget* editor, const QString& name, QWidget* value, QWidget* slider) {
+    const auto column = [](const QString& title, QWidget* editor, const QString& name, QWidget* value,
+                           QWidget* slider) {
         QBoxLayout* field = Row({new QLabel(name), value});
         field->setStretchFactor(value, 1);
         return Column({new QLabel(title), editor, field, slider});
     };
-    QBoxLayout* columns = Row({column(Caption("design", "Nornimal Motor Model:"), plant, Caption("design", "Gamma"), gamma, gammaSlider),
+    QBoxLayout* columns = Row({column(Caption("design", "Nornimal Motor Model:"), plant,
+                                      Caption("design", "Gamma"), gamma, gammaSlider),
                                column(Caption("design", "Weight Function W1:"), w1, "d1", d1, d1Slider),
                                column(Caption("design", "Weight Function W2:"), w2, "d2", d2, d2Slider)});
     return Group("parametersGroup", Caption("design", "Control Design Parameters"), columns);
@@ -111,16 +119,21 @@ QWidget* CHinfForm::ArrangeParameters() const
 
 QWidget* CHinfForm::ArrangeTests() const
 {
-    auto* frequency = NewTestButton(*tests, TestKind::Frequency, "frequencyTest", Caption("design", "Frequency Response"));
+    auto* frequency =
+        NewTestButton(*tests, TestKind::Frequency, "frequencyTest", Caption("design", "Frequency Response"));
     auto* step = NewTestButton(*tests, TestKind::Step, "stepTest", Caption("design", "Step response"));
     // Only a settings file can select these two.
-    auto* frequencyFeedforward = NewTestButton(*tests, TestKind::FrequencyFeedforward, "frequencyFeedforwardTest", Caption("design", "Frequency Response, with feedward"));
-    auto* stepFeedforward = NewTestButton(*tests, TestKind::StepFeedforward, "stepFeedforwardTest", Caption("design", "Step response, with feedward"));
+    auto* frequencyFeedforward =
+        NewTestButton(*tests, TestKind::FrequencyFeedforward, "frequencyFeedforwardTest",
+                      Caption("design", "Frequency Response, with feedward"));
+    auto* stepFeedforward = NewTestButton(*tests, TestKind::StepFeedforward, "stepFeedforwardTest",
+                                          Caption("design", "Step response, with feedward"));
     frequencyFeedforward->hide();
     stepFeedforward->hide();
 
-    QBoxLayout* row = Row({Column({frequency, step, frequencyFeedforward, stepFeedforward, Stretch()}),
-                           Column({new QLabel(Caption("design", "Test conditions:")), Stretch()}), testConditions});
+    QBoxLayout* row =
+        Row({Column({frequency, step, frequencyFeedforward, stepFeedforward, Stretch()}),
+             Column({new QLabel(Caption("design", "Test conditions:")), Stretch()}), testConditions});
     row->insertSpacing(1, 16);
     row->setStretchFactor(testConditions, 1);
     return Group("testGroup", Caption("design", "Test settings"), row);
@@ -134,13 +147,15 @@ void CHinfForm::AddDisplayMenu()
     MakeAlternatives(menu, {showHParameters, showGraphData});
     AddItem(menu, "showGraphDescriptions", Caption("design", "Show graph descriptions"))->setEnabled(false);
     menu.addSeparator();
-    QObject::connect(AddItem(menu, "copyResults", Caption("design", "Copy")), &QAction::triggered, results, &QPlainTextEdit::copy);
+    QObject::connect(AddItem(menu, "copyResults", Caption("design", "Copy")), &QAction::triggered, results,
+                     &QPlainTextEdit::copy);
 }
 
 void CHinfForm::AddUnitsMenu()
 {
     QMenu& menu = *NewContextMenu("unitsMenu", *loadInertia);
-    holdMaxLoad = AddItem(menu, "holdMaxLoad", Caption("design", "Hold the plant to the max inertial load of the motor"));
+    holdMaxLoad = AddItem(menu, "holdMaxLoad",
+                          Caption("design", "Hold the plant to the max inertial load of the motor"));
     holdMaxLoad->setCheckable(true);
     menu.addSeparator();
     metric = AddItem(menu, "metric", Caption("design", "Metric"));

@@ -6,10 +6,11 @@ namespace {
 /// Positions up to here are the motor at rest before the step.
 constexpr std::int32_t kRestingPosition = 10;
 
-constexpr Translatable kHinfHints = OMBRIX_TEXT("design", "The hints of chosing design parameters for\r\n Hinf controller\r\n\r\n"
-    "Gamma: Large value means bad tolerance of\r\n unmodelled dynamics\r\n\r\n"
-    "d1: Large value means fast system response\r\n\r\n"
-    "d2: Large value means great unmodelled\r\n      dynamics\r\n");
+constexpr Translatable kHinfHints =
+    OMBRIX_TEXT("design", "The hints of chosing design parameters for\r\n Hinf controller\r\n\r\n"
+                          "Gamma: Large value means bad tolerance of\r\n unmodelled dynamics\r\n\r\n"
+                          "d1: Large value means fast system response\r\n\r\n"
+                          "d2: Large value means great unmodelled\r\n      dynamics\r\n");
 
 } // namespace
 
@@ -43,7 +44,8 @@ void CHinfSession::ApplyMotorTable()
 
 void CHinfSession::UpdatePlantText()
 {
-    m_settings.plantText = WithPlantGain(m_settings.plantText, PlantGain(RotorInertia() + m_settings.loadInertia));
+    m_settings.plantText =
+        WithPlantGain(m_settings.plantText, PlantGain(RotorInertia() + m_settings.loadInertia));
 }
 
 void CHinfSession::FollowLoad()
@@ -90,9 +92,14 @@ void CHinfSession::TakeIdentifiedInertia(double total)
 void CHinfSession::ReadEditors()
 {
     const HinfSettings& s = m_settings;
-    m_design.ReadEditors({.plantText = s.plantText, .w1Text = s.w1Text, .w2Text = s.w2Text,
+    m_design.ReadEditors({.plantText = s.plantText,
+                          .w1Text = s.w1Text,
+                          .w2Text = s.w2Text,
                           .plantGain = PlantGain(RotorInertia() + s.loadInertia),
-                          .d1 = s.tuning.response, .d2 = s.tuning.robustness, .gamma = s.gamma, .currentScale = s.torqueCoefficient});
+                          .d1 = s.tuning.response,
+                          .d2 = s.tuning.robustness,
+                          .gamma = s.gamma,
+                          .currentScale = s.torqueCoefficient});
 }
 
 void CHinfSession::DesignGains(bool listGains)
@@ -132,7 +139,8 @@ std::optional<ResponseTest> CHinfSession::PrepareTest(ScriptDialect dialect)
         m_settings.results = LoadString(OMBRIX_TEXT("design", "Frequency Response\r\n"));
         PlotLayout layout = WideFrequencyTestLayout();
         layout.x.label = OMBRIX_TEXT("design", "Freq(Hz)");
-        return ResponseTest{{layout, {}}, FrequencyBandPlotter(ComputeComplementarySensitivity(m_design), amplitude)};
+        return ResponseTest{{layout, {}},
+                            FrequencyBandPlotter(ComputeComplementarySensitivity(m_design), amplitude)};
     }
     return std::nullopt;
 }

@@ -5,7 +5,8 @@
 
 namespace zenthra {
 
-/// The rules of the H-infinity design view: how its settings follow each other, and what is designed from them.
+/// The rules of the H-infinity design view: how its settings follow each other, and what is designed from
+/// them.
 class CHinfSession {
 public:
     /// Starts from the settings file, or else from the defaults.

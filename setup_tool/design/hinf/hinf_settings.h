@@ -70,7 +70,8 @@ struct HinfSettings {
 
     bool IsPlausible() const
     {
-        return AreFinite(tuning.response, tuning.robustness, gamma, torqueCoefficient, loadInertia) && IsGraphType(graphType) &&
+        return AreFinite(tuning.response, tuning.robustness, gamma, torqueCoefficient, loadInertia) &&
+               IsGraphType(graphType) &&
                (designMode == DesignMode::Standard || designMode == DesignMode::Professional);
     }
 };

@@ -8,7 +8,10 @@ namespace {
 
 constexpr PlotLayout BodeLayout(int lines, Translatable title)
 {
-    return {PlotMode::Logarithmic, lines, title, {0, 3, 3, OMBRIX_TEXT("design", "Frequency (rad/sec)")},
+    return {PlotMode::Logarithmic,
+            lines,
+            title,
+            {0, 3, 3, OMBRIX_TEXT("design", "Frequency (rad/sec)")},
             {-60, 40, 5, OMBRIX_TEXT("design", "Magnitude (dB)")}};
 }
 
@@ -36,14 +39,20 @@ constexpr GraphForm kGraphForms[] = {
      .rowFormat = "%5.2f\t%5.2f\t%5.2f\r\n",
      .columns = {0, 2, 1}},
     {.layout = BodeLayout(5, kComplementaryTitle),
-     .heading = OMBRIX_TEXT("design", "Data of Frequency Response\r\nW(rad/s)\tS(dB)\tT(dB)  1/W1(dB) 1/W2(dB) \r\n"),
+     .heading = OMBRIX_TEXT("design",
+                            "Data of Frequency Response\r\nW(rad/s)\tS(dB)\tT(dB)  1/W1(dB) 1/W2(dB) \r\n"),
      .rowFormat = "%5.2f\t%5.2f\t%5.2f\t%5.2f\t%5.2f\r\n",
      .columns = {0, 3, 4, 1, 2}},
-    {.layout = {PlotMode::Markers, 2, OMBRIX_TEXT("design", "EigenValues"), {-200, 0, 5, OMBRIX_TEXT("design", "Real")}, {-200, 200, 4, OMBRIX_TEXT("design", "Imag")}},
+    {.layout = {PlotMode::Markers,
+                2,
+                OMBRIX_TEXT("design", "EigenValues"),
+                {-200, 0, 5, OMBRIX_TEXT("design", "Real")},
+                {-200, 200, 4, OMBRIX_TEXT("design", "Imag")}},
      .heading = OMBRIX_TEXT("design", "EigenValues\r\nReal\tImag\r\n"),
      .rowFormat = "%5.2f\t%5.2f\r\n",
      .columns = {0, 1}},
-    {.layout = {PlotMode::Time, 1, OMBRIX_TEXT("design", "Step Response"), kTimeAxis, {0, 2000, 4, kPlainYLabel}},
+    {.layout =
+         {PlotMode::Time, 1, OMBRIX_TEXT("design", "Step Response"), kTimeAxis, {0, 2000, 4, kPlainYLabel}},
      .heading = OMBRIX_TEXT("design", "Step Response\r\n  T(sec)\tY\r\n"),
      .rowFormat = "%5.4f\t%5.4f\r\n",
      .columns = {1, 0}},
@@ -92,11 +101,13 @@ PlotSamples ComputeSamples(GraphType type, CLoopDesign& design)
 {
     switch (type) {
     case GraphType::Weights: return BodeSamples({W1Magnitudes(design), W2Magnitudes(design)});
-    case GraphType::Sensitivity: return BodeSamples({Reciprocals(W1Magnitudes(design)), ComputeSensitivity(design)});
+    case GraphType::Sensitivity:
+        return BodeSamples({Reciprocals(W1Magnitudes(design)), ComputeSensitivity(design)});
     case GraphType::ComplementarySensitivity:
         return BodeSamples({Reciprocals(W2Magnitudes(design)), ComputeComplementarySensitivity(design)});
     case GraphType::BothSensitivities:
-        return BodeSamples({Reciprocals(W1Magnitudes(design)), Reciprocals(W2Magnitudes(design)), ComputeSensitivity(design), ComputeComplementarySensitivity(design)});
+        return BodeSamples({Reciprocals(W1Magnitudes(design)), Reciprocals(W2Magnitudes(design)),
+                            ComputeSensitivity(design), ComputeComplementarySensitivity(design)});
     case GraphType::Eigenvalues: return PoleSamples(design);
     case GraphType::StepResponse: break;
     }
@@ -108,7 +119,8 @@ PlotSamples ComputeSamples(GraphType type, CLoopDesign& design)
 std::span<const PlotSample> DistinctSamples(const Graph& graph)
 {
     const std::span<const PlotSample> samples = graph.plot.samples;
-    return graph.type == GraphType::Eigenvalues && !samples.empty() ? samples.first(samples.size() - 1) : samples;
+    return graph.type == GraphType::Eigenvalues && !samples.empty() ? samples.first(samples.size() - 1)
+                                                                    : samples;
 }
 
 } // namespace
@@ -119,7 +131,8 @@ CText Graph::Listing() const
     const CText rowFormat = form.rowFormat;
     CText listing = LoadString(form.heading);
     for (const PlotSample& sample : DistinctSamples(*this))
-        listing += std::apply([&](auto... line) { return FormatText(rowFormat, sample[line]...); }, form.columns);
+        listing +=
+            std::apply([&](auto... line) { return FormatText(rowFormat, sample[line]...); }, form.columns);
     return listing;
 }
 
@@ -127,7 +140,8 @@ int Graph::UnstablePoles() const
 {
     if (type != GraphType::Eigenvalues)
         return 0;
-    return static_cast<int>(std::ranges::count_if(DistinctSamples(*this), [](const PlotSample& pole) { return pole[0] > 0; }));
+    return static_cast<int>(
+        std::ranges::count_if(DistinctSamples(*this), [](const PlotSample& pole) { return pole[0] > 0; }));
 }
 
 Graph ComputeGraph(GraphType type, CLoopDesign& design)

@@ -8,7 +8,14 @@
 namespace zenthra {
 
 /// In the order of the graph list; the settings files hold these numbers.
-enum class GraphType : std::int32_t { Weights, Sensitivity, ComplementarySensitivity, BothSensitivities, Eigenvalues, StepResponse };
+enum class GraphType : std::int32_t {
+    Weights,
+    Sensitivity,
+    ComplementarySensitivity,
+    BothSensitivities,
+    Eigenvalues,
+    StepResponse
+};
 
 constexpr bool IsGraphType(GraphType type)
 {

@@ -17,7 +17,9 @@ constexpr std::size_t kShortestStretch = 5;
 constexpr double kWorstDeviation = 1e6;
 constexpr double kLeastInertia = 0.01;
 
-constexpr Translatable kWrongFrequencies = OMBRIX_TEXT("design", "The frequencies must lie between 0 and %d Hz,\r\nand the starting frequency must not be above the ending frequency.");
+constexpr Translatable kWrongFrequencies = OMBRIX_TEXT(
+    "design",
+    "The frequencies must lie between 0 and %d Hz,\r\nand the starting frequency must not be above the ending frequency.");
 
 double Mean(std::span<const double> values)
 {
@@ -43,7 +45,8 @@ bool SweepSettings::Validate() const
 
 bool IsSweepReport(std::int32_t motorEvent)
 {
-    return motorEvent == MotorEvent::Frequency || motorEvent == MotorEvent::Iq1 || motorEvent == MotorEvent::Amplitude;
+    return motorEvent == MotorEvent::Frequency || motorEvent == MotorEvent::Iq1 ||
+           motorEvent == MotorEvent::Amplitude;
 }
 
 double InertiaOf(const SweepReport& report, double currentScale)
@@ -74,7 +77,8 @@ double EstimateInertia(std::span<const double> estimates)
 
 CInertiaSweep::CInertiaSweep(const SweepSettings& settings, double currentScale, double unitFactor)
     : m_settings(settings), m_currentScale(currentScale), m_unitFactor(unitFactor),
-      m_estimates(settings.IsValid() ? settings.endFrequency - settings.startFrequency + 1 : 0, std::numeric_limits<double>::quiet_NaN())
+      m_estimates(settings.IsValid() ? settings.endFrequency - settings.startFrequency + 1 : 0,
+                  std::numeric_limits<double>::quiet_NaN())
 {
 }
 

@@ -16,7 +16,10 @@ struct SweepSettings {
     std::int32_t amplitude = 500;
     std::int32_t maxCurrent = 30;
 
-    bool IsValid() const { return startFrequency >= 0 && startFrequency <= endFrequency && endFrequency <= kHighestFrequency; }
+    bool IsValid() const
+    {
+        return startFrequency >= 0 && startFrequency <= endFrequency && endFrequency <= kHighestFrequency;
+    }
     /// The same, and tells the user when they are not.
     bool Validate() const;
 };
@@ -30,11 +33,12 @@ struct SweepReport {
 
 bool IsSweepReport(std::int32_t motorEvent);
 
-/// The inertia that a current shakes with an amplitude, in g.cm^2. Not finite at a frequency or amplitude of 0.
+/// The inertia that a current shakes with an amplitude, in g.cm^2. Not finite at a frequency or amplitude of
+/// 0.
 double InertiaOf(const SweepReport& report, double currentScale);
 
-/// The mean of the flattest stretch among the estimates for consecutive frequencies; 0 when none is flat enough.
-/// A stretch with an estimate that is not finite is out of the running.
+/// The mean of the flattest stretch among the estimates for consecutive frequencies; 0 when none is flat
+/// enough. A stretch with an estimate that is not finite is out of the running.
 double EstimateInertia(std::span<const double> estimates);
 
 /// Identifies the total inertia from the reports of a motor that shakes its load at rising frequencies.
@@ -51,7 +55,8 @@ public:
 
     const SweepReport& LastReport() const { return m_report; }
     bool Succeeded() const;
-    /// That of the last frequency while the sweep runs, and the result once it has ended. Empty before the first.
+    /// That of the last frequency while the sweep runs, and the result once it has ended. Empty before the
+    /// first.
     const CText& EstimateText() const { return m_estimateText; }
 
 private:

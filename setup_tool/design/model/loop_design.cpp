@@ -19,7 +19,9 @@ constexpr double kHighestUsualH5 = 100;
 constexpr Translatable kWrongMulForm = OMBRIX_TEXT("design", "mul for W2 must be equal to mul=[1 41.5 987]");
 constexpr Translatable kGainsHeading = OMBRIX_TEXT("design", "The Gains of Hinf Controller\r\n");
 constexpr Translatable kDesignSucceeded = OMBRIX_TEXT("design", "Hinf Controller is designed successed\r\n");
-constexpr Translatable kNegativeH7Text = OMBRIX_TEXT("design", "h7 < 0 is not implemented in the firmware.\r\n Choose other d1 and d2 parameters and redesign the controller again.");
+constexpr Translatable kNegativeH7Text = OMBRIX_TEXT(
+    "design",
+    "h7 < 0 is not implemented in the firmware.\r\n Choose other d1 and d2 parameters and redesign the controller again.");
 
 bool HasOrder(const CPolynomial& numerator, const CPolynomial& denominator, int order)
 {
@@ -68,7 +70,8 @@ void CLoopDesign::ReadEditors(const DesignInputs& inputs)
 void CLoopDesign::CheckEditors() const
 {
     const CHinfEngine& e = m_engine;
-    if (!HasOrder(e.m_PlantNum, e.m_PlantDen, 2) || e.m_PlantDen[2] != 0 || e.m_PlantNum[0] != 0 || e.m_PlantNum[1] != 0)
+    if (!HasOrder(e.m_PlantNum, e.m_PlantDen, 2) || e.m_PlantDen[2] != 0 || e.m_PlantNum[0] != 0 ||
+        e.m_PlantNum[1] != 0)
         ShowMessage(LoadString(IDS_WRONG_MODEL_FORM));
     if (!HasOrder(e.m_W1Num, e.m_W1Den, 1) || e.m_W1Den[1] != 0)
         ShowMessage(LoadString(IDS_WRONG_W1_FORM));

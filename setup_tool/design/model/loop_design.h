@@ -33,7 +33,8 @@ class CLoopDesign {
 public:
     explicit CLoopDesign(NegativeH7 negativeH7) : m_negativeH7(negativeH7) {}
 
-    /// Takes the inputs of the next design, and warns the user of texts that lack the form the engine expects.
+    /// Takes the inputs of the next design, and warns the user of texts that lack the form the engine
+    /// expects.
     void ReadEditors(const DesignInputs& inputs);
     void DesignGains();
 

@@ -49,7 +49,8 @@ Curve LoopMagnitudes(CLoopDesign& design, double feedthrough)
     const CMatrix loop = design.ClosedLoop();
     design.EndSimulation();
     return Magnitudes([&](const CMatrix& frequencies, CMatrix& re, CMatrix& im) {
-        CComputeEngine::StateSpaceResponse(loop, design.Engine().m_B1, PositionOutput(), CMatrix::Column({feedthrough}), frequencies, re, im);
+        CComputeEngine::StateSpaceResponse(loop, design.Engine().m_B1, PositionOutput(),
+                                           CMatrix::Column({feedthrough}), frequencies, re, im);
     });
 }
 
@@ -114,8 +115,10 @@ Curve StepResponse(const PpiLoop& loop, double height)
     const double g = loop.positionP / 256 * kPulsesPerTurn / 2 / kFirmwarePi;
     const double q = 25 / kFirmwarePi;
 
-    const CMatrix companion = CMatrix::FromRows({{0, 1, 0}, {0, 0, 1}, {-i * g, -(i * q + p * g), -(p * q + loop.viscosity)}});
-    return SimulateStep(companion, CMatrix::Column({0, 0, 1}), CMatrix::FromRows({{i * g, p * g, 0}}), height);
+    const CMatrix companion =
+        CMatrix::FromRows({{0, 1, 0}, {0, 0, 1}, {-i * g, -(i * q + p * g), -(p * q + loop.viscosity)}});
+    return SimulateStep(companion, CMatrix::Column({0, 0, 1}), CMatrix::FromRows({{i * g, p * g, 0}}),
+                        height);
 }
 
 } // namespace zenthra

@@ -39,7 +39,8 @@ CText TestScript(TestKind kind, ScriptDialect dialect)
 {
     for (const TestForm& form : kTestForms) {
         if (form.kind == kind)
-            return CText(kSetOriginAndSettle) + (dialect == ScriptDialect::Words ? form.words : form.registers);
+            return CText(kSetOriginAndSettle) +
+                   (dialect == ScriptDialect::Words ? form.words : form.registers);
     }
     return {};
 }
@@ -52,9 +53,11 @@ std::int32_t TestAmplitude(CText script, ScriptDialect dialect)
 
 CText SweepScript(const SweepSettings& sweep, ScriptDialect dialect)
 {
-    const char* format = dialect == ScriptDialect::Words ? "Amp=%d\r\nFrqS=%d\r\nFrqE=%d\r\nType=32220\r\nAT\r\n"
-                                                         : "R1=%d\r\nR5=%d\r\nR6=%d\r\nR7=32220\r\nR8=1\r\n";
-    return CText(kSetOriginAndSettle) + "K66=89,K67=1\r\n" + FormatText(format, sweep.amplitude, sweep.startFrequency, sweep.endFrequency);
+    const char* format = dialect == ScriptDialect::Words
+                             ? "Amp=%d\r\nFrqS=%d\r\nFrqE=%d\r\nType=32220\r\nAT\r\n"
+                             : "R1=%d\r\nR5=%d\r\nR6=%d\r\nR7=32220\r\nR8=1\r\n";
+    return CText(kSetOriginAndSettle) + "K66=89,K67=1\r\n" +
+           FormatText(format, sweep.amplitude, sweep.startFrequency, sweep.endFrequency);
 }
 
 CText WriteEnableValue(CText reply)

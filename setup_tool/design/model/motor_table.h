@@ -1,7 +1,7 @@
 #pragma once
 
-// The maker's motor types and the arithmetic of their inertias. Inertias are in g.cm^2 unless they are said to be in
-// the display unit.
+// The maker's motor types and the arithmetic of their inertias. Inertias are in g.cm^2 unless they are said
+// to be in the display unit.
 
 #include <array>
 

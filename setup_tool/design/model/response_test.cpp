@@ -33,7 +33,8 @@ SamplePlotter StepPlotter(Curve simulated, std::int32_t threshold)
 {
     return [simulated = std::move(simulated), threshold](std::size_t index, std::int32_t value) {
         const auto position = static_cast<double>(value);
-        return value > threshold ? PlotSamples{{PointOr(simulated, index, position), position}} : PlotSamples();
+        return value > threshold ? PlotSamples{{PointOr(simulated, index, position), position}}
+                                 : PlotSamples();
     };
 }
 
@@ -67,13 +68,17 @@ SamplePlotter MeasuredFrequencyPlotter(std::int32_t amplitude)
 PlotLayout StepTestLayout(int lines, std::int32_t amplitude)
 {
     const int top = 2 * std::clamp(amplitude, INT16_MIN / 2, INT16_MAX / 2);
-    return {PlotMode::Time, lines, OMBRIX_TEXT("design", "Step Responses"), kTimeAxis, {0, top, 4, kPulseLabel}};
+    return {
+        PlotMode::Time, lines, OMBRIX_TEXT("design", "Step Responses"), kTimeAxis, {0, top, 4, kPulseLabel}};
 }
 
 PlotLayout FrequencyTestLayout(int lines)
 {
-    return {PlotMode::Logarithmic, lines, OMBRIX_TEXT("design", "Complementary Sensitivities"),
-            {0, 3, 3, OMBRIX_TEXT("design", "Freq(Rad/sec)")}, {-40, 40, 2, OMBRIX_TEXT("design", "Amp(DB)")}};
+    return {PlotMode::Logarithmic,
+            lines,
+            OMBRIX_TEXT("design", "Complementary Sensitivities"),
+            {0, 3, 3, OMBRIX_TEXT("design", "Freq(Rad/sec)")},
+            {-40, 40, 2, OMBRIX_TEXT("design", "Amp(DB)")}};
 }
 
 PlotLayout WideFrequencyTestLayout()

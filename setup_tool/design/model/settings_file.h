@@ -1,6 +1,7 @@
 #pragma once
 
-// The design views' settings files have neither header nor checksum, so damage shows only in what the fields hold.
+// The design views' settings files have neither header nor checksum, so damage shows only in what the fields
+// hold.
 
 #include "platform/archive.h"
 

@@ -10,8 +10,8 @@ namespace zenthra {
 inline constexpr const char* kDefaultW1Text = "num=[0.1 d1]\r\nden=[1 0] ";
 inline constexpr const char* kDefaultW2Text = "num=[1 10/d2]\r\nden=[1 150]\r\nmul=[1 41.5 987]";
 
-/// Reads the numbers between a pair of brackets. When there are none it tells the user, leaves the polynomial as it
-/// is and returns false.
+/// Reads the numbers between a pair of brackets. When there are none it tells the user, leaves the polynomial
+/// as it is and returns false.
 bool ParseCoefficients(CText group, CPolynomial& polynomial);
 
 /// Reads the polynomial that follows a key, which is given in upper case.

@@ -29,7 +29,8 @@ inline constexpr SliderScale kStiffnessScale{30, 100, 5, 5, 30};
 inline constexpr double kRobustnessSteps = 20;
 inline constexpr double kGammaSteps = 100;
 
-/// The response d1 and the robustness d2. A value need not be that of its slider: it may have been typed or preset.
+/// The response d1 and the robustness d2. A value need not be that of its slider: it may have been typed or
+/// preset.
 struct Tuning {
     double response = kResponseScale.initial;
     double robustness = kRobustnessScale.initial / kRobustnessSteps;

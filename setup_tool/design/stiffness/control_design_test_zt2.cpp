@@ -81,7 +81,8 @@ void CControlDesignTest_ZT2::OnSend()
     if (!m_fields.Pull() || !RequireOpenPort())
         return;
     if (!m_settings.NamesMotor()) {
-        ShowMessage(LoadString(OMBRIX_TEXT("design", "The motor ID must be a number from 1 to 16.")), {}, Icon::Warning);
+        ShowMessage(LoadString(OMBRIX_TEXT("design", "The motor ID must be a number from 1 to 16.")), {},
+                    Icon::Warning);
         return;
     }
     QueueLine(FormatText("H0.%s=%d\r\n", m_settings.motorId, m_nStiffness));

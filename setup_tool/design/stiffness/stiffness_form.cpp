@@ -38,9 +38,11 @@ QLayout* CStiffnessForm::ArrangeStiffness() const
 
 QWidget* CStiffnessForm::ArrangeTests() const
 {
-    QWidget* kinds = Group("plotTypeGroup", Caption("design", "Plot Type"),
-                           Row({NewTestButton(*tests, TestKind::Step, "stepTest", Caption("design", "Step Response")),
-                                NewTestButton(*tests, TestKind::Frequency, "frequencyTest", Caption("design", " Frequency Response"))}));
+    QWidget* kinds =
+        Group("plotTypeGroup", Caption("design", "Plot Type"),
+              Row({NewTestButton(*tests, TestKind::Step, "stepTest", Caption("design", "Step Response")),
+                   NewTestButton(*tests, TestKind::Frequency, "frequencyTest",
+                                 Caption("design", " Frequency Response"))}));
     QBoxLayout* choice = Row({kinds, startTest, Stretch()});
     choice->setSpacing(12);
     choice->setAlignment(startTest, Qt::AlignBottom);
