@@ -122,16 +122,29 @@ TEST(LoopDesign, AnUnstableOrInvalidDesignHasNoGainsToSend)
     EXPECT_THAT(user.TakeTexts(), IsEmpty());
 }
 
-TEST(LoopDesign, Explore)
+TEST(LoopDesign, JudgesTheGainsOfAStableLoop)
 {
-    for (double j : {8.0, 88.0, 920.0, 5060.0, 50000.0}) for (double d1 : {20.0, 50.0, 120.0}) for (double d2 : {1.0, 5.0, 10.0}) {
+    const struct {
+        double totalInertia;
+        double d1;
+        NegativeH7 rule;
+        bool listGains;
+        const char* report;
+        bool sendable;
+    } cases[] = {
+        {920, 50, NegativeH7::Refused, true, "The Gains of Hinf Controller\r\nH1 = 46\r\nH2 = 497\r\nH3 = 613\r\n", true},
+        {920, 50, NegativeH7::Refused, false, "Hinf Controller is designed successed\r\n", true},
+        {5060, 50, NegativeH7::Refused, true, "Control gain is only sutiable for very heavy load!!", true},
+        {920, 20, NegativeH7::Refused, true, "h7 < 0 is not implemented in the firmware.", false},
+        {920, 20, NegativeH7::Allowed, true, "The Gains of Hinf Controller", true},
+    };
+    for (const auto& expected : cases) {
         DesignInputs inputs = UsualInputs();
-        inputs.plantGain = PlantGain(j); inputs.d1 = d1; inputs.d2 = d2;
-        CLoopDesign d = Designed(inputs);
-        CText r = d.Report(true); r.Replace("\r\n", " ");
-        Curve a = StepResponse(d, 1000); d.SetSimulationPlant(inputs.plantGain); Curve b = StepResponse(d, 1000);
-        if (a.empty()) a = b = Curve(139);
-        printf("%g %g %g %.90s | %.0f %.0f %.0f | %.0f %.0f %.0f\n", j, d1, d2, r.CStr(), a[10], a[40], a[138], b[10], b[40], b[138]);
+        inputs.plantGain = PlantGain(expected.totalInertia);
+        inputs.d1 = expected.d1;
+        const CLoopDesign design = Designed(inputs, expected.rule);
+        EXPECT_THAT(design.Report(expected.listGains).Str(), StartsWith(expected.report));
+        EXPECT_EQ(design.SendableGains().has_value(), expected.sendable) << expected.report;
     }
 }
 

@@ -1,0 +1,227 @@
+#include "setup_tool/resources/strings/design.h"
+#include "tests/setup_tool/design/design_test.h"
+
+namespace zenthra {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class ControllerDesign : public CDesignTest {
+protected:
+    void OpenView(sim::MotorKind kind = sim::MotorKind::Maker, double timeScale = 20)
+    {
+        ConnectLoaded({.kind = kind}, timeScale);
+        Open(ViewKind::DesignDST);
+        TakeLines();
+    }
+
+    double IdentifyLoad()
+    {
+        RunExperiment("startIdentification");
+        EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_IDENTIFICATION_SUCCEEDED)));
+        const double load = TextOf("loadInertia").toDouble();
+        EXPECT_NEAR(load, kTenRotors, kTenRotors / 10);
+        return load;
+    }
+
+    void RunBothTests(const QString& picture)
+    {
+        RunExperiment("startTest");
+        ExpectOverlay(0, 1, 131, 250);
+        Screenshot(Frame(), picture + "_step_test");
+
+        Click("frequencyTest");
+        RunExperiment("startTest");
+        ExpectOverlay(1, 2, 99, 0.25);
+        Screenshot(Frame(), picture + "_frequency_test");
+        EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_EXPERIMENT_FINISHED), Text(IDS_EXPERIMENT_FINISHED)));
+    }
+
+    static QString PpiValues() { return TextOf("robustness") + ' ' + TextOf("response") + ' ' + TextOf("velocityI"); }
+};
+
+class ControllerDesignJob : public ControllerDesign, public testing::WithParamInterface<sim::MotorKind> {};
+
+TEST_P(ControllerDesignJob, IdentifiesDesignsSendsAndTests)
+{
+    OpenView(GetParam());
+    const double load = IdentifyLoad();
+    EXPECT_THAT(TakeLines(), Contains("]")) << "the sweep ends at the current limit";
+
+    Click("designControl");
+    m_prompter.WillAnswer(Answer::Yes);
+    Click("send");
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_DESIGNED_FOR_HEAVY_PAYLOAD), Text(IDS_DATA_IS_SENT)));
+    ExpectGainsInMotor({PlantText(1, 0), kDefaultW1Text, kDefaultW2Text, PlantGain(load + 460), 50, 5, 1, 0.009706});
+
+    RunBothTests("controller");
+    Click("stepTest");
+    EXPECT_EQ(Chart().GetxScale(), 2);
+
+    TakeLines();
+    Leave();
+    EXPECT_THAT(TakeLines(), testing::IsSupersetOf({"K66=0", "K66=0,]"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDialects, ControllerDesignJob, testing::Values(sim::MotorKind::Maker, sim::MotorKind::ThirdGeneration));
+
+TEST_F(ControllerDesign, TunesThePpiLoopOfAnotherMotor)
+{
+    ConnectLoaded({.kind = sim::MotorKind::Family});
+    Rig().SetValue("K52", 200);
+    Rig().SetValue("K53", 80);
+    Rig().SetValue("K54", 3);
+    Open(ViewKind::DesignDST);
+    EXPECT_EQ(PpiValues(), "200 80 3");
+    EXPECT_EQ(TextOf("robustnessLabel"), "Pos P Gain");
+    EXPECT_TRUE(Find("designControl").isHidden());
+
+    IdentifyLoad();
+    Slide("robustnessSlider", 60);
+    Slide("responseSlider", 500);
+    Slide("velocityISlider", 1);
+    TakeLines();
+    Click("send");
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_DATA_IS_SENT)));
+    EXPECT_THAT(TakeLines(), ElementsAre("K52=60,K53=500,K54=1"));
+    EXPECT_EQ(Rig().Value("K53"), 500);
+    RunBothTests("ppi");
+}
+
+TEST_F(ControllerDesign, AGainThatTheMotorKeepsToItselfStaysWhereItsSliderWas)
+{
+    ConnectLoaded({.kind = sim::MotorKind::Family});
+    Rig().SetValue("K53", 80);
+    Rig().Inject({.kind = sim::FaultKind::Silent, .at = "K52"});
+    Rig().Inject({.kind = sim::FaultKind::Unanswered, .at = "K54"});
+    Open(ViewKind::DesignDST);
+    EXPECT_EQ(PpiValues(), "100 80 2");
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(StartsWith("The motor did not answer.")));
+
+    Slide("robustnessSlider", 300);
+    Leave();
+    Frame().ClosePort();
+    Open(ViewKind::DesignDST);
+    EXPECT_EQ(PpiValues(), "300 80 2");
+    Click("send");
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(StartsWith("The motor did not answer."), Text(IDS_DESIGN_PORT_NOT_OPEN)));
+}
+
+TEST_F(ControllerDesign, SaysThatDataIsSentOnlyWhenItIs)
+{
+    OpenView();
+    EXPECT_EQ(TextOf("response") + ' ' + TextOf("robustness"), "50 5");
+    EXPECT_NEAR(Point(0, 138), 1000, 20) << "the first start shows a design";
+
+    Slide("robustnessSlider", 200);
+    Click("designControl");
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_LOOP_NOT_STABLE)));
+    EXPECT_FALSE(Find("send").isEnabled());
+
+    for (const auto& [load, question] : {std::pair("2300", IDS_DESIGNED_FOR_LIGHT_PAYLOAD), std::pair("2301", IDS_DESIGNED_FOR_HEAVY_PAYLOAD)}) {
+        Type("loadInertia", load);
+        Click("designControl");
+        m_prompter.WillAnswer(Answer::No);
+        Click("send");
+        EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(question)));
+    }
+    EXPECT_THAT(TakeLines(), IsEmpty());
+
+    Frame().ClosePort();
+    Click("send");
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_DESIGN_PORT_NOT_OPEN)));
+    EXPECT_FALSE(Find("send").isEnabled());
+}
+
+TEST_F(ControllerDesign, ASweepThatReachesItsEndIsFollowedByThePauseAndItsLine)
+{
+    OpenView();
+    Type("endFrequency", "-1");
+    Click("startIdentification");
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(StartsWith("The frequencies must lie")));
+
+    Type("endFrequency", "19");
+    IdentifyLoad();
+    ASSERT_TRUE(Eventually([this] { return Rig().Lines().back() == "R7=32220"; }));
+    const std::vector<sim::ReceivedLine> lines = Rig().TimedLines();
+    EXPECT_EQ(lines[lines.size() - 2].text, "R8=1");
+    EXPECT_GE(lines.back().time - lines[lines.size() - 2].time, std::chrono::milliseconds(1500));
+    EXPECT_TRUE(Rig().Received("R6=20"));
+
+    Type("maxCurrent", "2");
+    RunExperiment("startIdentification");
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_CHANGE_IDENTIFICATION_SETTINGS)));
+}
+
+TEST_F(ControllerDesign, StopInEveryProgressDialogStopsTheMotor)
+{
+    OpenView(sim::MotorKind::Maker, 1);
+    const struct {
+        const char* choice;
+        const char* button;
+        StringResource message;
+    } experiments[] = {
+        {"stepTest", "startTest", IDS_EXPERIMENT_TERMINATED},
+        {"frequencyTest", "startTest", IDS_EXPERIMENT_TERMINATED},
+        {"stepTest", "startIdentification", IDS_IDENTIFICATION_TERMINATED},
+    };
+    for (const auto& experiment : experiments) {
+        Click(experiment.choice);
+        WhenDialog([](QDialog& dialog) { Click("stop", &dialog); });
+        Click(experiment.button);
+        EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(experiment.message)));
+
+        // Even a stop that comes while the script is still dwelling has the last word.
+        ASSERT_TRUE(Eventually([this] { return Link().m_pComm->GetDisableBlock() == 0; }));
+        const std::vector<std::string> lines = TakeLines();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), "]");
+    }
+}
+
+TEST_F(ControllerDesign, WatchesTheCurrentAfterTheProgressDialogIsClosed)
+{
+    OpenView();
+    WhenDialog([](QDialog& dialog) { dialog.close(); });
+    Click("startIdentification");
+    EXPECT_TRUE(Receives("]"));
+    EXPECT_TRUE(Eventually([this] { return !m_prompter.Messages().empty(); }));
+    EXPECT_NEAR(TextOf("estimate").toDouble(), 5060, 500);
+}
+
+TEST_F(ControllerDesign, KeepsItsSettingsInThePrescribedFile)
+{
+    const auto file = [](std::int32_t plot, std::string_view instruction, const char* motor, std::int32_t xScale, double load = 1000) {
+        return Bytes(60.0, 2.0, 1.0, 0, 1, plot, "num=[0 0 8771.93]\r\nden=[1  0.00 0]", "Num=[0.1, 60.000000]\r\nDen=[1 0]\r\n",
+                     "Num=[1 10/2.000000]\r\nDen=[1 150]\r\nmul=[1 41.5 987]\r\n", 1.0, 0.3495 / 100, instruction, 60, 40, plot, 1, 1000.0, load, 1667,
+                     "script", 1.0, 7, 7, motor, xScale);
+    };
+    const std::string stored = file(4, "", "9", 2);
+    PutSettingsFile("HinfRudizure.ini", stored);
+    OpenView();
+    EXPECT_EQ(TextOf("response") + ' ' + TextOf("robustness") + ' ' + TextOf("loadInertia"), "60 2 1000");
+    EXPECT_EQ(TextOf("estimate"), "140.000000");
+    EXPECT_TRUE(Find<QRadioButton>("frequencyTest").isChecked());
+    EXPECT_EQ(Chart().Getm_Title(), "EigenValues");
+
+    Choose("motorId", 1);
+    EXPECT_THAT(TakeLines(), ElementsAre(".2"));
+    EXPECT_EQ(m_app->m_nCurrentMotor, 2);
+    Click("designControl");
+    const std::string instruction = TextOf("instruction").replace("\n", "\r\n").toStdString();
+    Leave();
+    EXPECT_EQ(SettingsFile("HinfRudizure.ini"), file(5, instruction, "2", 2));
+
+    for (const std::string& damaged : {stored.substr(0, stored.size() - 1), file(9, "", "1", 2), file(5, "", "1", 2, INFINITY)}) {
+        PutSettingsFile("HinfRudizure.ini", damaged);
+        Open(ViewKind::DesignDST);
+        EXPECT_EQ(TextOf("response") + ' ' + TextOf("loadInertia"), "50 460");
+        Leave();
+    }
+}
+
+} // namespace
+} // namespace zenthra

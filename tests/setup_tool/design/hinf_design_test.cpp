@@ -1,0 +1,218 @@
+#include "setup_tool/resources/strings/design.h"
+#include "tests/setup_tool/design/design_test.h"
+
+namespace zenthra {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class HinfDesign : public CDesignTest {
+protected:
+    void OpenView(const sim::MotorSetup& motor = {})
+    {
+        ConnectLoaded(motor);
+        Open(ViewKind::HinfDesign);
+        TakeLines();
+    }
+
+    static bool CanSend() { return Find<CkButton>("send").GetEnabled(); }
+    static std::string Results() { return TextOf("results").toStdString(); }
+
+    void IdentifyLoad()
+    {
+        WhenDialog([this](QDialog& dialog) {
+            Click("startAutoTuning");
+            EXPECT_TRUE(Receives("]"));
+            EXPECT_GT(TextOf("current").toInt(), 30);
+            Screenshot(dialog, "auto_tune");
+            Click("ok");
+        });
+        Click("determineLoadInertia");
+    }
+};
+
+class HinfDesignJob : public HinfDesign, public testing::WithParamInterface<sim::MotorKind> {};
+
+TEST_P(HinfDesignJob, IdentifiesDesignsSendsAndTests)
+{
+    OpenView({.kind = GetParam(), .makerToken = true});
+    ChooseMenuItem("holdMaxLoad");
+    Type("loadInertia", "100");
+    IdentifyLoad();
+    const double load = TextOf("loadInertia").toDouble();
+    EXPECT_NEAR(load, kTenRotors, kTenRotors / 10);
+
+    Click("designGains");
+    TakeLines();
+    m_prompter.WillAnswer(Answer::Yes);
+    Click("send");
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_DESIGNED_FOR_HEAVY_PAYLOAD)));
+    ExpectGainsInMotor({DefaultPlantText(1), kDefaultW1Text, kDefaultW2Text, PlantGain(load + 460), 50, 5, 1, 0.009706});
+
+    Click("stepTest");
+    Click("startTest");
+    ExpectOverlay(0, 1, 131, 250);
+    EXPECT_NEAR(Point(1, 130), 1000, 20);
+    Screenshot(Frame(), "hinf_step_test");
+
+    Click("frequencyTest");
+    Click("startTest");
+    ExpectOverlay(1, 2, 600, 0.2);
+    Screenshot(Frame(), "hinf_frequency_test");
+
+    Leave();
+    EXPECT_THAT(TakeLines(), testing::IsSupersetOf({"K66=0,]", "K66=0"}));
+    EXPECT_EQ(Rig().Value("K66"), 0);
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDialects, HinfDesignJob, testing::Values(sim::MotorKind::Maker, sim::MotorKind::ThirdGeneration));
+
+TEST_F(HinfDesign, DrawsEveryGraphSoThatItSurvivesARepaint)
+{
+    OpenView();
+    const struct {
+        const char* title;
+        int mode;
+        int lines;
+        int samples;
+    } graphs[] = {
+        {"W1 and W2", 3, 3, 1000},
+        {"Sensitivity and inv(W1)", 3, 3, 1000},
+        {"Complementary Sensitivity and inv(W2)", 3, 3, 1000},
+        {"Complementary Sensitivity and inv(W2)", 3, 5, 1000},
+        {"EigenValues", 4, 2, 5},
+        {"Step Response", 0, 1, 139},
+    };
+    for (int type = 0; const auto& graph : graphs) {
+        Choose("graphType", type++);
+        EXPECT_EQ(Chart().Getm_Title(), graph.title);
+        EXPECT_EQ(Chart().Getm_nDiagramMode(), graph.mode);
+        EXPECT_EQ(Chart().Getm_nTotalLineNumber(), graph.lines);
+        EXPECT_NE(Point(0, graph.samples - 1), 0);
+        EXPECT_EQ(Point(0, graph.samples), 0);
+        Screenshot(Frame(), QString("hinf_graph%1").arg(type));
+
+        const QImage drawn = Chart().grab().toImage();
+        Chart().Clear();
+        EXPECT_NE(drawn, Chart().grab().toImage()) << graph.title;
+    }
+
+    ChooseMenuItem("showGraphData");
+    EXPECT_THAT(Results(), StartsWith("Step Response\n  T(sec)\tY\n"));
+    ChooseMenuItem("showHParameters");
+    EXPECT_THAT(Results(), StartsWith("Control gain is only sutiable"));
+}
+
+TEST_F(HinfDesign, FollowsMotorLoadAndUnit)
+{
+    OpenView();
+    EXPECT_EQ(TextOf("loadInertia"), "4600.0000");
+    EXPECT_EQ(TextOf("plantEditor"), "num=[0 0 1976.28]\nden=[1 50.00 0]");
+    EXPECT_EQ(TextOf("d1") + ' ' + TextOf("d2") + ' ' + TextOf("gamma"), "50 5 1");
+    EXPECT_TRUE(Find<QPlainTextEdit>("w1Editor").isReadOnly());
+
+    Choose("motorType", 5);
+    EXPECT_EQ(TextOf("loadInertia"), " 80.0000");
+    EXPECT_EQ(TextOf("torqueCoefficient"), "0.002643");
+    EXPECT_EQ(TextOf("d1") + ' ' + TextOf("d2"), "100 1");
+
+    ChooseMenuItem("holdMaxLoad");
+    Type("loadInertia", "1540");
+    ChooseMenuItem("imperial");
+    Choose("motorType", 0);
+    EXPECT_EQ(TextOf("motorInertia") + TextOf("motorInertiaUnit"), "6.4142e-03oz.in.s^2");
+    ChooseMenuItem("metric");
+    EXPECT_EQ(TextOf("loadInertia"), "1540.0000");
+    EXPECT_EQ(TextOf("plantEditor"), "num=[0 0 5000.00]\nden=[1 50.00 0]");
+
+    Type("d1", "x");
+    Click("designGains");
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre("Please enter a number."));
+    EXPECT_EQ(TextOf("d1"), "50");
+}
+
+TEST_F(HinfDesign, NeverOffersToSendAFailedDesign)
+{
+    OpenView();
+    Slide("d2Slider", 200);
+    Click("designGains");
+    EXPECT_THAT(Results(), StartsWith("The closed loop system is not stable."));
+    EXPECT_FALSE(CanSend());
+    Click("send");
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+    Choose("graphType", 4);
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_LOOP_NOT_STABLE)));
+    Choose("graphType", 5);
+
+    Slide("d2Slider", 100);
+    EXPECT_TRUE(CanSend());
+    Click("send");
+    EXPECT_EQ(m_prompter.TakeTexts().size(), 1U) << "the question, which is declined";
+
+    Choose("designMode", 1);
+    Find<QPlainTextEdit>("w1Editor").setPlainText("num=[0.1]\nden=[1 0]");
+    Click("designGains");
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_WRONG_W1_FORM), Text(IDS_WRONG_W1_FORM)));
+    EXPECT_FALSE(CanSend());
+    EXPECT_THAT(TakeLines(), IsEmpty());
+}
+
+TEST_F(HinfDesign, TheAutoTuningRefusesWrongFrequenciesAndLeavesNoMotorShaking)
+{
+    ConnectLoaded({}, 1);
+    Open(ViewKind::HinfDesign);
+    TakeLines();
+    WhenDialog([this](QDialog&) {
+        for (const char* end : {"-5", "0", "2000000000"}) {
+            Type("endFrequency", end);
+            Click("startAutoTuning");
+            EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(StartsWith("The frequencies must lie")));
+        }
+        EXPECT_THAT(TakeLines(), IsEmpty());
+        Type("endFrequency", "20");
+        Click("startAutoTuning");
+        EXPECT_TRUE(Receives("R8=1"));
+        Click("cancel");
+    });
+    Click("determineLoadInertia");
+    EXPECT_THAT(TakeLines(), testing::IsSupersetOf({"K66=89,K67=1", "R6=20", "]"}));
+    EXPECT_EQ(TextOf("loadInertia"), "4600.0000");
+}
+
+TEST_F(HinfDesign, KeepsItsSettingsInThePrescribedFile)
+{
+    const std::string conditions(300, 'c');
+    const auto file = [&](double d1, std::int32_t d1Slider, std::string_view results, std::int32_t graph = 4) {
+        return Bytes(d1, 2.0, 1.5, 1, 1, graph, "num=[0 0 8771.93]\r\nden=[1 40.00 0]", "num=[0.2 d1]\r\nden=[1 0]", kDefaultW2Text, 1.5, 0.3495 / 100,
+                     results, d1Slider, 40, 150, "oz.in.s^2", "oz.in.s^2", "1.3944e-02", "1.9522e-03", graph, 0, 0, 1, 1, 70, 1000.0, 1672,
+                     conditions, 1.394401365e-05);
+    };
+    const std::string stored = file(70, 70, "");
+    PutSettingsFile("Hinf.ini", stored);
+    OpenView();
+    EXPECT_EQ(TextOf("d1") + ' ' + TextOf("d2") + ' ' + TextOf("gamma"), "70 2 1.5");
+    EXPECT_EQ(Find<QComboBox>("motorType").currentText(), "QCS");
+    EXPECT_FALSE(Find<QLineEdit>("loadInertia").isReadOnly());
+    EXPECT_TRUE(Find<QSlider>("gammaSlider").isEnabled());
+    EXPECT_TRUE(Find<QRadioButton>("stepTest").isChecked());
+    EXPECT_THAT(Results(), StartsWith("EigenValues\nReal\tImag\n"));
+
+    Slide("d1Slider", 80);
+    const std::string results = TextOf("results").replace("\n", "\r\n").toStdString();
+    Leave();
+    EXPECT_EQ(SettingsFile("Hinf.ini"), file(80, 80, results));
+
+    for (const std::string& damaged : {stored.substr(0, stored.size() - 1), file(NAN, 70, ""), file(70, 70, "", 6), stored + "x"}) {
+        PutSettingsFile("Hinf.ini", damaged);
+        Open(ViewKind::HinfDesign);
+        EXPECT_EQ(TextOf("d2") + ' ' + TextOf("loadInertia"), "5 4600.0000");
+        Leave();
+    }
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+}
+
+} // namespace
+} // namespace zenthra

@@ -1,0 +1,43 @@
+#include "tests/setup_tool/design/design_test.h"
+
+namespace zenthra {
+namespace {
+
+class DesignInJapanese : public CDesignTest {
+protected:
+    void ExpectWindow(const char* button, const char* title)
+    {
+        WhenDialog([title](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), title);
+            Screenshot(dialog, dialog.objectName() + "_ja");
+        });
+        Click(button);
+    }
+};
+
+TEST_F(DesignInJapanese, EveryWindowSpeaksIt)
+{
+    ConnectLoaded({.kind = sim::MotorKind::Family});
+    Frame().SetLanguage(Language::Japanese);
+
+    Open(ViewKind::HinfDesign);
+    EXPECT_EQ(Find<CkButton>("send").GetCaption(), "モータへ送信");
+    EXPECT_EQ(Chart().Getm_Title(), "ステップ応答");
+    Screenshot(Frame(), "hinf_ja");
+    ExpectWindow("determineLoadInertia", "オートチューニング");
+
+    Open(ViewKind::DesignZT2);
+    EXPECT_EQ(TextOf("send"), "送信");
+    Screenshot(Frame(), "stiffness_ja");
+
+    Open(ViewKind::DesignDST);
+    EXPECT_EQ(TextOf("robustnessLabel") + TextOf("responseLabel") + TextOf("velocityILabel"), "位置Pゲイン速度Pゲイン速度Iゲイン");
+    Screenshot(Frame(), "ppi_ja");
+    ExpectWindow("startTest", "ステップ応答");
+    Click("frequencyTest");
+    ExpectWindow("startTest", "周波数応答");
+    ExpectWindow("startIdentification", "イナーシャの同定");
+}
+
+} // namespace
+} // namespace zenthra
