@@ -37,10 +37,14 @@ protected:
         RunExperiment("startTest");
         ExpectOverlay(1, 2, 99, 0.25);
         Screenshot(Frame(), picture + "_frequency_test");
-        EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_EXPERIMENT_FINISHED), Text(IDS_EXPERIMENT_FINISHED)));
+        EXPECT_THAT(m_prompter.TakeTexts(),
+                    ElementsAre(Text(IDS_EXPERIMENT_FINISHED), Text(IDS_EXPERIMENT_FINISHED)));
     }
 
-    static QString PpiValues() { return TextOf("robustness") + ' ' + TextOf("response") + ' ' + TextOf("velocityI"); }
+    static QString PpiValues()
+    {
+        return TextOf("robustness") + ' ' + TextOf("response") + ' ' + TextOf("velocityI");
+    }
 };
 
 class ControllerDesignJob : public ControllerDesign, public testing::WithParamInterface<sim::MotorKind> {};
@@ -54,8 +58,10 @@ TEST_P(ControllerDesignJob, IdentifiesDesignsSendsAndTests)
     Click("designControl");
     m_prompter.WillAnswer(Answer::Yes);
     Click("send");
-    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_DESIGNED_FOR_HEAVY_PAYLOAD), Text(IDS_DATA_IS_SENT)));
-    ExpectGainsInMotor({PlantText(1, 0), kDefaultW1Text, kDefaultW2Text, PlantGain(load + 460), 50, 5, 1, 0.009706});
+    EXPECT_THAT(m_prompter.TakeTexts(),
+                ElementsAre(Text(IDS_DESIGNED_FOR_HEAVY_PAYLOAD), Text(IDS_DATA_IS_SENT)));
+    ExpectGainsInMotor(
+        {PlantText(1, 0), kDefaultW1Text, kDefaultW2Text, PlantGain(load + 460), 50, 5, 1, 0.009706});
 
     RunBothTests("controller");
     Click("stepTest");
@@ -66,7 +72,8 @@ TEST_P(ControllerDesignJob, IdentifiesDesignsSendsAndTests)
     EXPECT_THAT(TakeLines(), testing::IsSupersetOf({"K66=0", "K66=0,]"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothDialects, ControllerDesignJob, testing::Values(sim::MotorKind::Maker, sim::MotorKind::ThirdGeneration));
+INSTANTIATE_TEST_SUITE_P(BothDialects, ControllerDesignJob,
+                         testing::Values(sim::MotorKind::Maker, sim::MotorKind::ThirdGeneration));
 
 TEST_F(ControllerDesign, TunesThePpiLoopOfAnotherMotor)
 {
@@ -107,7 +114,8 @@ TEST_F(ControllerDesign, AGainThatTheMotorKeepsToItselfStaysWhereItsSliderWas)
     Open(ViewKind::DesignDST);
     EXPECT_EQ(PpiValues(), "300 80 2");
     Click("send");
-    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(StartsWith("The motor did not answer."), Text(IDS_DESIGN_PORT_NOT_OPEN)));
+    EXPECT_THAT(m_prompter.TakeTexts(),
+                ElementsAre(StartsWith("The motor did not answer."), Text(IDS_DESIGN_PORT_NOT_OPEN)));
 }
 
 TEST_F(ControllerDesign, SaysThatDataIsSentOnlyWhenItIs)
@@ -121,7 +129,8 @@ TEST_F(ControllerDesign, SaysThatDataIsSentOnlyWhenItIs)
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_LOOP_NOT_STABLE)));
     EXPECT_FALSE(Find("send").isEnabled());
 
-    for (const auto& [load, question] : {std::pair("2300", IDS_DESIGNED_FOR_LIGHT_PAYLOAD), std::pair("2301", IDS_DESIGNED_FOR_HEAVY_PAYLOAD)}) {
+    for (const auto& [load, question] : {std::pair("2300", IDS_DESIGNED_FOR_LIGHT_PAYLOAD),
+                                         std::pair("2301", IDS_DESIGNED_FOR_HEAVY_PAYLOAD)}) {
         Type("loadInertia", load);
         Click("designControl");
         m_prompter.WillAnswer(Answer::No);
@@ -194,10 +203,12 @@ TEST_F(ControllerDesign, WatchesTheCurrentAfterTheProgressDialogIsClosed)
 
 TEST_F(ControllerDesign, KeepsItsSettingsInThePrescribedFile)
 {
-    const auto file = [](std::int32_t plot, std::string_view instruction, const char* motor, std::int32_t xScale, double load = 1000) {
-        return Bytes(60.0, 2.0, 1.0, 0, 1, plot, "num=[0 0 8771.93]\r\nden=[1  0.00 0]", "Num=[0.1, 60.000000]\r\nDen=[1 0]\r\n",
-                     "Num=[1 10/2.000000]\r\nDen=[1 150]\r\nmul=[1 41.5 987]\r\n", 1.0, 0.3495 / 100, instruction, 60, 40, plot, 1, 1000.0, load, 1667,
-                     "script", 1.0, 7, 7, motor, xScale);
+    const auto file = [](std::int32_t plot, std::string_view instruction, const char* motor,
+                         std::int32_t xScale, double load = 1000) {
+        return Bytes(60.0, 2.0, 1.0, 0, 1, plot, "num=[0 0 8771.93]\r\nden=[1  0.00 0]",
+                     "Num=[0.1, 60.000000]\r\nDen=[1 0]\r\n",
+                     "Num=[1 10/2.000000]\r\nDen=[1 150]\r\nmul=[1 41.5 987]\r\n", 1.0, 0.3495 / 100,
+                     instruction, 60, 40, plot, 1, 1000.0, load, 1667, "script", 1.0, 7, 7, motor, xScale);
     };
     const std::string stored = file(4, "", "9", 2);
     PutSettingsFile("HinfRudizure.ini", stored);
@@ -215,7 +226,8 @@ TEST_F(ControllerDesign, KeepsItsSettingsInThePrescribedFile)
     Leave();
     EXPECT_EQ(SettingsFile("HinfRudizure.ini"), file(5, instruction, "2", 2));
 
-    for (const std::string& damaged : {stored.substr(0, stored.size() - 1), file(9, "", "1", 2), file(5, "", "1", 2, INFINITY)}) {
+    for (const std::string& damaged :
+         {stored.substr(0, stored.size() - 1), file(9, "", "1", 2), file(5, "", "1", 2, INFINITY)}) {
         PutSettingsFile("HinfRudizure.ini", damaged);
         Open(ViewKind::DesignDST);
         EXPECT_EQ(TextOf("response") + ' ' + TextOf("loadInertia"), "50 460");

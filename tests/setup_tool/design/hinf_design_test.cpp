@@ -49,7 +49,8 @@ TEST_P(HinfDesignJob, IdentifiesDesignsSendsAndTests)
     m_prompter.WillAnswer(Answer::Yes);
     Click("send");
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_DESIGNED_FOR_HEAVY_PAYLOAD)));
-    ExpectGainsInMotor({DefaultPlantText(1), kDefaultW1Text, kDefaultW2Text, PlantGain(load + 460), 50, 5, 1, 0.009706});
+    ExpectGainsInMotor(
+        {DefaultPlantText(1), kDefaultW1Text, kDefaultW2Text, PlantGain(load + 460), 50, 5, 1, 0.009706});
 
     Click("stepTest");
     Click("startTest");
@@ -68,7 +69,8 @@ TEST_P(HinfDesignJob, IdentifiesDesignsSendsAndTests)
     EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothDialects, HinfDesignJob, testing::Values(sim::MotorKind::Maker, sim::MotorKind::ThirdGeneration));
+INSTANTIATE_TEST_SUITE_P(BothDialects, HinfDesignJob,
+                         testing::Values(sim::MotorKind::Maker, sim::MotorKind::ThirdGeneration));
 
 TEST_F(HinfDesign, DrawsEveryGraphSoThatItSurvivesARepaint)
 {
@@ -185,10 +187,12 @@ TEST_F(HinfDesign, TheAutoTuningRefusesWrongFrequenciesAndLeavesNoMotorShaking)
 TEST_F(HinfDesign, KeepsItsSettingsInThePrescribedFile)
 {
     const std::string conditions(300, 'c');
-    const auto file = [&](double d1, std::int32_t d1Slider, std::string_view results, std::int32_t graph = 4) {
-        return Bytes(d1, 2.0, 1.5, 1, 1, graph, "num=[0 0 8771.93]\r\nden=[1 40.00 0]", "num=[0.2 d1]\r\nden=[1 0]", kDefaultW2Text, 1.5, 0.3495 / 100,
-                     results, d1Slider, 40, 150, "oz.in.s^2", "oz.in.s^2", "1.3944e-02", "1.9522e-03", graph, 0, 0, 1, 1, 70, 1000.0, 1672,
-                     conditions, 1.394401365e-05);
+    const auto file = [&](double d1, std::int32_t d1Slider, std::string_view results,
+                          std::int32_t graph = 4) {
+        return Bytes(d1, 2.0, 1.5, 1, 1, graph, "num=[0 0 8771.93]\r\nden=[1 40.00 0]",
+                     "num=[0.2 d1]\r\nden=[1 0]", kDefaultW2Text, 1.5, 0.3495 / 100, results, d1Slider, 40,
+                     150, "oz.in.s^2", "oz.in.s^2", "1.3944e-02", "1.9522e-03", graph, 0, 0, 1, 1, 70, 1000.0,
+                     1672, conditions, 1.394401365e-05);
     };
     const std::string stored = file(70, 70, "");
     PutSettingsFile("Hinf.ini", stored);
@@ -205,7 +209,8 @@ TEST_F(HinfDesign, KeepsItsSettingsInThePrescribedFile)
     Leave();
     EXPECT_EQ(SettingsFile("Hinf.ini"), file(80, 80, results));
 
-    for (const std::string& damaged : {stored.substr(0, stored.size() - 1), file(NAN, 70, ""), file(70, 70, "", 6), stored + "x"}) {
+    for (const std::string& damaged :
+         {stored.substr(0, stored.size() - 1), file(NAN, 70, ""), file(70, 70, "", 6), stored + "x"}) {
         PutSettingsFile("Hinf.ini", damaged);
         Open(ViewKind::HinfDesign);
         EXPECT_EQ(TextOf("d2") + ' ' + TextOf("loadInertia"), "5 4600.0000");

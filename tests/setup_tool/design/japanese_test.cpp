@@ -31,7 +31,8 @@ TEST_F(DesignInJapanese, EveryWindowSpeaksIt)
     Screenshot(Frame(), "stiffness_ja");
 
     Open(ViewKind::DesignDST);
-    EXPECT_EQ(TextOf("robustnessLabel") + TextOf("responseLabel") + TextOf("velocityILabel"), "位置Pゲイン速度Pゲイン速度Iゲイン");
+    EXPECT_EQ(TextOf("robustnessLabel") + TextOf("responseLabel") + TextOf("velocityILabel"),
+              "位置Pゲイン速度Pゲイン速度Iゲイン");
     Screenshot(Frame(), "ppi_ja");
     ExpectWindow("startTest", "ステップ応答");
     Click("frequencyTest");

@@ -21,8 +21,14 @@ using testing::StartsWith;
 
 DesignInputs UsualInputs()
 {
-    return {.plantText = DefaultPlantText(1), .w1Text = kDefaultW1Text, .w2Text = kDefaultW2Text, .plantGain = PlantGain(5060),
-            .d1 = 50, .d2 = 5, .gamma = 1, .currentScale = 0.009706};
+    return {.plantText = DefaultPlantText(1),
+            .w1Text = kDefaultW1Text,
+            .w2Text = kDefaultW2Text,
+            .plantGain = PlantGain(5060),
+            .d1 = 50,
+            .d2 = 5,
+            .gamma = 1,
+            .currentScale = 0.009706};
 }
 
 CLoopDesign Designed(const DesignInputs& inputs, NegativeH7 rule = NegativeH7::Refused)
@@ -98,7 +104,8 @@ TEST(LoopDesign, WarnsOfWrongFormsAndDesignsNothingFromShortOnes)
         CLoopDesign design = Designed(inputs);
         EXPECT_THAT(user.TakeTexts(), ElementsAre(StartsWith(wrong.warning)));
         EXPECT_EQ(design.SendableGains().has_value(), wrong.designed);
-        for (const GraphType type : {GraphType::Weights, GraphType::BothSensitivities, GraphType::Eigenvalues, GraphType::StepResponse})
+        for (const GraphType type : {GraphType::Weights, GraphType::BothSensitivities, GraphType::Eigenvalues,
+                                     GraphType::StepResponse})
             EXPECT_EQ(ComputeGraph(type, design).plot.samples.empty(), !wrong.designed);
     }
 }
@@ -106,8 +113,12 @@ TEST(LoopDesign, WarnsOfWrongFormsAndDesignsNothingFromShortOnes)
 TEST(LoopDesign, AnUnstableOrInvalidDesignHasNoGainsToSend)
 {
     const std::pair<double DesignInputs::*, double> cases[] = {
-        {&DesignInputs::gamma, 0.3}, {&DesignInputs::gamma, 0.1}, {&DesignInputs::d2, 0},
-        {&DesignInputs::currentScale, 0}, {&DesignInputs::currentScale, 1e-30}, {&DesignInputs::plantGain, INFINITY},
+        {&DesignInputs::gamma, 0.3},
+        {&DesignInputs::gamma, 0.1},
+        {&DesignInputs::d2, 0},
+        {&DesignInputs::currentScale, 0},
+        {&DesignInputs::currentScale, 1e-30},
+        {&DesignInputs::plantGain, INFINITY},
     };
     CScriptedPrompter user;
     for (const auto& [input, value] : cases) {
@@ -132,7 +143,8 @@ TEST(LoopDesign, JudgesTheGainsOfAStableLoop)
         const char* report;
         bool sendable;
     } cases[] = {
-        {920, 50, NegativeH7::Refused, true, "The Gains of Hinf Controller\r\nH1 = 46\r\nH2 = 497\r\nH3 = 613\r\n", true},
+        {920, 50, NegativeH7::Refused, true,
+         "The Gains of Hinf Controller\r\nH1 = 46\r\nH2 = 497\r\nH3 = 613\r\n", true},
         {920, 50, NegativeH7::Refused, false, "Hinf Controller is designed successed\r\n", true},
         {5060, 50, NegativeH7::Refused, true, "Control gain is only sutiable for very heavy load!!", true},
         {920, 20, NegativeH7::Refused, true, "h7 < 0 is not implemented in the firmware.", false},
@@ -159,7 +171,8 @@ TEST(Graphs, AgreeWithTheWeightsAndWithEachOther)
     for (std::size_t i = 0; i < both.size(); ++i) {
         const std::complex<double> jw(0, static_cast<double>(i + 1));
         const double w1 = std::abs((0.1 * jw + 50.0) / jw);
-        const double w2 = std::abs((jw + 2.0) / (jw + 150.0) * (jw * jw + 41.5 * jw + 987.0)) / (2.0 / 150 * 986.9 * 500);
+        const double w2 =
+            std::abs((jw + 2.0) / (jw + 150.0) * (jw * jw + 41.5 * jw + 987.0)) / (2.0 / 150 * 986.9 * 500);
         ASSERT_THAT(weights[i], ElementsAre(jw.imag(), DoubleNear(w1, 1e-9), DoubleNear(w2, 1e-9), 0, 0));
         ASSERT_THAT(both[i], ElementsAre(jw.imag(), s[i][1], t[i][1], s[i][2], t[i][2]));
         // What the design promises for a gamma of 1.
@@ -172,7 +185,9 @@ TEST(Graphs, AgreeWithTheWeightsAndWithEachOther)
 TEST(Graphs, ListTheirSamples)
 {
     CLoopDesign design = Designed(UsualInputs());
-    const auto lines = [&](GraphType type) { return std::ranges::count(ComputeGraph(type, design).Listing().Str(), '\n'); };
+    const auto lines = [&](GraphType type) {
+        return std::ranges::count(ComputeGraph(type, design).Listing().Str(), '\n');
+    };
     EXPECT_EQ(lines(GraphType::Sensitivity), 2 + 1000);
     EXPECT_EQ(lines(GraphType::Eigenvalues), 2 + 4);
     EXPECT_EQ(lines(GraphType::StepResponse), 2 + 139);
@@ -180,7 +195,8 @@ TEST(Graphs, ListTheirSamples)
     const Graph sensitivity = ComputeGraph(GraphType::Sensitivity, design);
     const PlotSample& last = sensitivity.plot.samples.back();
     EXPECT_TRUE(sensitivity.Listing().EndsWith(FormatText("1000.00\t%5.2f\t 8.94\r\n", last[2])));
-    EXPECT_THAT(ComputeGraph(GraphType::StepResponse, design).Listing().Str(), HasSubstr("Y\r\n0.0000\t0.0000\r\n0.0020\t"));
+    EXPECT_THAT(ComputeGraph(GraphType::StepResponse, design).Listing().Str(),
+                HasSubstr("Y\r\n0.0000\t0.0000\r\n0.0020\t"));
 }
 
 TEST(Graphs, ASimulatedLoadLastsForOneResponse)
@@ -197,13 +213,23 @@ TEST(Graphs, ASimulatedLoadLastsForOneResponse)
 TEST(PpiLoop, RespondsAsItsSecondOrderPart)
 {
     // The integrator's pole all but cancels against its zero, which leaves 64052 / (s^2 + 163.97 s + 64052).
-    const Curve response = StepResponse(PpiLoop{.positionP = 100, .speedP = 100, .speedI = 2, .totalInertia = 460, .viscosity = 0, .currentScale = 0.009706}, 500);
+    const Curve response = StepResponse(PpiLoop{.positionP = 100,
+                                                .speedP = 100,
+                                                .speedI = 2,
+                                                .totalInertia = 460,
+                                                .viscosity = 0,
+                                                .currentScale = 0.009706},
+                                        500);
     const double decay = 163.97 / 2;
     const double ringing = std::sqrt(64052 - decay * decay);
     ASSERT_EQ(response.size(), 139U);
     for (std::size_t i = 0; i < response.size(); ++i) {
         const double t = 0.002 * static_cast<double>(i);
-        ASSERT_NEAR(response[i], 500 * (1 - std::exp(-decay * t) * (std::cos(ringing * t) + decay / ringing * std::sin(ringing * t))), 1) << i;
+        ASSERT_NEAR(response[i],
+                    500 * (1 - std::exp(-decay * t) *
+                                   (std::cos(ringing * t) + decay / ringing * std::sin(ringing * t))),
+                    1)
+            << i;
     }
 }
 
@@ -235,7 +261,8 @@ TEST(InertiaSweep, EndsAtTheCurrentLimitWithWhatWasReported)
     using enum CInertiaSweep::Progress;
     EXPECT_NEAR(InertiaOf({.frequency = 10, .current = 10, .amplitude = 100}, 0.009706), 19565, 1);
 
-    for (const auto& [unit, text] : {std::pair(kMetricFactor, "1.96e+04"), std::pair(kImperialFactor, "2.73e-01")}) {
+    for (const auto& [unit, text] :
+         {std::pair(kMetricFactor, "1.96e+04"), std::pair(kImperialFactor, "2.73e-01")}) {
         CInertiaSweep sweep({.maxCurrent = 200}, 0.009706, unit);
         for (int f = 1; f <= 14; ++f) {
             EXPECT_EQ(sweep.Take(MotorEvent::Frequency, f), GoesOn);
@@ -253,12 +280,14 @@ TEST(InertiaSweep, EndsAtTheCurrentLimitWithWhatWasReported)
 
 TEST(InertiaSweep, SurvivesReportsAndSettingsOutOfRange)
 {
-    for (const SweepSettings wrong : {SweepSettings{-1, 100}, SweepSettings{50, 49}, SweepSettings{1, INT32_MAX}, SweepSettings{INT32_MIN, -5}})
+    for (const SweepSettings wrong : {SweepSettings{-1, 100}, SweepSettings{50, 49},
+                                      SweepSettings{1, INT32_MAX}, SweepSettings{INT32_MIN, -5}})
         EXPECT_FALSE(wrong.IsValid());
 
     CInertiaSweep sweep({}, 0.009706, 1);
     for (const std::int32_t frequency : {INT32_MIN, -1, 0, 101, INT32_MAX}) {
-        EXPECT_EQ(sweep.Take(MotorEvent::Frequency, frequency) == CInertiaSweep::Progress::NegativeFrequency, frequency < 0);
+        EXPECT_EQ(sweep.Take(MotorEvent::Frequency, frequency) == CInertiaSweep::Progress::NegativeFrequency,
+                  frequency < 0);
         sweep.Take(MotorEvent::Iq1, 3);
         sweep.Take(MotorEvent::Amplitude, -4);
     }
@@ -277,7 +306,8 @@ TEST(MotorCommands, FollowTheFirmware)
     EXPECT_EQ(TestAmplitude("p25=500", ScriptDialect::Words), 0);
     EXPECT_EQ(WriteEnableValue("%85.1\r\nW.1= 1234, 7\r\n"), "1234");
     EXPECT_EQ(WriteEnableValue("%85.1\r\n"), "");
-    EXPECT_EQ(GainLines("1234", {12, -3}), "W=1234\r\nH0=100\r\nH1=12\r\nH2=-3\r\nH3=0\r\nH4=0\r\nH5=0\r\nH6=0\r\nH7=0\r\nW=0");
+    EXPECT_EQ(GainLines("1234", {12, -3}),
+              "W=1234\r\nH0=100\r\nH1=12\r\nH2=-3\r\nH3=0\r\nH4=0\r\nH5=0\r\nH6=0\r\nH7=0\r\nW=0");
 }
 
 TEST(TestRecorder, PlacesTheSamplesAndStopsAfterThe131st)
