@@ -105,6 +105,7 @@ void CController_DST::OnInitialUpdate()
         m_form.UseHinfControls();
     m_fields.Push();
     LabelChartLines();
+    m_frame.SetMessageText(LoadString(IDS_READY));
 
     m_form.send->setEnabled(false);
     if (m_session.IsPpi())
@@ -130,7 +131,6 @@ void CController_DST::OnDestroy()
 {
     AbandonIdentification();
     ReleaseMotor({kStreamingOff, kStreamingOffAndStop});
-    m_frame.SetMessageText(LoadString(IDS_READY));
     if (HasThirdGenerationMotor(m_frame))
         m_frame.m_bNoVendorToken = true;
 
@@ -176,8 +176,6 @@ void CController_DST::OnDesignControl()
     m_settings.plotKind = GraphType::StepResponse;
     DesignGains();
     ShowPlot(m_session.StepResponsePlot());
-    if (!m_session.IsSendable())
-        ShowMessage(m_settings.instruction, {}, Icon::Warning);
 }
 
 void CController_DST::OnTestKindChosen()
@@ -199,11 +197,7 @@ void CController_DST::ShowVerdict()
 {
     m_fields.Push();
     m_form.send->setEnabled(m_session.IsSendable());
-
-    // The instruction is out of sight, and a message box would break into the drag of a slider.
-    CText status = LoadString(m_session.IsSendable() ? IDS_READY : IDS_LOOP_NOT_STABLE);
-    status.Replace("\r\n", " ");
-    m_frame.SetMessageText(status);
+    m_form.refusal->setVisible(!m_session.IsSendable());
 }
 
 void CController_DST::SendToMotor()

@@ -12,6 +12,20 @@ void DescribeRow(const SliderRow& row, const QString& help)
         Describe(*control, {}, help);
 }
 
+QLabel* NewRefusalLabel()
+{
+    auto* label = Named<QLabel>("refusal", Caption(IDS_LOOP_NOT_STABLE));
+    QPalette palette;
+    palette.setColor(QPalette::WindowText, QColor(0xD0, 0x20, 0x20));
+    label->setPalette(palette);
+    // It comes and goes during the drag of a slider, which must not move under the pointer.
+    QSizePolicy policy = label->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    label->setSizePolicy(policy);
+    label->hide();
+    return label;
+}
+
 } // namespace
 
 SliderRow::SliderRow(const char* name, const QString& caption, const SliderScale& scale)
@@ -24,7 +38,7 @@ SliderRow::SliderRow(const char* name, const QString& caption, const SliderScale
 }
 
 CControllerForm::CControllerForm(QWidget& view)
-    : tests(new QButtonGroup(&view)),
+    : refusal(NewRefusalLabel()), tests(new QButtonGroup(&view)),
       chart(NewDesignChart(LoadString(OMBRIX_TEXT("design", "The Simulated and Experimental Results"))))
 {
     instruction->setReadOnly(true);
@@ -61,7 +75,7 @@ QWidget* CControllerForm::ArrangeDesign() const
     for (const SliderRow* row : {&robustness, &response, &velocityI, &simulatedInertia})
         AddRow(*fields, {row->label, row->slider, row->value});
     return Group("designGroup", Caption("design", "Control Design and Simulation"),
-                 Column({fields, Stretch(), Row({Stretch(), designControl, simulation, send})}));
+                 Column({fields, Stretch(), refusal, Row({Stretch(), designControl, simulation, send})}));
 }
 
 QWidget* CControllerForm::ArrangeTests() const
@@ -91,6 +105,7 @@ void CControllerForm::UsePpiControls() const
 {
     designControl->hide();
     simulation->hide();
+    refusal->clear();
     robustness.label->setText(Caption("design", "Pos P Gain"));
     response.label->setText(Caption("design", "Speed P Gain"));
     velocityI.label->setText(Caption("design", "Speed I Gain"));

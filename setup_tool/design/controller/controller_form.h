@@ -37,6 +37,8 @@ public:
     SliderRow velocityI{"velocityI", Caption("design", "Velocity I Gain"), kSpeedIScale};
     SliderRow simulatedInertia{"simulatedInertia", Caption("design", "The Simulated Inertia(g.cm^2)"),
                                kSimulatedLoadScale};
+    /// Says why the design cannot be sent, since the instruction is out of sight.
+    QLabel* refusal = nullptr;
     QPushButton* designControl = Named<QPushButton>("designControl", Caption("design", "Design Control"));
     QPushButton* simulation = Named<QPushButton>("simulation", Caption("design", "Simulation"));
     QPushButton* send = Named<QPushButton>("send", Caption("design", "Send to Motor"));

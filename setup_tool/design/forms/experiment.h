@@ -19,8 +19,8 @@ void QueueLine(const CText& line);
 /// Stops the motor, and the script too in case it has not yet started the motor.
 void StopExperiment();
 
-/// Runs a handler once the present event is over. The communication server sends nothing, not even a stop,
-/// while a motor event is being handled, so whatever waits for the user has to go through here.
+/// Runs a handler once the present event is over. Motor events do not nest, so a message box inside one would
+/// hold back the report of a current above the limit.
 void AfterThisEvent(QObject* owner, const std::function<void()>& handler);
 
 void ReportNegativeFrequency(QObject* owner);

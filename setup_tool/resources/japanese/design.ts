@@ -201,7 +201,7 @@ Type</source>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">停止</translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Hints of chosing design parameters<byte value="xd"/>
@@ -210,12 +210,6 @@ Response: Large -&gt; fast response<byte value="xd"/>
 <byte value="xd"/>
 Robustness: Large -&gt; great unmodelled<byte value="xd"/>
 dynamics<byte value="xd"/>
-</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>The Identification Process<byte value="xd"/>
-is terminated<byte value="xd"/>
 </source>
         <translation>設計パラメータ選定のヒント<byte value="xd"/>
 <byte value="xd"/>
@@ -226,278 +220,284 @@ is terminated<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>Auto Tunning Module</source>
+        <source>The Identification Process<byte value="xd"/>
+is terminated<byte value="xd"/>
+</source>
         <translation>同定処理は<byte value="xd"/>
 終了しました<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>Start Auto Tunning</source>
+        <source>Auto Tunning Module</source>
         <translation>オートチューニング</translation>
     </message>
     <message>
-        <source>Auto Tuning Setting of Motor Side</source>
+        <source>Start Auto Tunning</source>
         <translation>オートチューニング開始</translation>
     </message>
     <message>
-        <source>Estimated Inertia(g.cm^2)</source>
+        <source>Auto Tuning Setting of Motor Side</source>
         <translation>モータ側のオートチューニング設定</translation>
     </message>
     <message>
-        <source>Estimated Inertia(oz.in.s^2)</source>
+        <source>Estimated Inertia(g.cm^2)</source>
         <translation>推定イナーシャ(g.cm^2)</translation>
     </message>
     <message>
-        <source>Experimental Results</source>
+        <source>Estimated Inertia(oz.in.s^2)</source>
         <translation>推定イナーシャ(oz.in.s^2)</translation>
     </message>
     <message>
-        <source>Current Freq.(HZ)</source>
+        <source>Experimental Results</source>
         <translation>実験結果</translation>
     </message>
     <message>
-        <source>Iq(Sampling Value)</source>
+        <source>Current Freq.(HZ)</source>
         <translation>現在の周波数(Hz)</translation>
     </message>
     <message>
-        <source>Amplitude(Pulse)</source>
+        <source>Iq(Sampling Value)</source>
         <translation>Iq(サンプリング値)</translation>
+    </message>
+    <message>
+        <source>Amplitude(Pulse)</source>
+        <translation>振幅(パルス)</translation>
     </message>
     <message>
         <source>Warning:<byte value="xd"/>
 The altitude of the vibration increases during the identification process.<byte value="xd"/>
 Pay attention please</source>
-        <translation>振幅(パルス)</translation>
-    </message>
-    <message>
-        <source>Current Frequency</source>
         <translation>警告:<byte value="xd"/>
 同定中は振動の振幅が大きくなっていきます。<byte value="xd"/>
 十分に注意してください。</translation>
     </message>
     <message>
-        <source>Identification of Inertia</source>
+        <source>Current Frequency</source>
         <translation>現在の周波数</translation>
     </message>
     <message>
-        <source>Identifying...</source>
+        <source>Identification of Inertia</source>
         <translation>イナーシャの同定</translation>
     </message>
     <message>
-        <source>STOP</source>
+        <source>Identifying...</source>
         <translation>同定中...</translation>
     </message>
     <message>
-        <source>Frequency Response Experiment</source>
+        <source>STOP</source>
         <translation>停止</translation>
     </message>
     <message>
-        <source>Step Response</source>
+        <source>Frequency Response Experiment</source>
         <translation>周波数応答実験</translation>
     </message>
     <message>
-        <source>Step Response Experiment</source>
+        <source>Step Response</source>
         <translation>ステップ応答</translation>
     </message>
     <message>
-        <source>Time(1msec)</source>
+        <source>Step Response Experiment</source>
         <translation>ステップ応答実験</translation>
     </message>
     <message>
-        <source>Starting Freq.(HZ)</source>
+        <source>Time(1msec)</source>
         <translation>時間(1msec)</translation>
     </message>
     <message>
-        <source>Ending Freq.(HZ)</source>
+        <source>Starting Freq.(HZ)</source>
         <translation>開始周波数(Hz)</translation>
     </message>
     <message>
-        <source>Amplitude(pulse)</source>
+        <source>Ending Freq.(HZ)</source>
         <translation>終了周波数(Hz)</translation>
+    </message>
+    <message>
+        <source>Amplitude(pulse)</source>
+        <translation>振幅(パルス)</translation>
     </message>
     <message>
         <source>MaxIq(Sampling<byte value="xd"/>
                Value)</source>
-        <translation>振幅(パルス)</translation>
-    </message>
-    <message>
-        <source>Sim:</source>
         <translation>最大Iq<byte value="xd"/>
 (サンプリング値)</translation>
     </message>
     <message>
-        <source>Exp:</source>
+        <source>Sim:</source>
         <translation>計算:</translation>
+    </message>
+    <message>
+        <source>Exp:</source>
+        <translation>実測:</translation>
     </message>
     <message>
         <source>The motor did not answer.<byte value="xd"/>
 The sliders may not show the values that it holds.</source>
-        <translation>実測:</translation>
-    </message>
-    <message>
-        <source>Please enter a number.</source>
         <translation>モータから応答がありません。<byte value="xd"/>
 スライダの位置はモータの設定値と異なる場合があります。</translation>
     </message>
     <message>
-        <source>Please enter an integer.</source>
+        <source>Please enter a number.</source>
         <translation>数値を入力してください。</translation>
     </message>
     <message>
-        <source>W1 and W2 frequency response</source>
+        <source>Please enter an integer.</source>
         <translation>整数を入力してください。</translation>
     </message>
     <message>
-        <source>Sensitivity (S)</source>
+        <source>W1 and W2 frequency response</source>
         <translation>W1とW2の周波数応答</translation>
     </message>
     <message>
-        <source>Complementary sensitivity (T)</source>
+        <source>Sensitivity (S)</source>
         <translation>感度関数 (S)</translation>
     </message>
     <message>
-        <source>S and T</source>
+        <source>Complementary sensitivity (T)</source>
         <translation>相補感度関数 (T)</translation>
     </message>
     <message>
-        <source>Eigenvalues</source>
+        <source>S and T</source>
         <translation>SとT</translation>
     </message>
     <message>
-        <source>Step response</source>
+        <source>Eigenvalues</source>
         <translation>固有値</translation>
     </message>
     <message>
-        <source>Bode, Mangnitude</source>
+        <source>Step response</source>
         <translation>ステップ応答</translation>
     </message>
     <message>
-        <source>Instructions and Results</source>
+        <source>Bode, Mangnitude</source>
         <translation>ボード線図(ゲイン)</translation>
     </message>
     <message>
-        <source>Standard</source>
+        <source>Instructions and Results</source>
         <translation>説明と結果</translation>
     </message>
     <message>
-        <source>Professional</source>
+        <source>Standard</source>
         <translation>標準</translation>
+    </message>
+    <message>
+        <source>Professional</source>
+        <translation>プロフェッショナル</translation>
     </message>
     <message>
         <source>Determine<byte value="xd"/>
 Load Inertia</source>
-        <translation>プロフェッショナル</translation>
-    </message>
-    <message>
-        <source>Design Mode</source>
         <translation>負荷イナーシャ<byte value="xd"/>
 の同定</translation>
     </message>
     <message>
-        <source>Load inertia for design</source>
+        <source>Design Mode</source>
         <translation>設計モード</translation>
     </message>
     <message>
-        <source>Motor</source>
+        <source>Load inertia for design</source>
         <translation>設計用負荷イナーシャ</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>モータ</translation>
     </message>
     <message>
         <source>Current - Torque<byte value="xd"/>
 Coefficient:</source>
-        <translation>モータ</translation>
-    </message>
-    <message>
-        <source>Inertia:</source>
         <translation>電流 - トルク<byte value="xd"/>
 係数:</translation>
     </message>
     <message>
-        <source>Design Gains</source>
+        <source>Inertia:</source>
         <translation>イナーシャ:</translation>
     </message>
     <message>
-        <source>Start Test</source>
+        <source>Design Gains</source>
         <translation>ゲイン設計</translation>
     </message>
     <message>
-        <source>Simulation settings</source>
+        <source>Start Test</source>
         <translation>試験開始</translation>
     </message>
     <message>
-        <source>Load inertia for simulation</source>
+        <source>Simulation settings</source>
         <translation>シミュレーション設定</translation>
     </message>
     <message>
-        <source>Graph type</source>
+        <source>Load inertia for simulation</source>
         <translation>模擬負荷イナーシャ</translation>
     </message>
     <message>
-        <source>Nornimal Motor Model:</source>
+        <source>Graph type</source>
         <translation>グラフの種類</translation>
     </message>
     <message>
-        <source>Gamma</source>
+        <source>Nornimal Motor Model:</source>
         <translation>モータの公称モデル:</translation>
     </message>
     <message>
-        <source>Weight Function W1:</source>
+        <source>Gamma</source>
         <translation>ガンマ</translation>
     </message>
     <message>
-        <source>Weight Function W2:</source>
+        <source>Weight Function W1:</source>
         <translation>重み関数 W1:</translation>
     </message>
     <message>
-        <source>Control Design Parameters</source>
+        <source>Weight Function W2:</source>
         <translation>重み関数 W2:</translation>
     </message>
     <message>
-        <source>Frequency Response</source>
+        <source>Control Design Parameters</source>
         <translation>制御設計パラメータ</translation>
     </message>
     <message>
-        <source>Frequency Response, with feedward</source>
+        <source>Frequency Response</source>
         <translation>周波数応答</translation>
     </message>
     <message>
-        <source>Step response, with feedward</source>
+        <source>Frequency Response, with feedward</source>
         <translation>周波数応答(フィードフォワードあり)</translation>
     </message>
     <message>
-        <source>Test conditions:</source>
+        <source>Step response, with feedward</source>
         <translation>ステップ応答(フィードフォワードあり)</translation>
     </message>
     <message>
-        <source>Test settings</source>
+        <source>Test conditions:</source>
         <translation>試験条件:</translation>
     </message>
     <message>
-        <source>Show H - Parameters</source>
+        <source>Test settings</source>
         <translation>試験設定</translation>
     </message>
     <message>
-        <source>Show graph data</source>
+        <source>Show H - Parameters</source>
         <translation>Hパラメータを表示</translation>
     </message>
     <message>
-        <source>Show graph descriptions</source>
+        <source>Show graph data</source>
         <translation>グラフのデータを表示</translation>
     </message>
     <message>
-        <source>Copy</source>
+        <source>Show graph descriptions</source>
         <translation>グラフの説明を表示</translation>
     </message>
     <message>
-        <source>Hold the plant to the max inertial load of the motor</source>
+        <source>Copy</source>
         <translation>コピー</translation>
     </message>
     <message>
-        <source>Metric</source>
+        <source>Hold the plant to the max inertial load of the motor</source>
         <translation>負荷をモータの最大許容イナーシャに固定</translation>
     </message>
     <message>
-        <source>Imperial</source>
+        <source>Metric</source>
         <translation>メートル法</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>ヤード・ポンド法</translation>
     </message>
     <message>
         <source>The hints of chosing design parameters for<byte value="xd"/>
@@ -510,11 +510,6 @@ d1: Large value means fast system response<byte value="xd"/>
 <byte value="xd"/>
 d2: Large value means great unmodelled<byte value="xd"/>
       dynamics<byte value="xd"/>
-</source>
-        <translation>ヤード・ポンド法</translation>
-    </message>
-    <message>
-        <source>Step Response<byte value="xd"/>
 </source>
         <translation>H∞制御器の設計パラメータ<byte value="xd"/>
  選定のヒント<byte value="xd"/>
@@ -529,53 +524,52 @@ d2: 大きいほどモデル化されていない<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>Frequency Response<byte value="xd"/>
+        <source>Step Response<byte value="xd"/>
 </source>
         <translation>ステップ応答<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>Freq(Hz)</source>
+        <source>Frequency Response<byte value="xd"/>
+</source>
         <translation>周波数応答<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>Frequency (rad/sec)</source>
+        <source>Freq(Hz)</source>
         <translation>周波数(Hz)</translation>
     </message>
     <message>
-        <source>Magnitude (dB)</source>
+        <source>Frequency (rad/sec)</source>
         <translation>周波数 (rad/sec)</translation>
     </message>
     <message>
-        <source>Complementary Sensitivity and inv(W2)</source>
+        <source>Magnitude (dB)</source>
         <translation>ゲイン (dB)</translation>
     </message>
     <message>
-        <source>W1 and W2</source>
+        <source>Complementary Sensitivity and inv(W2)</source>
         <translation>相補感度関数と1/W2</translation>
+    </message>
+    <message>
+        <source>W1 and W2</source>
+        <translation>W1とW2</translation>
     </message>
     <message>
         <source>Data of Frequency Response<byte value="xd"/>
 W(rad/s)	 W1(db)	W2(dB)<byte value="xd"/>
 </source>
-        <translation>W1とW2</translation>
-    </message>
-    <message>
-        <source>Sensitivity and inv(W1)</source>
         <translation>周波数応答のデータ<byte value="xd"/>
 W(rad/s)	 W1(db)	W2(dB)<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>Data of Frequency Response<byte value="xd"/>
-W(rad/s)	S(db)	inv(W1)(dB)<byte value="xd"/>
-</source>
+        <source>Sensitivity and inv(W1)</source>
         <translation>感度関数と1/W1</translation>
     </message>
     <message>
         <source>Data of Frequency Response<byte value="xd"/>
-W(rad/s)	T(db)	inv(W2)(dB)<byte value="xd"/>
+W(rad/s)	S(db)	inv(W1)(dB)<byte value="xd"/>
 </source>
         <translation>周波数応答のデータ<byte value="xd"/>
 W(rad/s)	S(db)	inv(W1)(dB)<byte value="xd"/>
@@ -583,266 +577,256 @@ W(rad/s)	S(db)	inv(W1)(dB)<byte value="xd"/>
     </message>
     <message>
         <source>Data of Frequency Response<byte value="xd"/>
-W(rad/s)	S(dB)	T(dB)  1/W1(dB) 1/W2(dB) <byte value="xd"/>
+W(rad/s)	T(db)	inv(W2)(dB)<byte value="xd"/>
 </source>
         <translation>周波数応答のデータ<byte value="xd"/>
 W(rad/s)	T(db)	inv(W2)(dB)<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>EigenValues</source>
+        <source>Data of Frequency Response<byte value="xd"/>
+W(rad/s)	S(dB)	T(dB)  1/W1(dB) 1/W2(dB) <byte value="xd"/>
+</source>
         <translation>周波数応答のデータ<byte value="xd"/>
 W(rad/s)	S(dB)	T(dB)  1/W1(dB) 1/W2(dB) <byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>Real</source>
+        <source>EigenValues</source>
         <translation>固有値</translation>
     </message>
     <message>
-        <source>Imag</source>
+        <source>Real</source>
         <translation>実部</translation>
+    </message>
+    <message>
+        <source>Imag</source>
+        <translation>虚部</translation>
     </message>
     <message>
         <source>EigenValues<byte value="xd"/>
 Real	Imag<byte value="xd"/>
-</source>
-        <translation>虚部</translation>
-    </message>
-    <message>
-        <source>Step Response<byte value="xd"/>
-  T(sec)	Y<byte value="xd"/>
 </source>
         <translation>固有値<byte value="xd"/>
 実部	虚部<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>The frequencies must lie between 0 and %d Hz,<byte value="xd"/>
-and the starting frequency must not be above the ending frequency.</source>
+        <source>Step Response<byte value="xd"/>
+  T(sec)	Y<byte value="xd"/>
+</source>
         <translation>ステップ応答<byte value="xd"/>
   T(sec)	Y<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>mul for W2 must be equal to mul=[1 41.5 987]</source>
+        <source>The frequencies must lie between 0 and %d Hz,<byte value="xd"/>
+and the starting frequency must not be above the ending frequency.</source>
         <translation>周波数は0～%d Hzの範囲で指定し、<byte value="xd"/>
 開始周波数は終了周波数以下にしてください。</translation>
     </message>
     <message>
-        <source>The Gains of Hinf Controller<byte value="xd"/>
-</source>
+        <source>mul for W2 must be equal to mul=[1 41.5 987]</source>
         <translation>W2のmulは mul=[1 41.5 987] でなければなりません</translation>
     </message>
     <message>
-        <source>Hinf Controller is designed successed<byte value="xd"/>
+        <source>The Gains of Hinf Controller<byte value="xd"/>
 </source>
         <translation>H∞制御器のゲイン<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>h7 &lt; 0 is not implemented in the firmware.<byte value="xd"/>
- Choose other d1 and d2 parameters and redesign the controller again.</source>
+        <source>Hinf Controller is designed successed<byte value="xd"/>
+</source>
         <translation>H∞制御器の設計に成功しました<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>Time(msec)</source>
+        <source>h7 &lt; 0 is not implemented in the firmware.<byte value="xd"/>
+ Choose other d1 and d2 parameters and redesign the controller again.</source>
         <translation>ファームウェアは h7 &lt; 0 に対応していません。<byte value="xd"/>
  d1とd2を変更して、制御器を設計し直してください。</translation>
     </message>
     <message>
-        <source>Y</source>
+        <source>Time(msec)</source>
         <translation>時間(msec)</translation>
     </message>
     <message>
-        <source>pulse (@50,000ppr)</source>
+        <source>Y</source>
         <translation>Y</translation>
     </message>
     <message>
-        <source>Step Responses</source>
+        <source>pulse (@50,000ppr)</source>
         <translation>パルス (@50,000ppr)</translation>
     </message>
     <message>
-        <source>Complementary Sensitivities</source>
+        <source>Step Responses</source>
         <translation>ステップ応答</translation>
     </message>
     <message>
-        <source>Freq(Rad/sec)</source>
+        <source>Complementary Sensitivities</source>
         <translation>相補感度関数</translation>
     </message>
     <message>
-        <source>Amp(DB)</source>
+        <source>Freq(Rad/sec)</source>
         <translation>周波数(rad/sec)</translation>
     </message>
     <message>
-        <source>The motor ID must be a number from 1 to 16.</source>
+        <source>Amp(DB)</source>
         <translation>振幅(dB)</translation>
     </message>
     <message>
-        <source>Send</source>
-        <translation type="unfinished">送信</translation>
-    </message>
-    <message>
-        <source>Motor ID</source>
-        <translation type="unfinished">モーター ID</translation>
-    </message>
-    <message>
-        <source>Stiffness</source>
+        <source>The motor ID must be a number from 1 to 16.</source>
         <translation>モータIDは1～16の数値で指定してください。</translation>
     </message>
     <message>
-        <source>Low</source>
+        <source>Send</source>
         <translation>送信</translation>
     </message>
     <message>
-        <source>High</source>
+        <source>Motor ID</source>
         <translation>モータID</translation>
     </message>
     <message>
-        <source> Frequency Response</source>
+        <source>Stiffness</source>
         <translation>剛性</translation>
     </message>
     <message>
-        <source>Response Test</source>
+        <source>Low</source>
         <translation>低</translation>
     </message>
     <message>
-        <source>Design the Hinf controller</source>
+        <source>High</source>
         <translation>高</translation>
     </message>
     <message>
-        <source>Simulation of the closed loop system</source>
+        <source> Frequency Response</source>
         <translation> 周波数応答</translation>
     </message>
     <message>
-        <source>Start a step/freq testing</source>
+        <source>Response Test</source>
         <translation>応答試験</translation>
     </message>
     <message>
-        <source>Stop the testing</source>
+        <source>Design the Hinf controller</source>
         <translation>H∞制御器を設計します</translation>
     </message>
     <message>
-        <source>Stop the process of identification</source>
+        <source>Simulation of the closed loop system</source>
         <translation>閉ループ系をシミュレーションします</translation>
     </message>
     <message>
-        <source>The estimated inertia</source>
+        <source>Start a step/freq testing</source>
         <translation>ステップ試験または周波数試験を開始します</translation>
     </message>
     <message>
-        <source>Choose motor type</source>
+        <source>Stop the testing</source>
         <translation>試験を停止します</translation>
     </message>
     <message>
-        <source>The starting frequency for motor inertia identification</source>
+        <source>Stop the process of identification</source>
         <translation>同定を停止します</translation>
     </message>
     <message>
-        <source>The ending frequency for motor inertia identification</source>
+        <source>The estimated inertia</source>
         <translation>推定されたイナーシャ</translation>
     </message>
     <message>
-        <source>The amplitude of vibration for motor inertia identifcation</source>
+        <source>Choose motor type</source>
         <translation>モータの型式を選択します</translation>
     </message>
     <message>
-        <source>The terminating condition for testing</source>
+        <source>The starting frequency for motor inertia identification</source>
         <translation>イナーシャ同定の開始周波数</translation>
     </message>
     <message>
-        <source>Accept the identified inertia for control design</source>
+        <source>The ending frequency for motor inertia identification</source>
         <translation>イナーシャ同定の終了周波数</translation>
     </message>
     <message>
-        <source>The inertia for control design. Identified or given by the designer</source>
+        <source>The amplitude of vibration for motor inertia identifcation</source>
         <translation>イナーシャ同定の加振振幅</translation>
     </message>
     <message>
-        <source>The viscosity of the system. If you do not understand the value, put a zero in it</source>
+        <source>The terminating condition for testing</source>
         <translation>試験の終了条件</translation>
     </message>
     <message>
-        <source>The instruction of results and warning</source>
+        <source>Accept the identified inertia for control design</source>
         <translation>同定したイナーシャを制御設計に適用します</translation>
     </message>
     <message>
-        <source>Start the process of identification</source>
+        <source>The inertia for control design. Identified or given by the designer</source>
         <translation>制御設計に使うイナーシャ。同定値または設計者が指定した値</translation>
     </message>
     <message>
-        <source>Send the design result to the motor</source>
+        <source>The viscosity of the system. If you do not understand the value, put a zero in it</source>
         <translation>システムの粘性。値がわからない場合は0を入力してください</translation>
     </message>
     <message>
-        <source>Identification of Inertia is wrong!</source>
+        <source>The instruction of results and warning</source>
         <translation>結果の説明と警告</translation>
     </message>
     <message>
-        <source>Num is empty</source>
+        <source>Start the process of identification</source>
         <translation>同定を開始します</translation>
+    </message>
+    <message>
+        <source>Send the design result to the motor</source>
+        <translation>設計結果をモータへ送信します</translation>
+    </message>
+    <message>
+        <source>Identification of Inertia is wrong!</source>
+        <translation>イナーシャの同定が正しく行われていません。</translation>
+    </message>
+    <message>
+        <source>Num is empty</source>
+        <translation>係数がありません</translation>
     </message>
     <message>
         <source>The closed loop system is not stable.<byte value="xd"/>
 the Hinf is not proper, because you have chosen a wrong parameter</source>
-        <translation>設計結果をモータへ送信します</translation>
-    </message>
-    <message>
-        <source>Control gain is only sutiable for very heavy load!!<byte value="xd"/>
-</source>
-        <translation>イナーシャの同定が正しく行われていません。</translation>
-    </message>
-    <message>
-        <source>The controller is designed for a heavy payload.<byte value="xd"/>
-If it is run with a light payload then it may cause problems at higher speeds.</source>
-        <translation>係数がありません</translation>
-    </message>
-    <message>
-        <source>The controller is designed for light payload.<byte value="xd"/>
-If it is run with a heavy payload then it may have problems.</source>
         <translation>閉ループ系が不安定です。<byte value="xd"/>
 パラメータが不適切なため、H∞制御器を正しく設計できません</translation>
     </message>
     <message>
-        <source>The communication port is not open</source>
+        <source>Control gain is only sutiable for very heavy load!!<byte value="xd"/>
+</source>
         <translation>この制御ゲインは非常に重い負荷にのみ適しています。<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>Model of motor is wrong. It must looks like num=[0 0 *];den=[* * 0]</source>
+        <source>The controller is designed for a heavy payload.<byte value="xd"/>
+If it is run with a light payload then it may cause problems at higher speeds.</source>
         <translation>この制御器は重負荷用に設計されています。<byte value="xd"/>
 軽負荷で運転すると、高速域で問題が起きるおそれがあります。</translation>
     </message>
     <message>
-        <source>W1 must looks like num=[* *], den=[1 0]</source>
+        <source>The controller is designed for light payload.<byte value="xd"/>
+If it is run with a heavy payload then it may have problems.</source>
         <translation>この制御器は軽負荷用に設計されています。<byte value="xd"/>
 重負荷で運転すると、問題が起きるおそれがあります。</translation>
     </message>
     <message>
-        <source>W2 must be num=[* *], den=[1 150]</source>
+        <source>The communication port is not open</source>
         <translation>通信ポートが開いていません</translation>
+    </message>
+    <message>
+        <source>Model of motor is wrong. It must looks like num=[0 0 *];den=[* * 0]</source>
+        <translation>モータのモデルが正しくありません。num=[0 0 *];den=[* * 0] の形式にしてください</translation>
+    </message>
+    <message>
+        <source>W1 must looks like num=[* *], den=[1 0]</source>
+        <translation>W1は num=[* *], den=[1 0] の形式にしてください</translation>
+    </message>
+    <message>
+        <source>W2 must be num=[* *], den=[1 150]</source>
+        <translation>W2は num=[* *], den=[1 150] の形式にしてください</translation>
     </message>
     <message>
         <source>Start identification of inertia<byte value="xd"/>
 Please be careful that <byte value="xd"/>
 motor is vibrating.<byte value="xd"/>
-</source>
-        <translation>モータのモデルが正しくありません。num=[0 0 *];den=[* * 0] の形式にしてください</translation>
-    </message>
-    <message>
-        <source>The Process of Identification<byte value="xd"/>
-is terminated.<byte value="xd"/>
-</source>
-        <translation>W1は num=[* *], den=[1 0] の形式にしてください</translation>
-    </message>
-    <message>
-        <source>Sending data to motor<byte value="xd"/>
-</source>
-        <translation>W2は num=[* *], den=[1 150] の形式にしてください</translation>
-    </message>
-    <message>
-        <source>Data is sent<byte value="xd"/>
 </source>
         <translation>イナーシャの同定を開始します<byte value="xd"/>
 モータが振動しますので<byte value="xd"/>
@@ -850,55 +834,72 @@ is terminated.<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>Start step test<byte value="xd"/>
+        <source>The Process of Identification<byte value="xd"/>
+is terminated.<byte value="xd"/>
 </source>
         <translation>同定処理を<byte value="xd"/>
 中止しました。<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>Start Frequency test<byte value="xd"/>
+        <source>Sending data to motor<byte value="xd"/>
 </source>
         <translation>モータへデータを送信しています<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>The test is terminated<byte value="xd"/>
+        <source>Data is sent<byte value="xd"/>
 </source>
         <translation>データを送信しました<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>The process of identication of inertia terminated</source>
+        <source>Start step test<byte value="xd"/>
+</source>
         <translation>ステップ試験を開始します<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>The identification of inertia successed</source>
+        <source>Start Frequency test<byte value="xd"/>
+</source>
         <translation>周波数試験を開始します<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>Experiment finished</source>
+        <source>The test is terminated<byte value="xd"/>
+</source>
         <translation>試験を中止しました<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>Experiment Terminated</source>
+        <source>The process of identication of inertia terminated</source>
         <translation>イナーシャの同定を中止しました</translation>
     </message>
     <message>
-        <source>Inertia Identification</source>
+        <source>The identification of inertia successed</source>
         <translation>イナーシャの同定に成功しました</translation>
     </message>
     <message>
-        <source>The identification of inertia failed</source>
+        <source>Experiment finished</source>
         <translation>実験が終了しました</translation>
+    </message>
+    <message>
+        <source>Experiment Terminated</source>
+        <translation>実験を中止しました</translation>
+    </message>
+    <message>
+        <source>Inertia Identification</source>
+        <translation>イナーシャの同定</translation>
+    </message>
+    <message>
+        <source>The identification of inertia failed</source>
+        <translation>イナーシャの同定に失敗しました</translation>
     </message>
     <message>
         <source>Change the settings for identification<byte value="xd"/>
 and try again.</source>
-        <translation>実験を中止しました</translation>
+        <translation>同定の設定を変更して、<byte value="xd"/>
+もう一度実行してください。</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@ class ControllerDesign : public CDesignTest {
 protected:
     void OpenView(sim::MotorKind kind = sim::MotorKind::Maker, double timeScale = 20)
     {
-        ConnectLoaded({.kind = kind}, timeScale);
+        ConnectLoaded({.kind = kind, .makerToken = true}, timeScale);
         Open(ViewKind::DesignDST);
         TakeLines();
     }
@@ -32,6 +32,7 @@ protected:
         RunExperiment("startTest");
         ExpectOverlay(0, 1, 131, 250);
         Screenshot(Frame(), picture + "_step_test");
+        EndStream();
 
         Click("frequencyTest");
         RunExperiment("startTest");
@@ -126,13 +127,16 @@ TEST_F(ControllerDesign, SaysThatDataIsSentOnlyWhenItIs)
 
     Slide("robustnessSlider", 200);
     Click("designControl");
-    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_LOOP_NOT_STABLE)));
+    EXPECT_TRUE(Find("refusal").isVisible());
+    EXPECT_EQ(TextOf("refusal"), Caption(IDS_LOOP_NOT_STABLE));
+    Screenshot(Frame(), "controller_unstable");
     EXPECT_FALSE(Find("send").isEnabled());
 
     for (const auto& [load, question] : {std::pair("2300", IDS_DESIGNED_FOR_LIGHT_PAYLOAD),
                                          std::pair("2301", IDS_DESIGNED_FOR_HEAVY_PAYLOAD)}) {
         Type("loadInertia", load);
         Click("designControl");
+        EXPECT_FALSE(Find("refusal").isVisible());
         m_prompter.WillAnswer(Answer::No);
         Click("send");
         EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(question)));

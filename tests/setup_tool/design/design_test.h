@@ -109,7 +109,7 @@ protected:
     /// What the motors have heard, once a line that was queued behind all others has reached them.
     std::vector<std::string> TakeLines()
     {
-        const std::string marker = "?99.3";
+        const std::string marker = "?95";
         Link().SendLine(marker);
         EXPECT_TRUE(Receives(marker));
         std::vector<std::string> lines = Rig().Lines();
@@ -117,6 +117,20 @@ protected:
         std::erase(lines, "");
         Rig().ClearLines();
         return lines;
+    }
+
+    /// A step goes on streaming after the chart is full; the rest must not be taken for the next test's.
+    void EndStream()
+    {
+        Link().SendLine("]");
+        TakeLines();
+        ASSERT_TRUE(Eventually([this] {
+            CText reply;
+            std::int32_t value = kTimedOut;
+            Link().Query("?96.1", "Px*", reply, value);
+            return value != kTimedOut;
+        }));
+        PumpMessages();
     }
 
     /// Clicks a button whose dialog is to end by itself.

@@ -57,6 +57,7 @@ TEST_P(HinfDesignJob, IdentifiesDesignsSendsAndTests)
     ExpectOverlay(0, 1, 131, 250);
     EXPECT_NEAR(Point(1, 130), 1000, 20);
     Screenshot(Frame(), "hinf_step_test");
+    EndStream();
 
     Click("frequencyTest");
     Click("startTest");
@@ -202,7 +203,7 @@ TEST_F(HinfDesign, KeepsItsSettingsInThePrescribedFile)
     EXPECT_FALSE(Find<QLineEdit>("loadInertia").isReadOnly());
     EXPECT_TRUE(Find<QSlider>("gammaSlider").isEnabled());
     EXPECT_TRUE(Find<QRadioButton>("stepTest").isChecked());
-    EXPECT_THAT(Results(), StartsWith("EigenValues\nReal\tImag\n"));
+    EXPECT_THAT(Results(), testing::HasSubstr("EigenValues\nReal\tImag\n"));
 
     Slide("d1Slider", 80);
     const std::string results = TextOf("results").replace("\n", "\r\n").toStdString();

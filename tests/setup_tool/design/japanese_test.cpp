@@ -38,6 +38,12 @@ TEST_F(DesignInJapanese, EveryWindowSpeaksIt)
     Click("frequencyTest");
     ExpectWindow("startTest", "周波数応答");
     ExpectWindow("startIdentification", "イナーシャの同定");
+
+    Frame().m_bNoVendorToken = false;
+    Open(ViewKind::DesignDST);
+    Slide("robustnessSlider", 200);
+    EXPECT_TRUE(TextOf("refusal").startsWith("閉ループ系が不安定です。"));
+    Screenshot(Frame(), "controller_unstable_ja");
 }
 
 } // namespace

@@ -32,6 +32,7 @@ TEST_F(StiffnessDesign, ReadsSendsAndTestsTheStiffness)
     EXPECT_EQ(Point(0, 131), 0);
     EXPECT_TRUE(Rig().Received("Type=32110"));
     Screenshot(Frame(), "stiffness_step_test");
+    EndStream();
 
     Click("frequencyTest");
     RunExperiment("startTest");
