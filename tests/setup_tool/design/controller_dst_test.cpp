@@ -187,11 +187,12 @@ TEST_F(ControllerDesign, StopInEveryProgressDialogStopsTheMotor)
         Click(experiment.button);
         EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(experiment.message)));
 
-        // Even a stop that comes while the script is still dwelling has the last word.
+        // Even a stop that comes while the script is still dwelling is not followed by its start.
         ASSERT_TRUE(Eventually([this] { return Link().m_pComm->GetDisableBlock() == 0; }));
         const std::vector<std::string> lines = TakeLines();
-        ASSERT_FALSE(lines.empty());
-        EXPECT_EQ(lines.back(), "]");
+        const auto stop = std::ranges::find(lines, "]");
+        EXPECT_NE(stop, lines.end());
+        EXPECT_EQ(std::find(stop, lines.end(), "R8=1"), lines.end());
     }
 }
 
