@@ -1,0 +1,81 @@
+#include "motor_sizing/model/actuator_list.h"
+
+#include "platform/files.h"
+#include "platform/folders.h"
+
+#include <algorithm>
+#include <strings.h>
+
+namespace zenthra {
+namespace {
+
+constexpr std::string_view kPresetsFile = "actuator.txt";
+
+bool InOrder(const CActuatorRecord& left, const CActuatorRecord& right)
+{
+    return strcasecmp(left.Name().c_str(), right.Name().c_str()) < 0;
+}
+
+} // namespace
+
+std::filesystem::path CActuatorList::Path()
+{
+    return DataPath(kPresetsFile);
+}
+
+bool CActuatorList::Load()
+{
+    const std::optional<std::filesystem::path> file = FindFile(kPresetsFile);
+    const std::optional<std::string> text = file ? ReadTextFile(*file) : std::nullopt;
+    m_fileUnreadable = file && !text;
+    m_records.clear();
+
+    // Should this fail, so will the Save() that matters, and that one is reported.
+    if (!file)
+        static_cast<void>(Save());
+    if (text)
+        AddLines(*text);
+    else
+        Add(CActuatorRecord({.actuatorName = std::string(kDefaultActuatorName)}));
+    return !m_fileUnreadable;
+}
+
+void CActuatorList::AddLines(std::string_view text)
+{
+    while (!text.empty()) {
+        const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
+        text.remove_prefix(std::min(line.size() + 1, text.size()));
+        if (line.find_first_not_of(" \t") != std::string_view::npos)
+            Add(CActuatorRecord::FromLine(line));
+    }
+}
+
+bool CActuatorList::Save() const
+{
+    std::string text;
+    for (const CActuatorRecord& record : m_records)
+        text += record.ToLine();
+    return !m_fileUnreadable && ReplaceFile(Path(), text);
+}
+
+std::optional<int> CActuatorList::Find(const std::string& name, int selected) const
+{
+    if (selected >= 0 && selected < std::ssize(m_records) && m_records[selected].Name() == name)
+        return selected;
+    const auto [first, last] = std::equal_range(m_records.begin(), m_records.end(),
+                                                CActuatorRecord({.actuatorName = name}), InOrder);
+    if (first == last)
+        return std::nullopt;
+    const auto exact = std::ranges::find(first, last, name, &CActuatorRecord::Name);
+    return static_cast<int>((exact == last ? first : exact) - m_records.begin());
+}
+
+int CActuatorList::Add(CActuatorRecord record)
+{
+    const auto place = std::upper_bound(m_records.begin(), m_records.end(), record, InOrder);
+    const auto position = static_cast<int>(place - m_records.begin());
+    m_records.insert(place, std::move(record));
+    return position;
+}
+
+} // namespace zenthra
