@@ -1,0 +1,90 @@
+// Editing, and writing to the motors and to a file.
+
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/prompt.h"
+#include "setup_tool/parameters/browser/motor_browser.h"
+#include "setup_tool/parameters/motor/exchange.h"
+#include "setup_tool/parameters/motor/motor_writes.h"
+#include "setup_tool/resources/strings/parameters.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace zenthra {
+
+void CMotorBrowser::OnListDblClk(int position, int /*column*/)
+{
+    const Parameter parameter = m_shownParameters.at(position);
+    const std::optional<CText> entered =
+        parameter.IsCatalogued()
+            ? m_editor.AskCatalogued(parameter, ShownCatalog().Find(parameter.Name()),
+                                     m_shownRows[position].value, ShownMotor().Value(kPulseType))
+            : CParameterEditor::AskMotionValue(ShownSheet().EntryLabel(parameter),
+                                               ShownMotor().Value(parameter.id));
+    // A power-on may have emptied the view behind the dialog.
+    if (!entered || m_bAbortScan)
+        return;
+
+    if (ShownSheet().Enter(parameter, *entered))
+        m_form->m_apply->setEnabled(true);
+    // The row shows what will be written, which is not always what was typed.
+    ParameterRow& row = m_shownRows[position] = ShownSheet().Row(parameter);
+    if (row.value.IsEmpty())
+        row.value = *entered;
+    m_form->ShowRow(position, row);
+}
+
+void CMotorBrowser::OnBankEdited(int index, const CText& text)
+{
+    ShownMotor().ChangeProgram(m_shownPrograms, index, text);
+    m_form->m_apply->setEnabled(true);
+}
+
+void CMotorBrowser::OnApply()
+{
+    if (Confirms(FormatText("%s %d? ", LoadString(IDS_ASK_APPLY_MOTOR), m_nShownMotor)) && !m_bAbortScan)
+        ApplyToMotor(ShownMotor());
+}
+
+void CMotorBrowser::OnApplyAll()
+{
+    if (!Confirms(LoadString(IDS_ASK_APPLY_ALL)))
+        return;
+    for (auto& [motor, data] : m_read) {
+        if (!ApplyToMotor(data))
+            return;
+    }
+}
+
+bool CMotorBrowser::ApplyToMotor(CMotorData& data)
+{
+    if (!SendLines(m_link, PendingWrites(data, m_editor.Password(), std::ssize(m_scanned))))
+        return false;
+    data.ForgetChanges();
+    m_form->m_apply->setEnabled(false);
+    return true;
+}
+
+void CMotorBrowser::OfferToSaveChanges()
+{
+    const auto isChanged = [](const auto& entry) { return entry.second.HasChanges(); };
+    if (std::ranges::none_of(m_read, isChanged) || !Confirms(LoadString(IDS_ASK_SAVE_CHANGES)))
+        return;
+    for (auto& [motor, data] : m_read) {
+        if (data.HasChanges() && !ApplyToMotor(data))
+            return;
+    }
+}
+
+void CMotorBrowser::SaveToFile()
+{
+    const std::filesystem::path path = DataPath("KParam.dat");
+    if (ReplaceFile(path, ListAsText(m_shownRows)))
+        ShowMessage(LoadString(IDS_LIST_WRITTEN) + path.string());
+    else
+        ShowMessage(FormatString(IDS_LIST_NOT_WRITTEN, path.string()), {}, Icon::Warning);
+}
+
+} // namespace zenthra

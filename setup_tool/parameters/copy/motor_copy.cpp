@@ -1,0 +1,93 @@
+#include "setup_tool/parameters/copy/motor_copy.h"
+
+#include "platform/prompt.h"
+#include "setup_tool/parameters/motor/exchange.h"
+#include "setup_tool/parameters/motor/motor_reader.h"
+#include "setup_tool/parameters/motor/motor_scan.h"
+#include "setup_tool/parameters/motor/motor_writes.h"
+#include "setup_tool/resources/strings/parameters.h"
+#include "setup_tool/shell/link/comm_link.h"
+
+namespace zenthra {
+namespace {
+
+constexpr std::chrono::milliseconds kTimeToStore{5000};
+
+bool CanBeCopied(const CTableLayout& layout)
+{
+    constexpr int kMostPrograms = 31;
+    constexpr int kMostVariables = 19;
+    return layout.IsPlausible() && layout.m_sizeB <= kMostPrograms && layout.m_sizeL <= kMostPrograms &&
+           layout.m_sizeV <= kMostVariables;
+}
+
+} // namespace
+
+CMotorCopy::CMotorCopy(CCommLink& link, Generation generation, ShowStatus showStatus)
+    : m_link(link), m_generation(generation), m_showStatus(std::move(showStatus))
+{
+}
+
+void CMotorCopy::ReadSource(int motor)
+{
+    CTableLayout layout;
+    if (!ReadSizes(motor, layout))
+        return;
+    m_showStatus(FormatString(IDS_COPY_READING, motor));
+    m_source = ReadMotor(motor, layout);
+    m_showStatus(LoadString(m_source ? IDS_COPY_READY : IDS_COPY_CLICK_READ));
+}
+
+void CMotorCopy::CopyTo(int motor)
+{
+    if (!m_source || !ReadSizes(motor, m_destinationLayout))
+        return;
+    // The warning stays above the steps, which would replace it before anybody could read it.
+    const CText warning = m_destinationLayout.MatchesTablesOf(m_source->m_layout)
+                              ? CText()
+                              : LoadString(IDS_COPY_FIRMWARE_DIFFERS) + "\r\n";
+
+    m_showStatus(warning + FormatString(IDS_COPY_WRITING, motor));
+    if (!SendLines(m_link, CopyWrites(*m_source, motor))) {
+        m_showStatus(LoadString(IDS_COPY_READY));
+        return;
+    }
+    WaitUntilSent(m_link);
+    m_link.Pause(kTimeToStore);
+
+    m_showStatus(warning + FormatString(IDS_COPY_CHECKING, motor));
+    if (VerifyCopy(motor))
+        ShowMessage(LoadString(IDS_COPY_SUCCEEDED));
+    else
+        ShowMessage(LoadString(IDS_COPY_FAILED), {}, Icon::Warning);
+    m_showStatus(LoadString(IDS_COPY_POWER_OFF));
+}
+
+bool CMotorCopy::ReadSizes(int motor, CTableLayout& layout)
+{
+    CTableLayout reported = layout;
+    reported.ReadSizes(AskIdentification(m_link, motor));
+    if (!CanBeCopied(reported)) {
+        ShowMessage(FormatString(IDS_TABLES_TOO_LARGE, motor), {}, Icon::Warning);
+        return false;
+    }
+    layout = reported;
+    return true;
+}
+
+std::optional<CMotorData> CMotorCopy::ReadMotor(int motor, const CTableLayout& layout)
+{
+    CMotorReader reader(m_link, motor, layout, m_generation);
+    std::optional<CMotorData> data = reader.ReadForCopy();
+    if (!data)
+        ShowMessage(reader.Complaint(), {}, Icon::Warning);
+    return data;
+}
+
+bool CMotorCopy::VerifyCopy(int motor)
+{
+    const std::optional<CMotorData> destination = ReadMotor(motor, m_destinationLayout);
+    return destination && HoldsCopy(*destination, *m_source);
+}
+
+} // namespace zenthra

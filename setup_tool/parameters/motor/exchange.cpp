@@ -1,0 +1,57 @@
+#include "setup_tool/parameters/motor/exchange.h"
+
+#include "platform/message_queue.h"
+#include "platform/prompt.h"
+#include "setup_tool/resources/strings/parameters.h"
+#include "setup_tool/shell/link/comm_link.h"
+
+namespace zenthra {
+
+using namespace std::chrono_literals;
+
+CText Exchange(CCommLink& link, const CText& command, const CText& wait)
+{
+    CText reply;
+    std::int32_t value = 0;
+    link.SendAndCollect(command, wait, reply, value);
+    reply.Replace("\n", "");
+    reply.Replace("\r", "\r\n");
+    return reply;
+}
+
+CText ExchangeListing(CCommLink& link, const CText& command, const CText& wait,
+                      const std::function<bool(const CText&)>& isWhole)
+{
+    constexpr auto kSilence = 100ms;
+    // A motor that streams never falls silent.
+    constexpr int kLongestListing = 100'000;
+
+    CText listing = Exchange(link, command, wait);
+    const auto readMore = [&] {
+        const CText more = link.ReadReply();
+        listing += more;
+        return !more.IsEmpty();
+    };
+    while (!isWhole(listing) && listing.GetLength() < kLongestListing && PumpUntil(readMore, kSilence)) {
+    }
+    return listing;
+}
+
+bool SendLines(CCommLink& link, const std::vector<CText>& lines)
+{
+    if (link.m_bSendToMotor && !link.IsOpen()) {
+        ShowMessage(LoadString(IDS_NOT_WRITTEN_PORT_CLOSED), {}, Icon::Warning);
+        return false;
+    }
+    for (const CText& line : lines)
+        link.SendLine(line);
+    return true;
+}
+
+void WaitUntilSent(CCommLink& link)
+{
+    while (link.IsOpen() && link.m_pComm->Getm_QueForeCount() > 0)
+        link.Pause(10ms);
+}
+
+} // namespace zenthra

@@ -1,0 +1,152 @@
+#include "setup_tool/parameters/motor/motor_reader.h"
+
+#include "setup_tool/parameters/motor/exchange.h"
+#include "setup_tool/parameters/motor/replies.h"
+#include "setup_tool/resources/strings/parameters.h"
+
+#include <algorithm>
+
+namespace zenthra {
+namespace {
+
+constexpr std::pair<Table, const char*> kDumpCommands[] = {
+    {Table::K, "?87"}, {Table::P, "?91"},     {Table::S, "?92"}, {Table::A, "?93"},
+    {Table::T, "?94"}, {Table::Singles, "?"}, {Table::H, "%87"}, {Table::R, "?R"},
+    {Table::V, "?V"},  {Table::M, "?M"},      {Table::N, "?N"},
+};
+
+const char* DumpCommand(Table table)
+{
+    return std::ranges::find(kDumpCommands, table, &std::pair<Table, const char*>::first)->second;
+}
+
+/// The name of the dump's last value.
+CText DumpWait(Table table, const CMotorData& data)
+{
+    if (table == Table::H)
+        return "H7*";
+    return FormatText("%s.%d*", ValueId{table, data.m_layout.Size(table)}.Name(), data.m_nMotor);
+}
+
+/// With echo off there is nothing to drop.
+CText AfterEcho(CText reply, const CText& command)
+{
+    if (("\n" + reply).Contains("\n" + command + "\r\n"))
+        reply.SplitAt(command + "\r\n");
+    return reply;
+}
+
+} // namespace
+
+CMotorReader::CMotorReader(CCommLink& link, int motor, const CTableLayout& layout, Generation generation)
+    : m_link(link), m_data{.m_nMotor = motor, .m_generation = generation, .m_layout = layout}
+{
+}
+
+std::optional<CMotorData> CMotorReader::ReadForBrowser()
+{
+    using enum Table;
+    WaitUntilSent(m_link);
+    if (m_data.m_generation == Generation::Third)
+        return ResultIf(ReadTables({K}) && ReadAllMotionTables() && ReadTables({Singles, H}) &&
+                        ReadAllPrograms());
+    return ResultIf(ReadTables({K, P, S, A, T, Singles, H}) &&
+                    ReadPrograms(ProgramKind::Bank, m_data.m_layout.m_sizeB));
+}
+
+std::optional<CMotorData> CMotorReader::ReadForCopy()
+{
+    using enum Table;
+    m_bForCopy = true;
+    const bool third = m_data.m_generation == Generation::Third;
+    WaitUntilSent(m_link);
+    return ResultIf(ReadTables({K, P, S, A, T, Singles, H}) && (!third || ReadTables({R, V, M, N})) &&
+                    ReadPrograms(ProgramKind::Bank, m_data.m_layout.m_sizeB) &&
+                    (!third || ReadPrograms(ProgramKind::Ladder, m_data.m_layout.m_sizeL)));
+}
+
+CText CMotorReader::Complaint() const
+{
+    return FormatString(IDS_MOTOR_NOT_READ, m_data.m_nMotor, m_strLastCommand);
+}
+
+CText CMotorReader::Addressed(const CText& command)
+{
+    m_strLastCommand = FormatText("%s.%d", command, m_data.m_nMotor);
+    return m_strLastCommand;
+}
+
+std::optional<CMotorData> CMotorReader::ResultIf(bool complete)
+{
+    return complete ? std::optional(m_data) : std::nullopt;
+}
+
+bool CMotorReader::ReadTables(std::initializer_list<Table> tables)
+{
+    return std::ranges::all_of(tables, [this](Table table) {
+        return TakeValues(table, Exchange(m_link, Addressed(DumpCommand(table)), DumpWait(table, m_data)));
+    });
+}
+
+bool CMotorReader::ReadAllMotionTables()
+{
+    using enum Table;
+    const CText dump = Exchange(m_link, Addressed("?999"), "END*");
+    return std::ranges::all_of(std::initializer_list{P, S, A, T, R, V, M, N},
+                               [&](Table table) { return TakeValues(table, dump); });
+}
+
+bool CMotorReader::TakeValues(Table table, const CText& dump)
+{
+    std::vector<CText> values = DumpedValues(dump, LetterOf(ValueId{table, 1}.Kind()));
+    values.resize(std::min<std::size_t>(values.size(), m_data.m_layout.Size(table)));
+    int entry = 0;
+    for (const CText& value : values)
+        m_data.m_values[{table, ++entry}] = value.ToLong();
+    if (table == Table::V)
+        m_data.m_variables = values;
+    return entry >= ValuesNeeded(table);
+}
+
+int CMotorReader::ValuesNeeded(Table table) const
+{
+    constexpr int kSinglesOfEarlierFirmware = 3;
+    const CTableLayout& layout = m_data.m_layout;
+    const int size = layout.Size(table);
+    if (table == Table::K)
+        return layout.m_bReported ? size : CTableLayout::kFewestK;
+    if (m_bForCopy && table == Table::Singles && m_data.m_generation == Generation::Earlier)
+        return kSinglesOfEarlierFirmware;
+    if (m_bForCopy && layout.m_bReported)
+        return size;
+    return table <= Table::T ? std::min(size, 1) : 0;
+}
+
+bool CMotorReader::ReadPrograms(ProgramKind kind, int count)
+{
+    const CText end = ListingEnd(m_data.m_nMotor);
+    const auto isWhole = [&](const CText& listing) { return listing.Contains(end + '\r'); };
+    for (int number = 1; number <= count; ++number) {
+        const CText command = Addressed(FormatText(kind == ProgramKind::Bank ? "?%d" : "?L%d", number));
+        const CText listing = AfterEcho(ExchangeListing(m_link, command, end, isWhole), command);
+        if (!isWhole(listing))
+            return false;
+        // Only some listings bring their header along.
+        const CText header = ProgramHeader(kind, number, m_data.m_nMotor, m_data.m_generation) + "\r\n";
+        m_data.ProgramsOf(kind).texts.push_back(listing.StartsWith(header) ? listing : header + listing);
+    }
+    return true;
+}
+
+bool CMotorReader::ReadAllPrograms()
+{
+    CText listing = ExchangeListing(m_link, Addressed("?1000"), "END*", HasBothTotals);
+    listing.TrimRight();
+    if (!HasBothTotals(listing) && !listing.EndsWith("END"))
+        return false;
+    for (const ProgramKind kind : {ProgramKind::Bank, ProgramKind::Ladder})
+        m_data.ProgramsOf(kind).texts = SplitListing(listing, kind, m_data.m_layout.m_sizeB, m_data.m_nMotor);
+    return true;
+}
+
+} // namespace zenthra

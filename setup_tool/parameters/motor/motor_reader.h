@@ -1,0 +1,43 @@
+#pragma once
+
+#include "setup_tool/parameters/motor/motor_data.h"
+
+#include <optional>
+
+namespace zenthra {
+
+class CCommLink;
+
+/// Reads one motor, once. It gives up at the first reply that is needed and is missing, since whatever stood in
+/// for it could be written back. GUI thread; the exchanges pump.
+class CMotorReader {
+public:
+    CMotorReader(CCommLink& link, int motor, const CTableLayout& layout, Generation generation);
+
+    /// In as few exchanges as the firmware allows.
+    std::optional<CMotorData> ReadForBrowser();
+    /// Table by table. A copy writes every value, so each table must be as long as the motor said it was.
+    std::optional<CMotorData> ReadForCopy();
+
+    /// For the user, after a failure.
+    CText Complaint() const;
+
+private:
+    CText Addressed(const CText& command);
+    std::optional<CMotorData> ResultIf(bool complete);
+
+    bool ReadTables(std::initializer_list<Table> tables);
+    bool ReadAllMotionTables();
+    bool TakeValues(Table table, const CText& dump);
+    int ValuesNeeded(Table table) const;
+
+    bool ReadPrograms(ProgramKind kind, int count);
+    bool ReadAllPrograms();
+
+    CCommLink& m_link;
+    CMotorData m_data;
+    bool m_bForCopy = false;
+    CText m_strLastCommand;
+};
+
+} // namespace zenthra

@@ -1,0 +1,132 @@
+#include "setup_tool/parameters/motor/motor_writes.h"
+
+#include "setup_tool/parameters/motor/replies.h"
+
+#include <algorithm>
+
+namespace zenthra {
+namespace {
+
+CText SettingLine(ValueId id, int motor, std::int32_t value)
+{
+    return FormatText("%s.%d=%d\r\n", id.Name(), motor, value);
+}
+
+CText SelectLine(int motor)
+{
+    return FormatText(".%d", motor);
+}
+
+CText StoreLine(int motor)
+{
+    return FormatText("$.%d", motor);
+}
+
+void AddChangedPrograms(const CMotorData& data, std::vector<CText>& lines)
+{
+    for (std::size_t index = 0; index < data.m_banks.texts.size(); ++index) {
+        for (const Programs* programs : {&data.m_banks, &data.m_ladders}) {
+            if (programs->changed)
+                lines.push_back(programs->texts.at(index));
+        }
+    }
+}
+
+void AddCopiedPrograms(ProgramKind kind, const Programs& programs, int destination, Generation generation,
+                       std::vector<CText>& lines)
+{
+    int number = 0;
+    for (const CText& program : programs.texts) {
+        const CText steps = ProgramSteps(program);
+        lines.push_back(ProgramHeader(kind, ++number, destination, generation) + "\r\n" +
+                        (steps.IsEmpty() ? steps : steps + "\r\n") + ListingEnd(destination));
+    }
+    lines.emplace_back("END\r");
+}
+
+std::vector<ValueId> CopiedValues(const CMotorData& source)
+{
+    std::vector<ValueId> copied;
+    for (const Table table : kTables) {
+        for (ValueId id{table, 1}; source.m_layout.Holds(id); ++id.entry) {
+            if (table != Table::V && !id.IsProtected() && HasTable(source.m_generation, id.Kind()))
+                copied.push_back(id);
+        }
+    }
+    return copied;
+}
+
+/// The link sends everything in capitals.
+bool SameOnWire(CText left, CText right)
+{
+    left.MakeUpper();
+    right.MakeUpper();
+    return left == right;
+}
+
+/// The destination may have more of them than the source.
+template <class Same>
+bool BeginsWithAll(const std::vector<CText>& destination, const std::vector<CText>& source, Same same)
+{
+    return std::ranges::mismatch(source, destination, same).in1 == source.end();
+}
+
+} // namespace
+
+std::vector<CText> PendingWrites(const CMotorData& data, const CText& password, int motorsOnLink)
+{
+    const int motor = data.m_nMotor;
+    std::vector<CText> lines;
+    if (!password.IsEmpty())
+        lines.push_back(FormatText("w.%d=%s", motor, password));
+    // Earlier banks carry no motor number, and would go to whichever motor was addressed last.
+    else if (data.m_generation == Generation::Earlier && data.m_banks.changed && motorsOnLink > 1)
+        lines.push_back(SelectLine(motor));
+
+    AddChangedPrograms(data, lines);
+    if (data.m_generation == Generation::Third)
+        lines.emplace_back("End\r\n");
+
+    bool store = data.m_banks.changed || data.m_ladders.changed;
+    for (const ValueId id : data.m_changed) {
+        if (id.IsProtected() ? password.IsEmpty() : !HasTable(data.m_generation, id.Kind()))
+            continue;
+        lines.push_back(SettingLine(id, motor, data.Value(id)));
+        store = store || !id.IsProtected();
+    }
+    if (store)
+        lines.push_back(StoreLine(motor));
+    return lines;
+}
+
+std::vector<CText> CopyWrites(const CMotorData& source, int destination)
+{
+    std::vector<CText> lines{SelectLine(destination)};
+    AddCopiedPrograms(ProgramKind::Bank, source.m_banks, destination, source.m_generation, lines);
+    if (source.m_generation == Generation::Third)
+        AddCopiedPrograms(ProgramKind::Ladder, source.m_ladders, destination, source.m_generation, lines);
+
+    for (const ValueId id : CopiedValues(source))
+        lines.push_back(SettingLine(id, destination, source.Value(id)));
+    int number = 0;
+    for (const CText& variable : source.m_variables)
+        lines.push_back(FormatText("V%d.%d=%s", ++number, destination, variable));
+
+    lines.push_back(StoreLine(destination));
+    lines.emplace_back("w=0");
+    return lines;
+}
+
+bool HoldsCopy(const CMotorData& destination, const CMotorData& source)
+{
+    const auto sameValue = [&](ValueId id) { return destination.Value(id) == source.Value(id); };
+    const auto sameProgram = [](const CText& left, const CText& right) {
+        return SameOnWire(ProgramSteps(left), ProgramSteps(right));
+    };
+    return std::ranges::all_of(CopiedValues(source), sameValue) &&
+           BeginsWithAll(destination.m_banks.texts, source.m_banks.texts, sameProgram) &&
+           BeginsWithAll(destination.m_ladders.texts, source.m_ladders.texts, sameProgram) &&
+           BeginsWithAll(destination.m_variables, source.m_variables, SameOnWire);
+}
+
+} // namespace zenthra

@@ -1,0 +1,91 @@
+#include "setup_tool/parameters/motor/replies.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace zenthra {
+namespace {
+
+constexpr std::string_view kTotal = "- Total";
+
+bool IsWordCharacter(char ch)
+{
+    return std::isalnum(static_cast<unsigned char>(ch)) != 0;
+}
+
+/// Where a header stands as a word of its own, and not as a piece of a step; else the end of the text.
+int FindHeader(const CText& text, const CText& header)
+{
+    for (int at = text.Find(header); at >= 0; at = text.Find(header, at + 1)) {
+        if (!IsWordCharacter(text[at - 1]) && !IsWordCharacter(text[at + header.GetLength()]))
+            return at;
+    }
+    return text.GetLength();
+}
+
+} // namespace
+
+std::vector<CText> DumpedValues(CText dump, char letter)
+{
+    const std::size_t lastSeparator = dump.Str().find_last_of(",\r");
+    dump = dump.Left(lastSeparator == std::string::npos ? 0 : static_cast<int>(lastSeparator));
+    dump.SplitAt(letter);
+
+    std::vector<CText> values;
+    while (dump.Contains('=')) {
+        values.push_back(dump.ExtractField("="));
+        values.back().Trim();
+    }
+    return values;
+}
+
+CText ListingEnd(int motor)
+{
+    return FormatText("AA.%d", motor);
+}
+
+CText ProgramSteps(CText program)
+{
+    program.SplitAt("\r\n");
+    const std::size_t end = ("\n" + program).Str().rfind("\nAA.");
+    if (end != std::string::npos)
+        program = program.Left(static_cast<int>(end));
+    program.Trim();
+    return program;
+}
+
+bool HasBothTotals(CText listing)
+{
+    listing.SplitAt(kTotal);
+    listing.SplitAt(kTotal);
+    return listing.Contains("END");
+}
+
+std::vector<CText> SplitListing(CText listing, ProgramKind kind, int count, int motor)
+{
+    if (kind == ProgramKind::Ladder)
+        listing.SplitAt("steps -");
+    const CText part = listing.SplitAt(kTotal);
+
+    // The motor may list more programs than are wanted, and the next of them ends the last one.
+    std::vector<CText> headers;
+    std::vector<int> starts;
+    for (int number = 1; number <= CTableLayout::kMostBanks; ++number) {
+        headers.push_back(ProgramHeader(kind, number, motor, Generation::Third));
+        starts.push_back(FindHeader(part, headers.back()));
+    }
+
+    std::vector<CText> programs;
+    for (int index = 0; index < count; ++index) {
+        const int first = starts[index] + headers[index].GetLength();
+        int end = part.GetLength();
+        for (const int start : starts)
+            end = start >= first ? std::min(end, start) : end;
+        CText steps = part.Mid(first, end - first);
+        steps.Trim();
+        programs.push_back(headers[index] + "\r\n" + steps);
+    }
+    return programs;
+}
+
+} // namespace zenthra

@@ -1,0 +1,95 @@
+#include "setup_tool/parameters/motor/table_layout.h"
+
+#include <algorithm>
+
+namespace zenthra {
+namespace {
+
+struct ReportedSize {
+    const char* key;
+    int CTableLayout::*size;
+};
+
+/// In the order of the reply.
+constexpr ReportedSize kReportedSizes[] = {
+    {"K=", &CTableLayout::m_sizeK},   {"P=", &CTableLayout::m_sizeP},     {"S=", &CTableLayout::m_sizeS},
+    {"A=", &CTableLayout::m_sizeA},   {"T=", &CTableLayout::m_sizeT},     {"B=", &CTableLayout::m_sizeB},
+    {"In=", &CTableLayout::m_sizeIn}, {"Out=", &CTableLayout::m_sizeOut}, {"L=", &CTableLayout::m_sizeL},
+    {"N=", &CTableLayout::m_sizeN},   {"M=", &CTableLayout::m_sizeM},     {"R=", &CTableLayout::m_sizeR},
+    {"V=", &CTableLayout::m_sizeV},   {"HK=", &CTableLayout::m_sizeHK},
+};
+
+} // namespace
+
+char LetterOf(Table table)
+{
+    return "KPSATH MNRV"[static_cast<int>(table)];
+}
+
+ValueId ValueId::Single(Table kind)
+{
+    return {Table::Singles, static_cast<int>(std::ranges::find(kSingles, kind) - kSingles) + 1};
+}
+
+CText ValueId::Name() const
+{
+    if (table == Table::Singles)
+        return CText(LetterOf(Kind()));
+    return FormatText("%c%d", LetterOf(table), table == Table::H ? entry - 1 : entry);
+}
+
+bool ValueId::IsProtected() const
+{
+    constexpr int kFirstUserParameter = 20;
+    return table == Table::K && entry < kFirstUserParameter;
+}
+
+int CTableLayout::Size(Table table) const
+{
+    switch (table) {
+    case Table::K: return m_sizeK;
+    case Table::P: return m_sizeP;
+    case Table::S: return m_sizeS;
+    case Table::A: return m_sizeA;
+    case Table::T: return m_sizeT;
+    case Table::H: return m_sizeHK;
+    case Table::Singles: return std::ssize(kSingles);
+    case Table::M: return m_sizeM;
+    case Table::N: return m_sizeN;
+    case Table::R: return m_sizeR;
+    case Table::V: return m_sizeV;
+    }
+    return 0;
+}
+
+void CTableLayout::ReadSizes(CText reply)
+{
+    if (!reply.Contains("HK"))
+        return;
+    for (const ReportedSize& reported : kReportedSizes)
+        this->*reported.size = reply.ExtractValue(reported.key).ToLong();
+    m_bReported = true;
+}
+
+bool CTableLayout::IsPlausible() const
+{
+    constexpr int kMostValues = 1999;
+    const auto negative = [this](const ReportedSize& reported) { return this->*reported.size < 0; };
+    return std::ranges::none_of(kReportedSizes, negative) && Total() <= kMostValues && m_sizeB <= kMostBanks;
+}
+
+bool CTableLayout::MatchesTablesOf(const CTableLayout& other) const
+{
+    return m_sizeK == other.m_sizeK && m_sizeP == other.m_sizeP && m_sizeS == other.m_sizeS &&
+           m_sizeA == other.m_sizeA && m_sizeT == other.m_sizeT && Total() == other.Total();
+}
+
+std::int64_t CTableLayout::Total() const
+{
+    std::int64_t total = 0;
+    for (const Table table : kTables)
+        total += Size(table);
+    return total;
+}
+
+} // namespace zenthra
