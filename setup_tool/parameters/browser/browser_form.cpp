@@ -41,8 +41,9 @@ public:
 } // namespace
 
 CBrowserForm::CBrowserForm(QWidget* parent)
-    : QWidget(parent), m_tree(Named<QTreeWidget>("tree", this)), m_pages(Named<QStackedWidget>("pages", this)),
-      m_list(Named<QTableWidget>("list", this)), m_banks(Named<CBankGrid>("banks", this)),
+    : QWidget(parent), m_tree(Named<QTreeWidget>("tree", this)),
+      m_pages(Named<QStackedWidget>("pages", this)), m_list(Named<QTableWidget>("list", this)),
+      m_banks(Named<CBankGrid>("banks", this)),
       m_nextBanks(Named<QPushButton>("nextBanks", Caption("parameters", "Next 15 Banks"), this)),
       m_saveToFile(Named<QPushButton>("saveToFile", Caption("parameters", "Save To File"), this)),
       m_applyAll(Named<QPushButton>("applyAll", Caption("parameters", "Apply All"), this)),

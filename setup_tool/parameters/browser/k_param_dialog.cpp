@@ -40,7 +40,8 @@ QLineEdit* NewFact(const char* name, const CText& text)
 
 CKParamDlg::CKParamDlg(CText name, CKParamInfo info, const CText& value, std::int32_t pulseType)
     : m_strName(std::move(name)), m_info(std::move(info)),
-      m_value(Named<QLineEdit>("value", ToQString(value), this)), m_options(Named<QListWidget>("options", this))
+      m_value(Named<QLineEdit>("value", ToQString(value), this)),
+      m_options(Named<QListWidget>("options", this))
 {
     setObjectName("kParamDialog");
     setWindowTitle(Caption("parameters", "K Param Setting Window"));

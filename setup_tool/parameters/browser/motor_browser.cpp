@@ -138,12 +138,12 @@ bool CMotorBrowser::ReadMotor(int motor)
     WhileExchanging([this, motor] {
         m_frame.SetMessageText(LoadString(IDS_READING_MOTOR));
         CMotorReader reader(m_link, motor, m_scanned.at(motor - 1).layout, Conditions().generation);
-        std::optional<CMotorData> data = reader.ReadForBrowser();
+        std::optional<CMotorData> held = reader.ReadForBrowser();
         m_frame.SetMessageText(LoadString(IDS_BROWSER_READY));
         if (m_bAbortScan)
             return;
-        if (data)
-            m_read[motor] = std::move(*data);
+        if (held)
+            m_read[motor] = std::move(*held);
         else
             ShowMessage(reader.Complaint(), {}, Icon::Warning);
     });

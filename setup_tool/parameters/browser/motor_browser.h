@@ -43,7 +43,7 @@ private:
     void OnBankEdited(int index, const CText& text);
     void OnApply();
     void OnApplyAll();
-    bool ApplyToMotor(CMotorData& data);
+    bool ApplyToMotor(CMotorData& held);
     void OfferToSaveChanges();
     void SaveToFile();
 

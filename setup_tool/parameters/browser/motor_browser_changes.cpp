@@ -52,17 +52,17 @@ void CMotorBrowser::OnApplyAll()
 {
     if (!Confirms(LoadString(IDS_ASK_APPLY_ALL)))
         return;
-    for (auto& [motor, data] : m_read) {
-        if (!ApplyToMotor(data))
+    for (auto& [motor, held] : m_read) {
+        if (!ApplyToMotor(held))
             return;
     }
 }
 
-bool CMotorBrowser::ApplyToMotor(CMotorData& data)
+bool CMotorBrowser::ApplyToMotor(CMotorData& held)
 {
-    if (!SendLines(m_link, PendingWrites(data, m_editor.Password(), std::ssize(m_scanned))))
+    if (!SendLines(m_link, PendingWrites(held, m_editor.Password(), std::ssize(m_scanned))))
         return false;
-    data.ForgetChanges();
+    held.ForgetChanges();
     m_form->m_apply->setEnabled(false);
     return true;
 }
@@ -72,8 +72,8 @@ void CMotorBrowser::OfferToSaveChanges()
     const auto isChanged = [](const auto& entry) { return entry.second.HasChanges(); };
     if (std::ranges::none_of(m_read, isChanged) || !Confirms(LoadString(IDS_ASK_SAVE_CHANGES)))
         return;
-    for (auto& [motor, data] : m_read) {
-        if (data.HasChanges() && !ApplyToMotor(data))
+    for (auto& [motor, held] : m_read) {
+        if (held.HasChanges() && !ApplyToMotor(held))
             return;
     }
 }

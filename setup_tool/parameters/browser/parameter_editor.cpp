@@ -47,7 +47,8 @@ std::optional<CText> CParameterEditor::AskMotionValue(const CText& label, std::i
 void CParameterEditor::AskPassword(ValueId id)
 {
     constexpr int kFirstAgentParameter = 15;
-    if (!Confirms(LoadString(id.entry < kFirstAgentParameter ? IDS_ASK_MOTOR_PASSWORD : IDS_ASK_AGENT_PASSWORD)))
+    if (!Confirms(
+            LoadString(id.entry < kFirstAgentParameter ? IDS_ASK_MOTOR_PASSWORD : IDS_ASK_AGENT_PASSWORD)))
         return;
     CPasswordDlg dialog;
     if (IsAcceptedUndisturbed(dialog))

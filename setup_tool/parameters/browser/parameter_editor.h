@@ -13,8 +13,8 @@ bool Confirms(const CText& question);
 class CParameterEditor {
 public:
     // Each gives what the user entered, or nothing after Cancel.
-    std::optional<CText> AskCatalogued(const Parameter& parameter, const CKParamInfo& info, const CText& shown,
-                                       std::int32_t pulseType);
+    std::optional<CText> AskCatalogued(const Parameter& parameter, const CKParamInfo& info,
+                                       const CText& shown, std::int32_t pulseType);
     static std::optional<CText> AskMotionValue(const CText& label, std::int32_t value);
 
     /// One for all motors, empty until it is typed. Only a motor can tell whether it is right.

@@ -21,27 +21,117 @@ private:
 };
 
 constexpr CWording kSpeedUnits[] = {"0:100", "1:10", "2:1"};
-constexpr CWording kResolutionOptions[] = {"0:200", "1:400", "2:500", "3:1000", "4:2000", "5:2500", "6:5000", "7:10000", "8:25000", "", "10:50000", "11:300", "12:400", "13:600", "14:800", "15:1200", "16:1500", "17:3000", "18:4000", "19:6000", "20:8000", "21:12000", "22:R=50000, S=1 pps",};
+constexpr CWording kResolutionOptions[] = {
+    "0:200",
+    "1:400",
+    "2:500",
+    "3:1000",
+    "4:2000",
+    "5:2500",
+    "6:5000",
+    "7:10000",
+    "8:25000",
+    "",
+    "10:50000",
+    "11:300",
+    "12:400",
+    "13:600",
+    "14:800",
+    "15:1200",
+    "16:1500",
+    "17:3000",
+    "18:4000",
+    "19:6000",
+    "20:8000",
+    "21:12000",
+    "22:R=50000, S=1 pps",
+};
 constexpr CWording kOffsetUnits[] = {"0: 100 pulse", "1: 1 pulse", "2: 10 pulse"};
 constexpr CWording kBaudRates[] = {"0:38.4", "1:9.6", "2:19.2", "3:57.6"};
 constexpr CWording kLoopExplanations[] = {IDS_K_FULL_CLOSED_LOOP, IDS_K_ANGLE_TOLERANCE};
-constexpr CWording kStatusReports[] = {IDS_K_POLLING, IDS_K_REPORT_ALARMS, IDS_K_REPORT_INPUTS, IDS_K_REPORT_OUTPUTS, IDS_K_REPORT_ALL, "8:Event Driven8 --- Start, Pause, Stop, Enable, Disable",};
+constexpr CWording kStatusReports[] = {
+    IDS_K_POLLING,        IDS_K_REPORT_ALARMS, IDS_K_REPORT_INPUTS,
+    IDS_K_REPORT_OUTPUTS, IDS_K_REPORT_ALL,    "8:Event Driven8 --- Start, Pause, Stop, Enable, Disable",
+};
 constexpr CWording kInputLogics[] = {"0:TRUE", "1:FALSE"};
 constexpr CWording kOutputLogics[] = {IDS_K_NORMALLY_OPEN, IDS_K_NORMALLY_CLOSED};
-constexpr CWording kOutputFunctions[] = {IDS_K_COMMAND_OUTPUT, IDS_K_IN_POSITION, IDS_K_ALARM, IDS_K_GENERAL_OUTPUT_1, IDS_K_GENERAL_OUTPUT_2, IDS_K_ANALOG_OUTPUT, "6:Activate Homing Complete Signal", IDS_K_TIMED_PULSES, "8:Motor Free", "9:Activate Output Upon Reaching Torque Limit",};
-constexpr CWording kAnalogOutputs[] = {IDS_K_TARGET_POSITION, IDS_K_TARGET_POSITION_8, IDS_K_POSITION, IDS_K_POSITION_8, "4:Current Position", "5:Current Position * 8", IDS_K_VELOCITY, IDS_K_VELOCITY_8, IDS_K_TORQUE, IDS_K_TORQUE_8,};
+constexpr CWording kOutputFunctions[] = {
+    IDS_K_COMMAND_OUTPUT,
+    IDS_K_IN_POSITION,
+    IDS_K_ALARM,
+    IDS_K_GENERAL_OUTPUT_1,
+    IDS_K_GENERAL_OUTPUT_2,
+    IDS_K_ANALOG_OUTPUT,
+    "6:Activate Homing Complete Signal",
+    IDS_K_TIMED_PULSES,
+    "8:Motor Free",
+    "9:Activate Output Upon Reaching Torque Limit",
+};
+constexpr CWording kAnalogOutputs[] = {
+    IDS_K_TARGET_POSITION, IDS_K_TARGET_POSITION_8,  IDS_K_POSITION, IDS_K_POSITION_8,
+    "4:Current Position",  "5:Current Position * 8", IDS_K_VELOCITY, IDS_K_VELOCITY_8,
+    IDS_K_TORQUE,          IDS_K_TORQUE_8,
+};
 constexpr CWording kPulseTypes[] = {IDS_K_CW_CCW, IDS_K_STEP_DIRECTION, IDS_K_ENABLE_BANKS};
 constexpr CWording kAnalogInterfaces[] = {IDS_K_SPEED_CONTROL, IDS_K_POSITION_CONTROL};
 constexpr CWording kOriginDirections[] = {"0:CW", "1:CCW"};
-constexpr CWording kOriginMethods[] = {IDS_K_STOPPER, IDS_K_STOPPER_AUTOMATIC, IDS_K_ORIGIN_SWITCH, IDS_K_ORIGIN_SWITCH_AUTOMATIC, "4: Origin Switch, No Electric Offset", "5: Origin Switch(Automatic), No Electric Offset",};
-constexpr CWording kPositionSensors[] = {"0:Use Internal Position Sensor", "1:Use External Position Sensor (A Phase)", "2:Use External Position Sensor (A & B Phases)"};
-constexpr CWording kAnalogFunctions[] = {"0:No Analog Function", "1:Input 4 Varies S0", "2:Input 4 Varies P0", "3:Input 4 Varies S13", "4:Input 4 Varies P24", "7:Input 4 Varies Speed Range", "8:Input 4 Varies Target Position Range", "9:Mimics the V-Type Motor Setting",};
-constexpr CWording kSlaveBaudRates[] = {"0:38.4", "1:9.6", "2:19.2", "3:57.6", "4:76.8", "5:130", "6:173", "7:515",};
-constexpr CWording kStreams[] = {"0:No Action", "1:Target Speed", "2:Real Position", "3:Real Speed", "4:iq", "5:Real Position (No Scaling)", "6:Real Speed (No Scaling)", "80:Torque Measurement",};
-constexpr CWording kSCurves[] = {"0:S Curve with Passing Through Fixed Points", "1:S Curve without Passing Through Fixed Points"};
-constexpr CWording kLevelFunctions[] = {IDS_K_NO_ACTION, IDS_K_GENERAL_INPUT, IDS_K_ORIGIN_SENSOR, IDS_K_FEED_CW, IDS_K_FEED_CCW, IDS_K_INDEX_SIGNAL, "6:Execute Bank1 When Power On", "7:Emergency Stop", "8:Full Stop",};
-constexpr CWording kRisingEdgeFunctions[] = {IDS_K_NO_ACTION, IDS_K_ALARM_RESET, IDS_K_MOTOR_FREE, IDS_K_RESET_COUNTER, IDS_K_NEXT_STEP, IDS_K_PREVIOUS_STEP, IDS_K_RUN_BANK_1, IDS_K_GO_ORIGIN, IDS_K_JOG_CW, IDS_K_JOG_CCW, IDS_K_RUN_BANK_2, IDS_K_RUN_BANK_3,};
-constexpr CWording kFallingEdgeFunctions[] = {IDS_K_NO_ACTION, IDS_K_ALARM_RESET, IDS_K_MOTOR_ENABLE, IDS_K_RESET_COUNTER, IDS_K_NEXT_STEP, IDS_K_PREVIOUS_STEP, IDS_K_RUN_BANK_1, IDS_K_GO_ORIGIN, IDS_K_JOG_CW, IDS_K_JOG_CCW, IDS_K_RUN_BANK_2, IDS_K_RUN_BANK_3,};
+constexpr CWording kOriginMethods[] = {
+    IDS_K_STOPPER,
+    IDS_K_STOPPER_AUTOMATIC,
+    IDS_K_ORIGIN_SWITCH,
+    IDS_K_ORIGIN_SWITCH_AUTOMATIC,
+    "4: Origin Switch, No Electric Offset",
+    "5: Origin Switch(Automatic), No Electric Offset",
+};
+constexpr CWording kPositionSensors[] = {"0:Use Internal Position Sensor",
+                                         "1:Use External Position Sensor (A Phase)",
+                                         "2:Use External Position Sensor (A & B Phases)"};
+constexpr CWording kAnalogFunctions[] = {
+    "0:No Analog Function",
+    "1:Input 4 Varies S0",
+    "2:Input 4 Varies P0",
+    "3:Input 4 Varies S13",
+    "4:Input 4 Varies P24",
+    "7:Input 4 Varies Speed Range",
+    "8:Input 4 Varies Target Position Range",
+    "9:Mimics the V-Type Motor Setting",
+};
+constexpr CWording kSlaveBaudRates[] = {
+    "0:38.4", "1:9.6", "2:19.2", "3:57.6", "4:76.8", "5:130", "6:173", "7:515",
+};
+constexpr CWording kStreams[] = {
+    "0:No Action",
+    "1:Target Speed",
+    "2:Real Position",
+    "3:Real Speed",
+    "4:iq",
+    "5:Real Position (No Scaling)",
+    "6:Real Speed (No Scaling)",
+    "80:Torque Measurement",
+};
+constexpr CWording kSCurves[] = {"0:S Curve with Passing Through Fixed Points",
+                                 "1:S Curve without Passing Through Fixed Points"};
+constexpr CWording kLevelFunctions[] = {
+    IDS_K_NO_ACTION,
+    IDS_K_GENERAL_INPUT,
+    IDS_K_ORIGIN_SENSOR,
+    IDS_K_FEED_CW,
+    IDS_K_FEED_CCW,
+    IDS_K_INDEX_SIGNAL,
+    "6:Execute Bank1 When Power On",
+    "7:Emergency Stop",
+    "8:Full Stop",
+};
+constexpr CWording kRisingEdgeFunctions[] = {
+    IDS_K_NO_ACTION, IDS_K_ALARM_RESET,   IDS_K_MOTOR_FREE, IDS_K_RESET_COUNTER,
+    IDS_K_NEXT_STEP, IDS_K_PREVIOUS_STEP, IDS_K_RUN_BANK_1, IDS_K_GO_ORIGIN,
+    IDS_K_JOG_CW,    IDS_K_JOG_CCW,       IDS_K_RUN_BANK_2, IDS_K_RUN_BANK_3,
+};
+constexpr CWording kFallingEdgeFunctions[] = {
+    IDS_K_NO_ACTION, IDS_K_ALARM_RESET,   IDS_K_MOTOR_ENABLE, IDS_K_RESET_COUNTER,
+    IDS_K_NEXT_STEP, IDS_K_PREVIOUS_STEP, IDS_K_RUN_BANK_1,   IDS_K_GO_ORIGIN,
+    IDS_K_JOG_CW,    IDS_K_JOG_CCW,       IDS_K_RUN_BANK_2,   IDS_K_RUN_BANK_3,
+};
 
 struct BuiltInRecord {
     int number;

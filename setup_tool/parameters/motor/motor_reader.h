@@ -8,8 +8,8 @@ namespace zenthra {
 
 class CCommLink;
 
-/// Reads one motor, once. It gives up at the first reply that is needed and is missing, since whatever stood in
-/// for it could be written back. GUI thread; the exchanges pump.
+/// Reads one motor, once. It gives up at the first reply that is needed and is missing, since whatever stood
+/// in for it could be written back. GUI thread; the exchanges pump.
 class CMotorReader {
 public:
     CMotorReader(CCommLink& link, int motor, const CTableLayout& layout, Generation generation);

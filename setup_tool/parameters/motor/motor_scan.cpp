@@ -27,8 +27,8 @@ Firmware ReportedFirmware(CText reply, const ScanContext& context)
     const CText version = reply.ExtractValue("SV=");
     if (context.vendorVersions.Contains(version))
         return {CatalogKind::BuiltIn, version};
-    const bool ownFile =
-        std::ranges::any_of(kVersionsWithOwnFile, [&](std::string_view own) { return version.Contains(own); });
+    const bool ownFile = std::ranges::any_of(kVersionsWithOwnFile,
+                                             [&](std::string_view own) { return version.Contains(own); });
     return {CatalogKind::File, ownFile ? version : VersionSeries(version)};
 }
 

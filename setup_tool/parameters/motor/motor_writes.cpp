@@ -80,7 +80,7 @@ std::vector<CText> PendingWrites(const CMotorData& data, const CText& password, 
     if (!password.IsEmpty())
         lines.push_back(FormatText("w.%d=%s", motor, password));
     // Earlier banks carry no motor number, and would go to whichever motor was addressed last.
-    else if (data.m_generation == Generation::Earlier && data.m_banks.changed && motorsOnLink > 1)
+    else if (data.m_generation == Generation::Earlier && data.m_banks.changed && motorsOnLink != 1)
         lines.push_back(SelectLine(motor));
 
     AddChangedPrograms(data, lines);

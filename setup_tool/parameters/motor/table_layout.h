@@ -9,7 +9,7 @@ namespace zenthra {
 /// A motor's tables, in the order in which they are written.
 enum class Table { K, P, S, A, T, H, Singles, M, N, R, V };
 
-inline constexpr Table kTables[] = {Table::K, Table::P,       Table::S, Table::A, Table::T, Table::H,
+inline constexpr Table kTables[] = {Table::K,       Table::P, Table::S, Table::A, Table::T, Table::H,
                                     Table::Singles, Table::M, Table::N, Table::R, Table::V};
 
 /// The values of a direct move, "P." to "R.", in the order of their dump.

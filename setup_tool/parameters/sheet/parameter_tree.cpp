@@ -123,8 +123,8 @@ constexpr int kOpenOnVendorMotor[] = {2, 13, 14, 16, 19};
 constexpr int kHinfGains = 8;
 
 constexpr std::pair<Group, Table> kTableGroups[] = {
-    {Group::Position, Table::P}, {Group::Speed, Table::S},  {Group::Acceleration, Table::A},
-    {Group::TimeDelay, Table::T}, {Group::Radius, Table::R}, {Group::Center, Table::N},
+    {Group::Position, Table::P},    {Group::Speed, Table::S},  {Group::Acceleration, Table::A},
+    {Group::TimeDelay, Table::T},   {Group::Radius, Table::R}, {Group::Center, Table::N},
     {Group::TorqueLimit, Table::M},
 };
 

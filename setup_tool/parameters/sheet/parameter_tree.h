@@ -26,7 +26,8 @@ struct TreeNode {
 std::vector<TreeNode> TreeOfMotor(int motor, const TreeConditions& conditions);
 
 /// The rows of a group, less those of values that the motor does not have.
-std::vector<Parameter> ParametersOf(Group group, const CTableLayout& layout, const TreeConditions& conditions);
+std::vector<Parameter> ParametersOf(Group group, const CTableLayout& layout,
+                                    const TreeConditions& conditions);
 
 /// Nothing for a group that shows rows.
 std::optional<ProgramKind> ProgramsShownBy(Group group);

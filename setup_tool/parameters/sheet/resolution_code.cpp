@@ -1,6 +1,7 @@
 #include "setup_tool/parameters/sheet/resolution_code.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace zenthra {
 namespace {

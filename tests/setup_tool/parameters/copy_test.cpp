@@ -1,0 +1,148 @@
+#include "setup_tool/parameters/motor/motor_writes.h"
+#include "tests/setup_tool/parameters/parameters_fixture.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+
+namespace zenthra {
+namespace {
+
+constexpr const char* kCopySucceeded = "The Process of Copying is completed sucessfully";
+constexpr const char* kCopyFailed = "The Process of Copying is failed";
+
+class Copy : public CParametersTest {
+protected:
+    /// Drives the dialog, with motor 2 for the source and motor 3 for the destination.
+    void InDialog(const std::function<void()>& drive)
+    {
+        // Not WhenDialog(), which may come inside the exchange that counts the motors.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            const QWidget* read = FindWidget("read");
+            if (!read || !read->isEnabled())
+                return;
+            poll.stop();
+            Find<QComboBox>("source").setCurrentText("2");
+            Find<QComboBox>("destination").setCurrentText("3");
+            drive();
+            Click("ok");
+        });
+        poll.start(2);
+        Trigger(Command::CopyMotorSettings);
+    }
+
+    void ReadAndCopy()
+    {
+        InDialog([this] {
+            Click("read");
+            Rig().ClearLines();
+            Click("copy");
+            EXPECT_EQ(Find<QPlainTextEdit>("status").toPlainText(), Caption(IDS_COPY_POWER_OFF));
+        });
+    }
+};
+
+class CopyOfKind : public Copy, public testing::WithParamInterface<sim::MotorKind> {};
+INSTANTIATE_TEST_SUITE_P(Every, CopyOfKind, kEveryKind, KindName);
+
+TEST_P(CopyOfKind, MakesTheDestinationEqualAndLeavesTheSourceAlone)
+{
+    const bool third = GetParam() == sim::MotorKind::ThirdGeneration;
+    ConnectTo({.motor = {.kind = GetParam(), .echo = GetParam() != sim::MotorKind::Family}, .motors = 3});
+    for (const char* name : {"K24", "K69", "P25", "S1", "A8", "T8", "A0"})
+        Rig().SetValue(name, 444, 2);
+    if (GetParam() != sim::MotorKind::Family)
+        Rig().SetValue("H7", 555, 2);
+    Rig().SetBank(15, "S2,P9\r\nT3\r\n", 2);
+    Rig().SetBank(4, "P4\r\n", 3);
+    if (third) {
+        for (const char* name : {"K72", "M8", "N1", "R25", "V15", "R0"})
+            Rig().SetValue(name, 666, 2);
+        Rig().SetLadder(30, "I2,O2,F2\r\n", 2);
+        Rig().SetLadder(5, "O1\r\n", 3);
+    }
+    const sim::MotorMemory bystander = Rig().Memory(1);
+    const sim::MotorMemory source = Rig().Memory(2);
+    sim::MotorMemory expected = source;
+    expected.values["K19"] = Rig().Value("K19", 3);
+
+    ReadAndCopy();
+    EXPECT_THAT(m_prompter.TakeTexts(), testing::ElementsAre(kCopySucceeded));
+    EXPECT_TRUE(Rig().StoredMemory(3) == expected);
+    EXPECT_TRUE(Rig().Memory(2) == source);
+    EXPECT_TRUE(Rig().Memory(1) == bystander);
+
+    const Texts lines = Rig().Lines();
+    const Texts first{"%100.3", ".3", third ? "B1.3" : "B1", "S5,A4,P2"};
+    const Texts last{third ? "V15.3=666" : "A.3=444", "$.3", "W=0", "?87.3"};
+    EXPECT_EQ(std::ranges::search(lines, first).begin(), lines.begin());
+    EXPECT_FALSE(std::ranges::search(lines, last).empty());
+    EXPECT_THAT(lines, testing::Each(testing::Not(testing::HasSubstr(".2"))));
+}
+
+TEST_F(Copy, NeedsASourceThatWasReadWhole)
+{
+    using enum sim::FaultKind;
+    ConnectTo({.motors = 3});
+    const std::pair<sim::Fault, std::string> cases[] = {
+        {{.kind = Silent, .at = ".2"}, NotRead(2, "?87.2")},
+        {{.kind = CutShort, .at = "?91.2"}, NotRead(2, "?91.2")},
+        {{.kind = Unanswered, .at = "%87.2"}, NotRead(2, "%87.2")},
+        {{.kind = Unanswered, .at = "?7.2"}, NotRead(2, "?7.2")},
+        {{.kind = Answer, .at = "%100.2", .text = "K=69,B=32,HK=8\r\n"},
+         FormatString(IDS_TABLES_TOO_LARGE, 2).Str()},
+    };
+    InDialog([&] {
+        for (const auto& each : cases) {
+            Rig().Inject(each.first);
+            Click("read");
+            Rig().ClearFaults();
+            EXPECT_THAT(m_prompter.TakeTexts(), testing::ElementsAre(each.second));
+            EXPECT_FALSE(Find("copy").isEnabled());
+        }
+        Click("read");
+        EXPECT_TRUE(Find("copy").isEnabled());
+        EXPECT_FALSE(Find("read").isEnabled());
+    });
+}
+
+TEST_F(Copy, FailsWhenOnlyABankDiffers)
+{
+    ConnectTo({.motors = 3});
+    Rig().SetBank(9, "P9\r\n", 2);
+    Rig().Inject({.kind = sim::FaultKind::RefuseWrite, .at = "P9"});
+    ReadAndCopy();
+    EXPECT_THAT(m_prompter.TakeTexts(), testing::ElementsAre(kCopyFailed));
+}
+
+TEST_F(Copy, FailsWhenTheDestinationFallsSilent)
+{
+    ConnectTo({.motors = 3});
+    Rig().Inject({.kind = sim::FaultKind::Silent, .at = "$.3", .span = sim::FaultSpan::FromThenOn});
+    ReadAndCopy();
+    EXPECT_THAT(m_prompter.TakeTexts(), testing::ElementsAre(NotRead(3, "?87.3"), kCopyFailed));
+}
+
+TEST(CopyCheck, ComparesAllButTheProtectedParameters)
+{
+    const auto motor = [](int number) {
+        return CMotorData{.m_nMotor = number,
+                          .m_generation = Generation::Third,
+                          .m_ladders = {{FormatText("L1.%d\r\nO1\r\nAA.%d\r\n", number, number)}},
+                          .m_variables = {"\"Px\""}};
+    };
+    const auto holdsAfter = [&](const std::function<void(CMotorData&)>& change) {
+        CMotorData destination = motor(2);
+        change(destination);
+        return HoldsCopy(destination, motor(1));
+    };
+    EXPECT_TRUE(holdsAfter([](CMotorData& data) { data.Change({Table::K, 19}, 1); }));
+    EXPECT_FALSE(holdsAfter([](CMotorData& data) { data.Change({Table::K, 20}, 1); }));
+    EXPECT_FALSE(holdsAfter([](CMotorData& data) { data.Change(ValueId::Single(Table::R), 1); }));
+    EXPECT_FALSE(holdsAfter([](CMotorData& data) { data.m_ladders.texts[0] = "L1.2\r\nAA.2\r\n"; }));
+    EXPECT_FALSE(holdsAfter([](CMotorData& data) { data.m_ladders.texts.clear(); }));
+    EXPECT_FALSE(holdsAfter([](CMotorData& data) { data.m_variables[0] = "0"; }));
+}
+
+} // namespace
+} // namespace zenthra
