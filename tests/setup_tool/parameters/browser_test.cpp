@@ -344,6 +344,21 @@ TEST_F(Browser, ABankThatOutlastsItsTimeOutIsReadWhole)
     EXPECT_EQ(Bank(3), "B3\nAA.1\n");
 }
 
+TEST_F(Browser, AListingThatFloodsTheLinkIsNeverTakenWithHolesInIt)
+{
+    Open({.motor = {.kind = MotorKind::ThirdGeneration}, .baud = 921600});
+    std::string steps;
+    for (int step = 0; step < 60; ++step)
+        steps += "S1,A1,P1\r\n";
+    for (int bank = 1; bank <= 30; ++bank)
+        Rig().SetBank(bank, steps);
+    Select("Bank Programs");
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+    Click("nextBanks");
+    for (int cell = 1; cell <= 15; ++cell)
+        EXPECT_EQ(Bank(cell).count("S1,A1,P1"), 60);
+}
+
 TEST_P(BrowserOfKind, AMotorThatAnswersInPartStaysUnread)
 {
     const bool third = GetParam() == MotorKind::ThirdGeneration;
@@ -356,8 +371,9 @@ TEST_P(BrowserOfKind, AMotorThatAnswersInPartStaysUnread)
         {FaultKind::CutShort, third ? "?1000.1" : "?1.1"},
     };
     for (const auto& [kind, command] : faults) {
-        Rig().Inject({.kind = kind, .at = command, .span = sim::FaultSpan::Once});
+        Rig().Inject({.kind = kind, .at = command});
         Select("Bank Programs");
+        Rig().ClearFaults();
         EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(NotRead(1, command)));
         EXPECT_FALSE(Find("banks").isVisible() || CanApply() || Find("applyAll").isEnabled());
     }
