@@ -72,7 +72,7 @@ void CMotorBrowser::OnDestroy()
     m_selectionTimer.stop();
     m_form->setEnabled(false);
     OfferToSaveChanges();
-    // The next view starts with exchanges of its own, and the end of the program would drop the lines.
+    // The end of the program would drop the lines that are still queued.
     WaitUntilSent(m_link);
     m_link.ReadReply();
 }

@@ -22,17 +22,19 @@ CText Exchange(CCommLink& link, const CText& command, const CText& wait)
 CText ExchangeListing(CCommLink& link, const CText& command, const CText& wait,
                       const std::function<bool(const CText&)>& isWhole)
 {
-    constexpr auto kSilence = 100ms;
+    constexpr auto kSilence = 500ms;
+    // The server drops what arrives while it holds this much.
+    constexpr int kMostUnread = 10'000;
     // A motor that streams never falls silent.
-    constexpr int kLongestListing = 100'000;
+    constexpr int kLongestListing = 200'000;
 
     CText listing = Exchange(link, command, wait);
-    const auto readMore = [&] {
-        const CText more = link.ReadReply();
+    CText more;
+    const auto readMore = [&] { return link.ReadReply(more) > 0; };
+    while (!isWhole(listing) && PumpUntil(readMore, kSilence)) {
         listing += more;
-        return !more.IsEmpty();
-    };
-    while (!isWhole(listing) && listing.GetLength() < kLongestListing && PumpUntil(readMore, kSilence)) {
+        if (more.GetLength() >= kMostUnread || listing.GetLength() > kLongestListing)
+            return {};
     }
     return listing;
 }

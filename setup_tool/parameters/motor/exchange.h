@@ -14,15 +14,18 @@ class CCommLink;
 /// The reply, with CR LF for line ends.
 CText Exchange(CCommLink& link, const CText& command, const CText& wait);
 
-/// For a listing, which may outlast the time-out of its exchange, or hold the awaited text before its end.
-/// It is collected until it is whole or the motor falls silent.
+/// For a reply that may outlast its exchange. It is collected until it is whole or the motor falls silent,
+/// and is empty when some of it may have been lost.
+///
+/// Await the beginning of a long listing, never its "END": the server would keep only so much of it, and ask
+/// again in the middle of it when it takes too long.
 CText ExchangeListing(CCommLink& link, const CText& command, const CText& wait,
                       const std::function<bool(const CText&)>& isWhole);
 
 /// Queues the lines. When the link is closed it tells the user instead, and returns false.
 [[nodiscard]] bool SendLines(CCommLink& link, const std::vector<CText>& lines);
 
-/// An exchange overtakes queued lines: it would read what they are about to change, or fall into a bank.
+/// Until the queued lines have gone out, or the link has closed.
 void WaitUntilSent(CCommLink& link);
 
 } // namespace zenthra

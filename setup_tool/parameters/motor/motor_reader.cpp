@@ -28,6 +28,11 @@ CText DumpWait(Table table, const CMotorData& data)
     return FormatText("%s.%d*", ValueId{table, data.m_layout.Size(table)}.Name(), data.m_nMotor);
 }
 
+bool HasNoOpenLine(const CText& dump)
+{
+    return dump.IsEmpty() || dump.EndsWith("\n");
+}
+
 /// With echo off there is nothing to drop.
 CText AfterEcho(CText reply, const CText& command)
 {
@@ -46,7 +51,6 @@ CMotorReader::CMotorReader(CCommLink& link, int motor, const CTableLayout& layou
 std::optional<CMotorData> CMotorReader::ReadForBrowser()
 {
     using enum Table;
-    WaitUntilSent(m_link);
     if (m_data.m_generation == Generation::Third)
         return ResultIf(ReadTables({K}) && ReadAllMotionTables() && ReadTables({Singles, H}) &&
                         ReadAllPrograms());
@@ -59,7 +63,6 @@ std::optional<CMotorData> CMotorReader::ReadForCopy()
     using enum Table;
     m_bForCopy = true;
     const bool third = m_data.m_generation == Generation::Third;
-    WaitUntilSent(m_link);
     return ResultIf(ReadTables({K, P, S, A, T, Singles, H}) && (!third || ReadTables({R, V, M, N})) &&
                     ReadPrograms(ProgramKind::Bank, m_data.m_layout.m_sizeB) &&
                     (!third || ReadPrograms(ProgramKind::Ladder, m_data.m_layout.m_sizeL)));
@@ -84,14 +87,16 @@ std::optional<CMotorData> CMotorReader::ResultIf(bool complete)
 bool CMotorReader::ReadTables(std::initializer_list<Table> tables)
 {
     return std::ranges::all_of(tables, [this](Table table) {
-        return TakeValues(table, Exchange(m_link, Addressed(DumpCommand(table)), DumpWait(table, m_data)));
+        return TakeValues(table, ExchangeListing(m_link, Addressed(DumpCommand(table)),
+                                                 DumpWait(table, m_data), HasNoOpenLine));
     });
 }
 
 bool CMotorReader::ReadAllMotionTables()
 {
     using enum Table;
-    const CText dump = Exchange(m_link, Addressed("?999"), "END*");
+    const CText dump = ExchangeListing(m_link, Addressed("?999"), "P*",
+                                       [](const CText& text) { return text.Contains("END"); });
     return std::ranges::all_of(std::initializer_list{P, S, A, T, R, V, M, N},
                                [&](Table table) { return TakeValues(table, dump); });
 }
@@ -140,7 +145,7 @@ bool CMotorReader::ReadPrograms(ProgramKind kind, int count)
 
 bool CMotorReader::ReadAllPrograms()
 {
-    CText listing = ExchangeListing(m_link, Addressed("?1000"), "END*", HasBothTotals);
+    CText listing = ExchangeListing(m_link, Addressed("?1000"), "B*", HasBothTotals);
     listing.TrimRight();
     if (!HasBothTotals(listing) && !listing.EndsWith("END"))
         return false;

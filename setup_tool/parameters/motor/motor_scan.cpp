@@ -131,7 +131,6 @@ private:
 
 std::optional<int> CountMotors(CCommLink& link)
 {
-    WaitUntilSent(link);
     CText reply;
     std::int32_t count = -1;
     link.SendAndCollect("%84.1", "maxAxisNo*", reply, count);

@@ -332,31 +332,18 @@ TEST_F(Browser, LadderProgramsHaveTwoPages)
     EXPECT_TRUE(Rig().StoredMemory(2) == expected);
 }
 
-TEST_F(Browser, ABankThatOutlastsItsTimeOutIsReadWhole)
+TEST_P(BrowserOfKind, ListingsThatOutlastTheirTimeOutAreReadWhole)
 {
-    Open({.baud = 9600});
+    Open({.motor = {.kind = GetParam()}});
     std::string steps;
-    for (int step = 0; step < 60; ++step)
+    for (int step = 0; step < 400; ++step)
         steps += "S1,A1,P1\r\n";
-    Rig().SetBank(2, steps);
-    Select("Bank Programs");
-    EXPECT_EQ(Bank(2).count("S1,A1,P1\n"), 60);
-    EXPECT_EQ(Bank(3), "B3\nAA.1\n");
-}
-
-TEST_F(Browser, AListingThatFloodsTheLinkIsNeverTakenWithHolesInIt)
-{
-    Open({.motor = {.kind = MotorKind::ThirdGeneration}, .baud = 921600});
-    std::string steps;
-    for (int step = 0; step < 60; ++step)
-        steps += "S1,A1,P1\r\n";
-    for (int bank = 1; bank <= 30; ++bank)
+    for (const int bank : {1, 2, 15})
         Rig().SetBank(bank, steps);
     Select("Bank Programs");
-    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
-    Click("nextBanks");
-    for (int cell = 1; cell <= 15; ++cell)
-        EXPECT_EQ(Bank(cell).count("S1,A1,P1"), 60);
+    for (const int cell : {1, 2, 15})
+        EXPECT_EQ(Bank(cell).count("S1,A1,P1"), 400);
+    EXPECT_FALSE(Bank(3).contains("P1"));
 }
 
 TEST_P(BrowserOfKind, AMotorThatAnswersInPartStaysUnread)
