@@ -1,0 +1,126 @@
+#include "setup_tool/shell/calculators/motion_calculator.h"
+
+#include "setup_tool/shell/terminal/resolution.h"
+
+#include <algorithm>
+
+namespace zenthra {
+namespace {
+
+/// The resolutions of the codes from 40 and from 60.
+constexpr int kFurtherResolutions[] = {300, 400, 600, 800, 1200, 1500, 3000, 4000, 6000, 8000, 12000};
+constexpr int kCalculatorSpeedUnits[] = {100, 10};
+
+} // namespace
+
+CText MotorUnits::Description() const
+{
+    constexpr int kFirstSpacedCode = 8;
+    return FormatText("%d:%d ppr,%s*%d pps", code, resolution, code < kFirstSpacedCode ? "" : " ", speedUnit);
+}
+
+std::vector<MotorUnits> AllMotorUnits()
+{
+    std::vector<MotorUnits> all;
+    int firstCode = 0;
+    for (const int speedUnit : kCalculatorSpeedUnits) {
+        for (const Resolution& entry : kResolutions)
+            all.push_back({firstCode + entry.code, entry.pulsesPerRevolution, speedUnit});
+        firstCode += kResolutionCodes;
+    }
+    for (const int speedUnit : kCalculatorSpeedUnits) {
+        for (int code = firstCode; const int resolution : kFurtherResolutions)
+            all.push_back({code++, resolution, speedUnit});
+        firstCode += kResolutionCodes;
+    }
+    return all;
+}
+
+void CMotionCalculator::SolveFor(MoveQuantity unknown)
+{
+    m_unknown = unknown;
+    m_inputs = {};
+    m_solution = {};
+}
+
+void CMotionCalculator::Calculate()
+{
+    if (!std::ranges::all_of(m_inputs, [](double input) { return input > 0; }))
+        return;
+    TrapezoidalMove move;
+    for (int input = 0; input < kInputs; ++input)
+        move[RoleOf(input)] = m_inputs[input] * UnitSize(RoleOf(input));
+
+    if (move.SolveFor(m_unknown)) {
+        m_solution = {move[m_unknown] / UnitSize(m_unknown), move.EndOfAcceleration(),
+                      move.StartOfDeceleration()};
+        m_outcome = Outcome::Solved;
+    } else {
+        m_solution = {};
+        m_outcome = m_unknown == MoveQuantity::Speed ? Outcome::TooFar : Outcome::SpeedNotReached;
+    }
+}
+
+void CMotionCalculator::SetMotorUnits(const MotorUnits& units)
+{
+    const CMotionCalculator before = *this;
+    m_units = units;
+    if (m_motion == MotionType::Rotary)
+        ConvertInputsFrom(before);
+}
+
+bool CMotionCalculator::SetMotionType(MotionType motion)
+{
+    const CMotionCalculator before = *this;
+    m_motion = motion;
+    if (m_dPitch == 0)
+        return false;
+    ConvertInputsFrom(before);
+    return true;
+}
+
+void CMotionCalculator::ConvertInputsFrom(const CMotionCalculator& before)
+{
+    for (int input = 0; input < kInputs; ++input) {
+        const MoveQuantity role = RoleOf(input);
+        if (role == MoveQuantity::Time)
+            continue;
+        m_inputs[input] = m_inputs[input] * before.UnitSize(role) * LengthOfRevolution() /
+                          (before.LengthOfRevolution() * UnitSize(role));
+    }
+    Calculate();
+}
+
+MoveQuantity CMotionCalculator::RoleOf(int input) const
+{
+    return static_cast<MoveQuantity>(input < static_cast<int>(m_unknown) ? input : input + 1);
+}
+
+CText CMotionCalculator::UnitOf(MoveQuantity quantity) const
+{
+    const bool linear = m_motion == MotionType::Linear;
+    switch (quantity) {
+    case MoveQuantity::Distance: return linear ? "mm" : "p";
+    case MoveQuantity::Speed: return linear ? "mm/s" : FormatText("%dpps", m_units.speedUnit);
+    case MoveQuantity::Acceleration: return linear ? "mm/s^2" : "kpps^2";
+    case MoveQuantity::Time: break;
+    }
+    return "s";
+}
+
+double CMotionCalculator::UnitSize(MoveQuantity quantity) const
+{
+    constexpr double kAccelerationUnit = 1000;
+    if (m_motion == MotionType::Linear)
+        return 1;
+    if (quantity == MoveQuantity::Speed)
+        return m_units.speedUnit;
+    return quantity == MoveQuantity::Acceleration ? kAccelerationUnit : 1;
+}
+
+double CMotionCalculator::LengthOfRevolution() const
+{
+    return m_motion == MotionType::Linear ? m_dPitch : m_units.resolution;
+}
+
+} // namespace zenthra

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <optional>
+#include <string_view>
+
+namespace zenthra {
+
+/// An edit box for a number, which complains when it is read and holds something else.
+class CNumberEdit : public QLineEdit {
+public:
+    struct Range {
+        double lowest;
+        double highest;
+    };
+
+    enum class Kind {
+        Integer,
+        Real,
+        /// A real number of which only the integer part must lie in the range.
+        RoughReal,
+    };
+
+    CNumberEdit(const char* name, Kind kind, std::optional<Range> range = std::nullopt);
+
+    /// Takes the text for the value. After a message the result is false and the box has the focus: a number
+    /// out of range has then become the value all the same, and any other text has not.
+    bool Read();
+    /// Whether the user has only cleared the box or typed a sign.
+    bool IsUnfinished() const { return text().isEmpty() || text() == "-"; }
+
+    double Value() const { return m_value; }
+    void SetValue(double value);
+    /// Changes the value and leaves the text to the user.
+    void Assume(double value) { m_value = value; }
+
+private:
+    bool Complain(std::string_view message);
+
+    Kind m_kind;
+    std::optional<Range> m_range;
+    double m_value = 0;
+};
+
+} // namespace zenthra

@@ -1,0 +1,158 @@
+#include "setup_tool/shell/calculators/motion_calculator.h"
+#include "setup_tool/shell/calculators/speed_table.h"
+#include "tests/setup_tool/shell/chart/chart_fixture.h"
+
+#include <QTreeWidget>
+
+namespace zenthra {
+namespace {
+
+using testing::ElementsAre;
+
+class Calculators : public CChartFixture {
+protected:
+    static void TypeInputs(const char* first, const char* second, const char* third)
+    {
+        Type("input1", first);
+        Type("input2", second);
+        Type("input3", third);
+    }
+
+    /// "Speed: 10 100pps"
+    static std::string Field(const QString& name)
+    {
+        return TextOf(name + "Caption") + ' ' + TextOf(name) + ' ' + TextOf(name + "Unit");
+    }
+};
+
+TEST(SpeedTable, RoundsHalvesUpAndLeavesOutWhatDoesNotFit)
+{
+    const struct {
+        double rpm;
+        std::size_t rows;
+        std::size_t index;
+        SpeedRow row;
+    } cases[] = {
+        {3000, 17, 0, {25000, 100, 50000, 3000}},
+        {3000, 17, 3, {2500, 100, 5000, 3000}},
+        {3000, 17, 4, {25000, 10, 5000, 3000}},
+        {100, 20, 18, {3, 100, 200, 90}},
+        {100, 20, 19, {33, 10, 200, 99}},
+        {46.5, 20, 19, {16, 10, 200, 48}},
+        {0, 20, 1, {0, 10, 50000, 0}},
+    };
+    for (const auto& example : cases) {
+        const std::vector<SpeedRow> table = SpeedTable(example.rpm);
+        ASSERT_EQ(table.size(), example.rows) << example.rpm;
+        EXPECT_EQ(table[example.index], example.row) << example.rpm;
+    }
+}
+
+TEST(MotionCalculator, SolvesTheMovesThatExist)
+{
+    using enum MoveQuantity;
+    using enum MotionType;
+    using enum CMotionCalculator::Outcome;
+    const struct {
+        MotionType motion;
+        MoveQuantity unknown;
+        std::array<double, 3> inputs;
+        CMotionCalculator::Outcome outcome;
+        CMotionCalculator::Solution solution;
+    } cases[] = {
+        {Rotary, Distance, {10, 1, 3}, Solved, {2000, 1, 2}},
+        {Rotary, Distance, {10, 1, 2}, Solved, {1000, 1, 1}},
+        {Rotary, Distance, {10, 1, 1.5}, SpeedNotReached, {}},
+        {Rotary, Distance, {10, 0, 3}, NotCalculated, {}},
+        {Rotary, Speed, {2000, 1, 3}, Solved, {10, 1, 2}},
+        {Rotary, Speed, {2251, 1, 3}, TooFar, {}},
+        {Linear, Speed, {20, 10, 3}, Solved, {10, 1, 2}},
+        {Linear, Speed, {12.5, 10, 3}, Solved, {5, 0.5, 2.5}},
+        {Rotary, Acceleration, {2000, 10, 3}, Solved, {1, 1, 2}},
+        {Rotary, Acceleration, {1000, 10, 2}, Solved, {1, 1, 1}},
+        {Rotary, Acceleration, {1499, 10, 3}, SpeedNotReached, {}},
+        {Rotary, Acceleration, {3000, 10, 3}, SpeedNotReached, {}},
+        {Rotary, Acceleration, {3001, 10, 3}, SpeedNotReached, {}},
+        {Linear, Acceleration, {0.3, 0.1, 3}, SpeedNotReached, {}},
+        {Rotary, Time, {3000, 10, 1}, Solved, {4, 1, 3}},
+        {Rotary, Time, {999, 10, 1}, SpeedNotReached, {}},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(&example - cases);
+        CMotionCalculator calculator;
+        calculator.SetMotionType(example.motion);
+        calculator.SolveFor(example.unknown);
+        calculator.m_inputs = example.inputs;
+        calculator.Calculate();
+        EXPECT_EQ(calculator.GetOutcome(), example.outcome);
+        EXPECT_DOUBLE_EQ(calculator.GetSolution().value, example.solution.value);
+        EXPECT_DOUBLE_EQ(calculator.GetSolution().t1, example.solution.t1);
+        EXPECT_DOUBLE_EQ(calculator.GetSolution().t2, example.solution.t2);
+    }
+}
+
+TEST_F(Calculators, TheSpeedCalculatorComplainsAndStillCalculates)
+{
+    ConnectTo();
+    Trigger(Command::SpeedCalculator);
+    Type("rpm", "3600\n");
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre("Please enter a number between 0 and 3500."));
+    const auto& list = Find<QTreeWidget>("speedTable");
+    ASSERT_EQ(list.topLevelItemCount(), 17);
+    const QTreeWidgetItem& row = *list.topLevelItem(0);
+    EXPECT_THAT((std::array{row.text(0), row.text(1), row.text(2), row.text(3)}),
+                ElementsAre("30000", "100", "50000", "3600.0000"));
+}
+
+TEST_F(Calculators, TheMotionCalculatorStartsInTheMotorsUnits)
+{
+    ConnectTo();
+    const std::pair<int, std::string> cases[] = {{30, "30:50000 ppr, *10 pps>10pps"},
+                                                 {9, ">100pps"},
+                                                 {0, "0:200 ppr,*100 pps>100pps"},
+                                                 {70, "70:12000 ppr, *10 pps>10pps"}};
+    for (const auto& [code, shown] : cases) {
+        Rig().SetValue("K37", code);
+        const std::unique_ptr<QDialog> dialog = m_tools.dialogs.at(DialogKind::MotionCalculator)();
+        EXPECT_EQ(Chosen("units") + '>' + TextOf("input1Unit"), shown);
+    }
+    Rig().PowerOff();
+    Trigger(Command::MotionCalculator);
+    EXPECT_EQ(Chosen("units"), "3:1000 ppr,*100 pps");
+    EXPECT_EQ(Find<QComboBox>("units").count(), 42);
+}
+
+TEST_F(Calculators, TheMotionCalculatorKeepsTheMoveThroughAChangeOfUnits)
+{
+    ConnectTo();
+    Trigger(Command::MotionCalculator);
+    TypeInputs("10", "1", "3");
+    Choose("units", "24:2000 ppr, *10 pps");
+    EXPECT_THAT((std::array{Field("input1"), Field("input2"), Field("input3"), Field("solution")}),
+                ElementsAre("Speed: 200 10pps", "Acceleration: 2 kpps^2", "Time: 3 s", "Distance: 4000 p"));
+
+    Type("pitch", "10");
+    Click("linear");
+    EXPECT_EQ(Field("input2") + ", " + Field("solution"), "Acceleration: 10 mm/s^2, Distance: 20 mm");
+    Click("acceleration");
+    EXPECT_EQ(Field("solution"), "Acceleration: 0 mm/s^2");
+    TypeInputs("20", "10", "3");
+    Choose("units", "3:1000 ppr,*100 pps");
+    Click("rotation");
+    EXPECT_THAT(
+        (std::array{Field("input1"), Field("input2"), Field("solution"), TextOf("t2"), TextOf("note")}),
+        ElementsAre("Distance: 2000 p", "Speed: 10 100pps", "Acceleration: 1 kpps^2", "2",
+                    "Converted from linear to rotational"));
+
+    Type("pitch", "0");
+    Click("linear");
+    EXPECT_EQ(Field("input1"), "Distance: 2000 mm");
+    EXPECT_EQ(TextOf("note"), "Warning: Unable to convert as pitch = 0");
+    Click("calculate");
+    EXPECT_THAT(TextOf("info"), testing::StartsWith("WARNING: Speed not reached.\n\nDecrease speed"));
+    EXPECT_EQ(TextOf("solution") + TextOf("t1") + TextOf("t2") + TextOf("note"), "000");
+    EXPECT_THAT(m_prompter.TakeTexts(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace zenthra

@@ -1,0 +1,187 @@
+#include "platform/archive.h"
+#include "setup_tool/shell/chart/chart_file.h"
+#include "tests/setup_tool/shell/chart/chart_fixture.h"
+
+namespace zenthra {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// The bytes of the file, written without the archive.
+
+std::string Words(int width, const std::vector<std::int64_t>& numbers)
+{
+    std::string bytes;
+    for (const std::int64_t number : numbers) {
+        for (int byte = 0; byte < width; ++byte)
+            bytes += static_cast<char>(number >> 8 * byte);
+    }
+    return bytes;
+}
+
+std::string Texts(const std::vector<std::string>& texts)
+{
+    std::string bytes;
+    for (const std::string& text : texts)
+        bytes += static_cast<char>(text.size()) + text;
+    return bytes;
+}
+
+/// Line n has the colour n + 1.
+std::string LookBytes(const std::string& title, int colors)
+{
+    constexpr std::int64_t kTwoAndAHalf = 0x4004000000000000;
+    std::string bytes = Texts({title, "x", "y"}) + Words(4, {0xEEDDCC});
+    for (int line = 0; line < colors; ++line)
+        bytes += Words(4, {line + 1});
+    return bytes + Texts({"Serif"}) + Words(4, {90000, 3}) + Words(8, {kTwoAndAHalf});
+}
+
+std::string RecordBytes(const std::string& title, int colors = 20)
+{
+    return Words(4, {700, -50, -1000, -2000, 0x334455, 0, 7, 4, colors}) + LookBytes(title, colors);
+}
+
+/// Streaming an X-Y plot of motor 2's speed and motor 3's torque.
+std::string FileBytes(std::int64_t typeOfMotor1 = 2)
+{
+    std::vector<std::int64_t> typesX{0, typeOfMotor1, 3};
+    std::vector<std::int64_t> typesY{0, 0, 0, 7};
+    typesX.resize(17);
+    typesY.resize(17);
+    return Words(2, {700, -50, -1000, -2000}) + Words(4, {0x334455}) + Words(2, {1, 7, 4, 2, 5000}) +
+           LookBytes("Pair", 2) + Texts({"P.1=5\r\n^.1", "35", "2", "3", "3:RealSpd", "7:Torque"}) +
+           Words(4, {0, 1, 0, 1}) + Texts({"History", "x", "y", "Pair", "x", "y"}) + Words(4, typesX) +
+           Words(4, typesY) + RecordBytes("History") + RecordBytes("Pair");
+}
+
+class ChartSettings : public CChartFixture {
+protected:
+    static CChartSettings Look()
+    {
+        CChartSettings settings;
+        settings.ReadFrom(Chart());
+        return settings;
+    }
+
+    void EditProperties(const std::function<void(QDialog&)>& drive)
+    {
+        WhenDialog(drive);
+        Click("properties");
+    }
+
+    static void Enter(const QString& name, const QString& text) { Find(name).setProperty("text", text); }
+};
+
+TEST(ChartFile, ReadsARecordWithAnyNumberOfColors)
+{
+    CChartSettings settings;
+    settings.m_clrLines.fill(99);
+    ASSERT_TRUE(LoadArchive(RecordBytes("None", 0), settings));
+    EXPECT_THAT(settings.m_clrLines, testing::Each(99U));
+    ASSERT_TRUE(LoadArchive(RecordBytes("Many", 25), settings));
+    EXPECT_EQ(StoreArchive(settings), RecordBytes("Many"));
+}
+
+TEST(ChartFile, IgnoresAShortOrDamagedFileWhole)
+{
+    const std::string sound = FileBytes();
+    std::vector<std::string> damaged{FileBytes(8), FileBytes(-1), std::string(sound.size(), '\0'),
+                                     std::string(sound.size(), '\x7F')};
+    for (std::size_t length = 0; length < sound.size(); ++length)
+        damaged.push_back(sound.substr(0, length));
+
+    CChartFile file;
+    for (const std::string& bytes : damaged)
+        EXPECT_FALSE(LoadArchive(bytes, file)) << bytes.size();
+    EXPECT_TRUE(file == CChartFile());
+    EXPECT_TRUE(LoadArchive(sound + "more", file));
+}
+
+TEST_F(ChartSettings, TheFileRestoresTheViewAndIsWrittenBackByteForByte)
+{
+    ASSERT_TRUE(ReplaceFile(DataPath("Dig.ini"), FileBytes()));
+    StartChart({.motors = 3});
+    EXPECT_EQ(TextOf("data", "plainText"), "P.1=5\n^.1");
+    EXPECT_EQ(TextOf("sampling"), "35");
+    EXPECT_EQ(Chosen("xMotor") + Chosen("xType") + Chosen("yMotor") + Chosen("yType"), "23:RealSpd37:Torque");
+    EXPECT_EQ(TextOf("streaming", "checked") + TextOf("xyPlot", "checked"), "truetrue");
+    EXPECT_EQ(StoreArchive(Look()), RecordBytes("Pair"));
+    Click("timeHistory");
+    EXPECT_EQ(Chart().Getm_Title(), "History");
+    Click("xyPlot");
+
+    std::filesystem::remove(DataPath("Dig.ini"));
+    CloseFrame();
+    EXPECT_EQ(ReadFile(DataPath("Dig.ini")), FileBytes());
+}
+
+TEST_F(ChartSettings, CancelUndoesEveryLiveChange)
+{
+    StartChart({.motors = 3});
+    const CChartSettings before = Look();
+    EditProperties([&](QDialog&) {
+        // Each new start is the old end, which the chart would not take back as it stands.
+        const std::pair<const char*, const char*> entries[] = {
+            {"title", "T"},     {"xLabel", "U"},  {"yLabel", "V"},    {"xEnd", "20000"},
+            {"xStart", "1000"}, {"yEnd", "3000"}, {"yStart", "1000"}, {"xGrid", "8"},
+            {"yGrid", "9"},     {"width", "2"},   {"scale", "0.5"}};
+        for (const auto& [name, text] : entries)
+            Enter(name, text);
+        for (const OleColor color : {0x11, 0x22, 0x33})
+            m_prompter.WillChooseColor(color);
+        m_prompter.WillChooseFont({.face = "Serif", .points = 9, .italic = true});
+        Choose("line", "3");
+        for (const char* button : {"lineColor", "backColor", "gridColor", "font", "gridColor", "font"})
+            Click(button);
+
+        CChartSettings expected{"T",     "U",   "V", 20000, 1000, 3000, 1000,
+                                8,       9,     2,   0x33,  0x22, 0.5,  before.m_clrLines,
+                                "Serif", 900000};
+        expected.m_clrLines[2] = 0x11;
+        EXPECT_EQ(StoreArchive(Look()), StoreArchive(expected));
+        EXPECT_TRUE(Frame().m_bHoldPowerOn);
+        Click("cancel");
+    });
+
+    EXPECT_EQ(StoreArchive(Look()), StoreArchive(before));
+    EXPECT_EQ(Chart().Getm_nTotalPointNumber(), 9999);
+    FontDescription font;
+    ASSERT_TRUE(IsOk(Chart().Chart().get_Font(font)));
+    EXPECT_FALSE(font.italic);
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+}
+
+TEST_F(ChartSettings, TheDialogChecksWhatIsTypedAndOkKeepsItForThisPlot)
+{
+    StartChart({.motors = 2});
+    EditProperties([&](QDialog& dialog) {
+        Type("xStart", "-5");
+        EXPECT_EQ(Chart().Getm_nXStart(), -5);
+        EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+
+        Enter("xStart", "1000");
+        EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre("XStart has to be less then XEnd"));
+        EXPECT_EQ(Chart().Getm_nXStart(), 999);
+        Enter("xStart", "10");
+
+        Enter("yEnd", "40000");
+        EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre("Please enter an integer between -32767 and 32767."));
+        EXPECT_EQ(Chart().Getm_nYEnd(), 32767);
+        Click("ok");
+        EXPECT_TRUE(dialog.isVisible());
+
+        Enter("yEnd", "-2000");
+        Click("ok");
+    });
+
+    Click("xyPlot");
+    EXPECT_EQ(Chart().Getm_nXStart(), 0);
+    Click("timeHistory");
+    EXPECT_THAT((std::array{Look().m_nXStart, Look().m_nYStart, Look().m_nYEnd}),
+                ElementsAre(10, -2001, -2000));
+}
+
+} // namespace
+} // namespace zenthra
