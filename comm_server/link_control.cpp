@@ -11,9 +11,13 @@ constexpr char kLogFailure[] = "Could not open the log file for writing !";
 
 void CLinkControl::WatchPorts()
 {
-    m_portWatcher.emplace([this](CComPortWatcher::Change change, const ComPort& port) {
-        m_parts.window.Post([this, change, number = port.number] { OnDeviceChange(change, number); });
-    });
+    m_portWatcher.emplace(
+        [this, watch = ++m_watchNumber](CComPortWatcher::Change change, const ComPort& port) {
+            m_parts.window.Post([this, watch, change, number = port.number] {
+                if (watch == m_watchNumber)
+                    OnDeviceChange(change, number);
+            });
+        });
 }
 
 void CLinkControl::ShutDown()
@@ -28,6 +32,9 @@ Result CLinkControl::Open(const CLinkSetting& setting)
     if (m_parts.link.IsOpen() || m_connecting)
         return Failure(ztErrorOpenCommPortErr, "CommPort is Already Open !");
     m_setting = setting;
+    // A port that has only just come must count as known, or its going would be missed.
+    if (!m_shutDown.stop_requested())
+        WatchPorts();
     BeginRecord();
     if (m_setting.Value("SERVERID").IsEmpty()) {
         if (!Connect())

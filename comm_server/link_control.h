@@ -16,6 +16,7 @@ public:
     {
     }
 
+    /// Reports changes from the ports that are present now.
     void WatchPorts();
     /// Closes the link for good, without waiting for anything.
     void ShutDown();
@@ -44,6 +45,7 @@ private:
     CLinkSetting m_setting;
     bool m_connecting = false;
     std::stop_source m_shutDown;
+    int m_watchNumber = 0;
     std::optional<CComPortWatcher> m_portWatcher;
 };
 

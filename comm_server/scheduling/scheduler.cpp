@@ -74,7 +74,7 @@ void CScheduler::Run()
     CLineActivity& activity = m_parts.link.Activity();
     if (m_turns.CurrentTurn() == Turn::Foreground)
         ServeForeground();
-    else if (activity.ClaimBackgroundTurn())
+    else if (activity.ClaimBackgroundTurn() || !m_parts.link.IsOpen())
         ServeEachOnce(m_parts.queues.background);
     if (activity.CountRun() && m_turns.TakeLowPriorityTurn())
         ServeEachOnce(m_parts.queues.lowPriority);

@@ -3,7 +3,7 @@
 namespace zenthra {
 namespace {
 
-/// "B1.1" or "b1.1" opens a bank of the motor's own, which is written as it stands.
+/// "B01.1" or "b1.1" opens a bank of the motor's own, which is written as it stands.
 bool OpensMotorBank(const CText& text)
 {
     return text[0] == 'b' || (text[0] == 'B' && CText(text[2]).IsNumber());

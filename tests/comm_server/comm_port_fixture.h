@@ -130,6 +130,7 @@ protected:
     {
         m_port->SendZTL("/", "", kScratchSlot, 0);
         EXPECT_TRUE(Sent("/"));
+        EXPECT_TRUE(Eventually([&] { return Get(&ICommPort::get_m_QueForeCount) == 0; }));
         std::vector<std::string> lines = m_rig->Lines();
         std::erase(lines, "/");
         m_rig->ClearLines();

@@ -248,6 +248,7 @@ TEST_F(Scheduler, StatusWordsBelongToTheEventBeingFired)
     EXPECT_TRUE(Reports({MotorEvent::Status, 1, 8}));
     EXPECT_THAT(words, ElementsAre(4, 8));
     EXPECT_TRUE(Reports({MotorEvent::BankEnd, 2, kEventMissed}));
+    m_port->MotorStop(1, 0);
     EXPECT_TRUE(Reports({MotorEvent::LineIdle, 0, 0}));
     EXPECT_THAT(m_user.TakeTexts(), ElementsAre("Wrong Event No. !"));
 }

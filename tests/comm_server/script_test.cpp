@@ -1,0 +1,247 @@
+#include "comm_server/script/script_text.h"
+#include "comm_server/script/script_values.h"
+#include "tests/comm_server/comm_port_fixture.h"
+
+#include <random>
+
+namespace zenthra {
+namespace {
+
+/// Scripts are written here with "; " for the line ends.
+std::string AsLines(CText script)
+{
+    script.Replace("; ", "\r\n");
+    return script.Str();
+}
+
+class ScriptValues : public testing::Test {
+protected:
+    CResultSlots m_variables;
+    std::vector<CText> m_queries;
+    std::vector<CText> m_complaints;
+    CScriptValues m_values{m_variables,
+                           [this](const CText& query) {
+                               m_queries.push_back(query);
+                               return query == "?70.9" ? kTimedOut : 0b100;
+                           },
+                           [this](const CText& complaint) { m_complaints.push_back(complaint); }};
+};
+
+TEST_F(ScriptValues, Operands)
+{
+    m_variables[12].scriptVariable = -7;
+    m_variables[1].scriptVariable = INT32_MIN;
+    const std::pair<const char*, std::int32_t> cases[] = {
+        {"-15", -15},    {"sVar12 + 10", 3},      {"sVar12*-2", 14},      {"sVar12/2", -3}, {"sVar12/0", -7},
+        {"sVar5000", 0}, {"sVar1/-1", INT32_MIN}, {"K37.1", 4},           {"?70.1&3", 1},   {"?70.1&2", 0},
+        {"?70.1&0", 0},  {"?70.1&99", 0},         {"?70.9&1", kTimedOut},
+    };
+    for (const auto& [operand, value] : cases)
+        EXPECT_EQ(m_values.Evaluate(operand), value) << operand;
+    EXPECT_THAT(m_queries, testing::Contains("?70.1"));
+}
+
+TEST_F(ScriptValues, Conditions)
+{
+    const std::pair<const char*, std::string_view> outcomes[] = {{"==", "010"}, {"!=", "101"}, {"<=", "110"},
+                                                                 {">=", "011"}, {"<", "100"},  {">", "001"}};
+    for (const auto& [sign, expected] : outcomes) {
+        std::string outcome;
+        for (const int left : {-20, 15, 16})
+            outcome += m_values.Holds(FormatText("If( %d %s 15 )", left, sign)) ? '1' : '0';
+        EXPECT_EQ(outcome, expected) << sign;
+    }
+    EXPECT_THAT(m_complaints, IsEmpty());
+    EXPECT_FALSE(m_values.Holds("If 1=1"));
+    EXPECT_THAT(m_complaints, ElementsAre("The condition is If -- End If block need (",
+                                          "The condition is If -- End If block need )",
+                                          "The comparative operator is wrong"));
+}
+
+TEST_F(ScriptValues, VariablesAreSetShownAndSubstituted)
+{
+    EXPECT_EQ(m_values.Assign("sVar1=+05"), "sVar1=+05");
+    EXPECT_EQ(m_values.Assign("sVar2=sVar1+10"), "sVar2=15");
+    EXPECT_EQ(m_values.Assign("sVar1024=1"), "OverLimit");
+    EXPECT_EQ(m_values.Show("?sVar2"), "15");
+    EXPECT_EQ(m_values.Show("?sVar-1"), "OverLimit");
+    EXPECT_EQ(m_values.Substitute("P.1=sVar2 ,S.1=sVar12,A.1=sVar"), "P.1=15,S.1=52,A.1=0");
+    EXPECT_EQ(m_values.Substitute("P.1=sVar1sVar2"), "P.1=5sVar2");
+    EXPECT_THAT(m_complaints, ElementsAre("sVar should not be in the beginning"));
+}
+
+TEST(ScriptText, MotionsOfALine)
+{
+    const AwaitedMotions motions = FindMotions("^.1,[2.1,[3.2,|.3,@.16,^.17,^,,^.4");
+    EXPECT_THAT(motions.events, ElementsAre(6, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1));
+    EXPECT_EQ(motions.surplusBanks, 1);
+}
+
+TEST(ScriptText, EachMotorOfAPathTakesItsOwnNextSegment)
+{
+    for (const std::int32_t first : {1, 2}) {
+        CText text = AsLines("R1.1=5; R1.2=6; @.1,@.2; P1.1=0");
+        EXPECT_EQ(TakeNextSegment(text, first), first == 1 ? "R1.1=5" : "R1.2=6");
+        EXPECT_EQ(TakeNextSegment(text, 3 - first), first == 1 ? "R1.2=6" : "R1.1=5");
+        text.Trim();
+        EXPECT_EQ(text, "P1.1=0");
+    }
+}
+
+class Script : public CCommPortFixture {
+protected:
+    static constexpr Event kRunFinished{MotorEvent::ScriptFinished, 0, 0};
+
+    void SetUp() override
+    {
+        CreatePort();
+        Open();
+    }
+
+    void Start(const CText& script)
+    {
+        m_heard = {};
+        m_port->RunScript(AsLines(script));
+    }
+
+    [[nodiscard]] bool Ends()
+    {
+        return Eventually([&] { return Get(&ICommPort::get_DisableBlock) == 0; });
+    }
+
+    std::vector<std::string> Run(const CText& script)
+    {
+        Start(script);
+        EXPECT_TRUE(Reports(kRunFinished) && Ends()) << script.Str();
+        return LinesSent();
+    }
+};
+
+TEST_F(Script, LoopsAndConditionsChooseTheLines)
+{
+    m_rig->SetInputs(0b100);
+    m_port->put_m_ScriptVar(1, 5);
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"Loop(3); A; LoopEnd; C", {"A", "A", "A", "C"}},
+        {"Lp2; A; Lp2; M; Lp; Lp; C", {"A", "M", "M", "A", "M", "M", "C"}},
+        {"If(sVar1==5); A; Else; M; End If; C", {"A", "C"}},
+        {"If(sVar1>5); If(1==1); A; Else; M; End If; Else; S; End If; C", {"S", "C"}},
+        {"If(sVar1!=5); A; End If", {}},
+        {"If(ReadInput(1,3)==1); A; End If", {"?70.1", "A"}},
+        {"Lp2; A; Lp0; sVar2=sVar2+1; P1.1=sVar2; If(sVar2==3); Exit; End If; Lp; Lp; C",
+         {"A", "P1.1=1", "P1.1=2", "P1.1=3"}},
+        {"LCmd x; WithRTS=1; A; WithoutRTS; BankStart; p1.1=1; BankEnd; C", {"p1.1=1", "A", "C"}},
+        {"B01.1; p1.1=1; ^.1; END", {"B01.1", "p1.1=1", "^.1", "END"}},
+    };
+    for (const auto& [script, lines] : cases) {
+        std::vector<std::string> sent = Run(script);
+        std::erase(sent, "");
+        EXPECT_EQ(sent, lines) << script;
+    }
+    EXPECT_THAT(m_user.TakeTexts(), IsEmpty());
+}
+
+TEST_F(Script, WordsPrintIntoTheClientText)
+{
+    Get(&ICommPort::ReadCommPort);
+    Run("Print(\"Hello\"); m_DTR=1; ?m_DTR; ?m_RTS; SetScriptVar(3,12); Print(sVar3*2); Dwell(30)");
+    EXPECT_TRUE(
+        Reads(AsLines("Script = Hello; m_DTR =1; m_DTR = 1; m_RTS = 0; Script = sVar3=12; Script = 24; "
+                      "Dwell; Dwell Start = 0.")));
+    EXPECT_GE(CText(m_read).ExtractField("Dwell Stop = ").ToDouble(), 0.03);
+    EXPECT_EQ(Get(&ICommPort::get_m_ScriptVar, 3), 12);
+    EXPECT_THAT(Get(&ICommPort::get_m_TranslatedZTLScript, 1), HasSubstr("\r\nsVar3=12\r\n"));
+
+    Run("SaveLog; Print(77)");
+    EXPECT_THAT(Get(&ICommPort::ReadCommPort), HasSubstr("Script = 77"));
+    EXPECT_THAT(Get(&ICommPort::ReadCommPort), HasSubstr("Script = 77"));
+}
+
+TEST_F(Script, BanksRunSideBySideEachHeldByItsOwnMotor)
+{
+    m_rig->Inject({.kind = FaultKind::Silent});
+    const std::string banks[] = {"P1.1=1000\b^.1\bP1.1=0\b|.1", "P1.2=500\b[1.2"};
+    m_port->RunMScript(banks, 2);
+    ASSERT_TRUE(Sent("[1.2"));
+    m_rig->Emit("Ux.2=8\r\nUx.1=4\r\nEnd!.2\r\n");
+    ASSERT_TRUE(Reports({MotorEvent::ScriptFinished, 0, 2}));
+    EXPECT_THAT(m_user.TakeTexts(), ElementsAre("MotorError"));
+    EXPECT_THAT(LinesSent(), ElementsAre("P1.1=1000", "^.1", "P1.2=500", "[1.2"));
+
+    m_rig->Emit("Ux.1=9\r\n");
+    ASSERT_TRUE(Sent("|.1"));
+    m_rig->Emit("Origin.1\r\n");
+    ASSERT_TRUE(Reports(kRunFinished));
+    std::erase_if(m_heard.motorEvents, [](Event event) { return event[0] != 8 && event[0] != 14; });
+    EXPECT_EQ(m_heard.motorEvents,
+              (std::vector<Event>{{14, 0, 0}, {14, 0, 0}, {8, 0, 2}, {8, 0, 1}, {8, 0, 0}}));
+
+    EXPECT_EQ(m_port->RunMScript(banks, 17).code, kFalse);
+    EXPECT_THAT(m_user.TakeTexts(), ElementsAre("Too many banks to execute. Max = 16 !"));
+}
+
+TEST_F(Script, EachStepReleasesOneMotion)
+{
+    Start("StartStep; ABSMove(1,100,500,300); ABSMove(1,100,500,700); EndStep");
+    for (const std::int32_t position : {300, 700}) {
+        ASSERT_TRUE(Eventually([&] { return m_rig->State().position == position; }));
+        ASSERT_TRUE(Reports({MotorEvent::Status, 1, kStatusInPosition}));
+        EXPECT_THAT(LinesSent(), testing::SizeIs(1));
+        m_heard = {};
+        m_port->ScriptStepExecute();
+    }
+    EXPECT_TRUE(Reports(kRunFinished));
+}
+
+TEST_F(Script, EitherStopEndsAnyWaitAndTheNextRunStartsAfresh)
+{
+    for (const char* script :
+         {"^.1; Dwell(600000); S", "StartStep; ^.1; S", "^.1,^.9; S", "^.1; Lp0; Lp; S"}) {
+        for (const bool withEvent : {true, false}) {
+            SCOPED_TRACE(script);
+            Start(script);
+            ASSERT_TRUE(Reports({MotorEvent::Status, 1, kStatusInPosition}));
+            withEvent ? m_port->StopMScript(1) : m_port->put_DisableBlock(0);
+            EXPECT_TRUE(withEvent ? Reports(kRunFinished) && Ends() : Ends());
+            EXPECT_THAT(Run("A; ^.2; C"), ElementsAre(testing::StartsWith("^.1"), "A", "^.2", "C"));
+            EXPECT_EQ(std::ranges::count(m_heard.motorEvents, kRunFinished), 1);
+        }
+    }
+}
+
+TEST_F(Script, AnEndlessLoopSendsItsLinesWithoutFloodingTheQueueOrStarvingOtherBanks)
+{
+    const std::string banks[] = {"Lp0\bO1.1\bLp", "Lp2000000000\bF1.1\bLp", "^.2\bC"};
+    m_port->RunMScript(banks, 3);
+    std::int32_t longestQueue = 0;
+    EXPECT_TRUE(Eventually([&] {
+        longestQueue = std::max(longestQueue, Get(&ICommPort::get_m_QueForeCount));
+        return std::ranges::count(m_rig->Lines(), "O1.1") >= 5 && m_rig->Received("F1.1") &&
+               m_rig->Received("C");
+    }));
+    EXPECT_LE(longestQueue, 3);
+}
+
+TEST_F(Script, MalformedScriptsNeitherCrashNorHang)
+{
+    const char* const words[] = {"Lp",      "Lp0",       "Lp2",   "Lp-1",      "If(",    "If(1==1)",
+                                 "Else",    "End If",    "sVar",  "?sVar",     "sVar1=", "Print(\"",
+                                 "Dwell",   "WithRTS",   "m_RTS", "BankStart", "/0",     "&",
+                                 "EndStep", "StartStep", "[",     "\r\n",      "\r\n",   "\r"};
+    std::mt19937 random(11);
+    for (int round = 0; round < 100; ++round) {
+        CText script;
+        for (int word = 0; word < 25; ++word)
+            script += words[random() % std::size(words)];
+        Start(script);
+        ASSERT_TRUE(Reports({MotorEvent::ScriptTranslated, 0, 0}));
+        PumpUntil([&] { return std::ranges::count(m_heard.motorEvents, kRunFinished) > 0; }, 10ms);
+        m_port->StopMScript(1);
+        ASSERT_TRUE(Ends()) << script.Str();
+    }
+    m_rig->SetPosition(5, 2);
+    EXPECT_TRUE(Eventually([&] { return Block("?96.2").value == 5; }));
+}
+
+} // namespace
+} // namespace zenthra
