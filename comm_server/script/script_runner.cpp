@@ -138,20 +138,23 @@ bool CScriptRunner::GatherLines(Bank& bank, CText& lines)
 
 void CScriptRunner::GatherLine(Bank& bank, CText& lines)
 {
-    CText line = bank.text.SplitAt("\r\n");
+    const CText line = bank.text.SplitAt("\r\n");
     bank.awaited = FindMotions(line);
     for (int surplus = 0; surplus < bank.awaited.surplusBanks; ++surplus)
         m_parts.window.Tell("You can not execute two banks or more at the same line");
 
     const CScriptWords::Line kind = bank.awaited.Any() ? CScriptWords::Line::Ztl : m_words.Perform(line);
-    if (kind == CScriptWords::Line::Exit)
-        bank.text = CText();
-    if (kind != CScriptWords::Line::Ztl)
+    if (kind == CScriptWords::Line::Word)
         return;
-    line = m_words.Values().Substitute(line);
-    line.Trim();
-    if (!line.IsEmpty())
-        lines += line + "\r\n";
+    std::optional<CText> ztl =
+        kind == CScriptWords::Line::Ztl ? m_words.Values().Substitute(line) : std::nullopt;
+    if (!ztl) {
+        bank = {};
+        return;
+    }
+    ztl->Trim();
+    if (!ztl->IsEmpty())
+        lines += *ztl + "\r\n";
 }
 
 void CScriptRunner::Send(const CText& lines, const CText& end)

@@ -59,7 +59,8 @@ std::int32_t CScriptValues::EvaluateVariable(CText expression)
 {
     const CText index = expression.Str().substr(0, expression.Str().find_first_not_of(kDigits));
     expression = TrimmedOperand(expression.Mid(index.GetLength()));
-    return Calculate(Variable(index.ToLong()), expression[0], expression.Mid(1).ToLong());
+    const std::int32_t value = Variable(index.ToLong());
+    return value == kTimedOut ? value : Calculate(value, expression[0], expression.Mid(1).ToLong());
 }
 
 std::int32_t CScriptValues::EvaluateQuery(CText expression)
@@ -127,13 +128,19 @@ CText CScriptValues::Show(CText line)
     return CResultSlots::Has(index) ? CText(Variable(index)) : CText(kOverLimit);
 }
 
-CText CScriptValues::Substitute(CText line)
+std::optional<CText> CScriptValues::Substitute(CText line)
 {
     CText done;
     while (line.Find(kVariable) > 0) {
         done += line.SplitAt(kVariable);
         const bool numbered = kDigits.find(line[0]) != std::string_view::npos;
-        done += CText(Variable(numbered ? line[0] - '0' : 0));
+        const std::int32_t index = numbered ? line[0] - '0' : 0;
+        const std::int32_t value = Variable(index);
+        if (value == kTimedOut) {
+            m_complain(FormatText("sVar%d has no value, since the motor did not answer", index));
+            return std::nullopt;
+        }
+        done += CText(value);
         line = TrimmedOperand(line.Mid(numbered ? 1 : 0));
     }
     if (line.StartsWith(kVariable))

@@ -4,6 +4,7 @@
 #include "common/text/text.h"
 
 #include <functional>
+#include <optional>
 
 namespace zenthra {
 
@@ -31,8 +32,9 @@ public:
     CText Assign(const CText& line);
     CText Show(CText line);
 
-    /// A ZTL line with the values of the variables 0 to 9 in place of their names.
-    CText Substitute(CText line);
+    /// A ZTL line with the values of the variables 0 to 9 in place of their names. Nothing when one of
+    /// them holds a time-out, which a motor would take for a number.
+    std::optional<CText> Substitute(CText line);
 
 private:
     std::int32_t Variable(std::int32_t index);

@@ -112,8 +112,13 @@ void CScriptWords::PrintValue(const CText& label, std::int32_t value)
 
 std::int32_t CScriptWords::Ask(const CText& query)
 {
-    const std::optional<Outcome> outcome = m_commands.SendZTLBlock(query, "*");
-    return outcome ? outcome->value.value_or(0) : kTimedOut;
+    // The exchange is declined for as long as a background task is on the line.
+    while (!query.IsEmpty() && m_parts.link.IsOpen() && !m_control.IsInterrupted()) {
+        if (const std::optional<Outcome> outcome = m_commands.SendZTLBlock(query, "*"))
+            return outcome->value.value_or(0);
+        m_control.Sleep(std::chrono::milliseconds(1));
+    }
+    return kTimedOut;
 }
 
 void CScriptWords::SetModemLine(ModemLine which, const CText& label, const CText& line)

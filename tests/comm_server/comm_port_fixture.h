@@ -113,6 +113,10 @@ protected:
     }
     [[nodiscard]] bool Completes(Event event) { return Comes(m_heard.completions, event); }
     [[nodiscard]] bool Reports(Event event) { return Comes(m_heard.motorEvents, event); }
+    [[nodiscard]] bool Signals(std::int32_t lineEvent)
+    {
+        return Eventually([&] { return std::ranges::count(m_heard.lineEvents, lineEvent) > 0; });
+    }
     [[nodiscard]] bool Sent(const std::string& line, std::ptrdiff_t times = 1)
     {
         return Eventually([&] { return std::ranges::count(m_rig->Lines(), line) >= times; });

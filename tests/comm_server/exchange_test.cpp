@@ -32,7 +32,7 @@ TEST_P(ExchangeOverEither, QueuedLineIsFramedAnsweredAndReported)
     EXPECT_EQ(Slot(5), 7);
     EXPECT_GT(Get(&ICommPort::get_m_Timing, 5), 0);
     EXPECT_TRUE(Reads("K37.2=7\r\n"));
-    EXPECT_THAT(m_heard.lineEvents, testing::Contains(evRXCHAR));
+    EXPECT_TRUE(Signals(evRXCHAR));
     EXPECT_TRUE(Eventually([] { return CText(Log()).Contains("time = "); }));
     EXPECT_THAT(Log(), HasSubstr("K37.2=7"));
 }

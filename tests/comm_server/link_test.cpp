@@ -98,7 +98,7 @@ TEST_F(EthernetLink, APeerThatHangsUpIsReportedAtTheNextWrite)
     EXPECT_EQ(Block("?96.1").value, kTimedOut);
     EXPECT_TRUE(Eventually([&] { return Block("^.1", "").error == vbTimeout; }));
     EXPECT_TRUE(Reports({MotorEvent::EthernetLost, 0, 0}));
-    EXPECT_THAT(m_heard.lineEvents, testing::Contains(evERR));
+    EXPECT_TRUE(Signals(evERR));
 
     m_port->CloseCommPort();
     const std::string setting = m_rig->TcpSetting();

@@ -150,9 +150,10 @@ TEST_F(Scheduler, LowPriorityTasksRunWhenNothingElseDoes)
     Open();
     m_port->put_TimerInterval(1);
     m_port->put_m_BackForeRatio(32767);
+    // The ratio holds from the next tick on, and the count of idle ticks begins with a line.
+    LinesSent();
     m_port->SendbgZTL("?97.1", "*", 0, 1);
     m_port->SendSbgZTL("?96.2", "*", 1, 2);
-    m_port->MotorStop(1, 0);
     EXPECT_TRUE(Sent("?96.2", 2));
     EXPECT_TRUE(Completes({vbBackGnd, 2, 2}));
     EXPECT_FALSE(m_rig->Received("?97.1"));

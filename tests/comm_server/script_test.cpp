@@ -141,6 +141,12 @@ TEST_F(Script, LoopsAndConditionsChooseTheLines)
     EXPECT_THAT(m_user.TakeTexts(), IsEmpty());
 }
 
+TEST_F(Script, ATimeOutIsNeverSentAsANumber)
+{
+    EXPECT_THAT(Run("sVar1=?96.9; sVar2=sVar1+10; P.1=sVar2,^.1; C"), ElementsAre("?96.9"));
+    EXPECT_THAT(m_user.TakeTexts(), ElementsAre("sVar2 has no value, since the motor did not answer"));
+}
+
 TEST_F(Script, WordsPrintIntoTheClientText)
 {
     Get(&ICommPort::ReadCommPort);

@@ -47,7 +47,8 @@ TEST_F(TrafficLog, RecordsALinkWithoutItsPasswordsUntilSwitchedOff)
 {
     Open();
     m_rig->Inject({.kind = FaultKind::ByteAtATime});
-    EXPECT_THAT(Block("W=98765", "").echo + Block("?96.1").echo, HasSubstr("Px.1"));
+    m_port->SendCommPort("W=98765\r\n");
+    ASSERT_TRUE(Reads("W=98765\r\n"));
     m_port->CloseCommPort();
     const std::string logged = Log();
     EXPECT_THAT(logged, testing::StartsWith("\r\nRecordBegin\r\n"));
