@@ -14,7 +14,7 @@ namespace zenthra {
 struct BrowserNode {
     int motor = 0;
     /// Nothing for the motor's own node.
-    std::optional<Group> group;
+    std::optional<GroupId> group;
 };
 
 /// The controls of the motor browser: the tree, and beside it either the list or the bank grid.

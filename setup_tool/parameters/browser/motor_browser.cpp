@@ -164,7 +164,7 @@ void CMotorBrowser::WhileExchanging(const std::function<void()>& job)
         ScanMotors();
 }
 
-void CMotorBrowser::ShowGroup(std::optional<Group> group)
+void CMotorBrowser::ShowGroup(std::optional<GroupId> group)
 {
     m_shownParameters.clear();
     m_shownRows.clear();

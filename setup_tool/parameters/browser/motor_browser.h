@@ -30,7 +30,7 @@ private:
     void OnSelectNode();
     bool ReadMotor(int motor);
     void WhileExchanging(const std::function<void()>& job);
-    void ShowGroup(std::optional<Group> group);
+    void ShowGroup(std::optional<GroupId> group);
     void ShowBankPage();
     void OnNextBanks();
     TreeConditions Conditions() const;

@@ -16,9 +16,9 @@ inline Generation GenerationOf(const CText& firmwareVersion)
     return firmwareVersion.Contains("3.") ? Generation::Third : Generation::Earlier;
 }
 
-inline bool HasTable(Generation generation, Table table)
+inline bool HasTable(Generation generation, TableId table)
 {
-    return generation == Generation::Third || table < Table::M;
+    return generation == Generation::Third || table < TableId::M;
 }
 
 enum class ProgramKind { Bank, Ladder };

@@ -9,21 +9,21 @@
 namespace zenthra {
 namespace {
 
-constexpr std::pair<Table, const char*> kDumpCommands[] = {
-    {Table::K, "?87"}, {Table::P, "?91"},     {Table::S, "?92"}, {Table::A, "?93"},
-    {Table::T, "?94"}, {Table::Singles, "?"}, {Table::H, "%87"}, {Table::R, "?R"},
-    {Table::V, "?V"},  {Table::M, "?M"},      {Table::N, "?N"},
+constexpr std::pair<TableId, const char*> kDumpCommands[] = {
+    {TableId::K, "?87"}, {TableId::P, "?91"},     {TableId::S, "?92"}, {TableId::A, "?93"},
+    {TableId::T, "?94"}, {TableId::Singles, "?"}, {TableId::H, "%87"}, {TableId::R, "?R"},
+    {TableId::V, "?V"},  {TableId::M, "?M"},      {TableId::N, "?N"},
 };
 
-const char* DumpCommand(Table table)
+const char* DumpCommand(TableId table)
 {
-    return std::ranges::find(kDumpCommands, table, &std::pair<Table, const char*>::first)->second;
+    return std::ranges::find(kDumpCommands, table, &std::pair<TableId, const char*>::first)->second;
 }
 
 /// The name of the dump's last value.
-CText DumpWait(Table table, const CMotorData& data)
+CText DumpWait(TableId table, const CMotorData& data)
 {
-    if (table == Table::H)
+    if (table == TableId::H)
         return "H7*";
     return FormatText("%s.%d*", ValueId{table, data.m_layout.Size(table)}.Name(), data.m_nMotor);
 }
@@ -50,7 +50,7 @@ CMotorReader::CMotorReader(CCommLink& link, int motor, const CTableLayout& layou
 
 std::optional<CMotorData> CMotorReader::ReadForBrowser()
 {
-    using enum Table;
+    using enum TableId;
     if (m_data.m_generation == Generation::Third)
         return ResultIf(ReadTables({K}) && ReadAllMotionTables() && ReadTables({Singles, H}) &&
                         ReadAllPrograms());
@@ -60,7 +60,7 @@ std::optional<CMotorData> CMotorReader::ReadForBrowser()
 
 std::optional<CMotorData> CMotorReader::ReadForCopy()
 {
-    using enum Table;
+    using enum TableId;
     m_bForCopy = true;
     const bool third = m_data.m_generation == Generation::Third;
     return ResultIf(ReadTables({K, P, S, A, T, Singles, H}) && (!third || ReadTables({R, V, M, N})) &&
@@ -84,9 +84,9 @@ std::optional<CMotorData> CMotorReader::ResultIf(bool complete)
     return complete ? std::optional(m_data) : std::nullopt;
 }
 
-bool CMotorReader::ReadTables(std::initializer_list<Table> tables)
+bool CMotorReader::ReadTables(std::initializer_list<TableId> tables)
 {
-    return std::ranges::all_of(tables, [this](Table table) {
+    return std::ranges::all_of(tables, [this](TableId table) {
         return TakeValues(table, ExchangeListing(m_link, Addressed(DumpCommand(table)),
                                                  DumpWait(table, m_data), HasNoOpenLine));
     });
@@ -94,37 +94,37 @@ bool CMotorReader::ReadTables(std::initializer_list<Table> tables)
 
 bool CMotorReader::ReadAllMotionTables()
 {
-    using enum Table;
+    using enum TableId;
     const CText dump = ExchangeListing(m_link, Addressed("?999"), "P*",
                                        [](const CText& text) { return text.Contains("END"); });
     return std::ranges::all_of(std::initializer_list{P, S, A, T, R, V, M, N},
-                               [&](Table table) { return TakeValues(table, dump); });
+                               [&](TableId table) { return TakeValues(table, dump); });
 }
 
-bool CMotorReader::TakeValues(Table table, const CText& dump)
+bool CMotorReader::TakeValues(TableId table, const CText& dump)
 {
     std::vector<CText> values = DumpedValues(dump, LetterOf(ValueId{table, 1}.Kind()));
     values.resize(std::min<std::size_t>(values.size(), m_data.m_layout.Size(table)));
     int entry = 0;
     for (const CText& value : values)
         m_data.m_values[{table, ++entry}] = value.ToLong();
-    if (table == Table::V)
+    if (table == TableId::V)
         m_data.m_variables = values;
     return entry >= ValuesNeeded(table);
 }
 
-int CMotorReader::ValuesNeeded(Table table) const
+int CMotorReader::ValuesNeeded(TableId table) const
 {
     constexpr int kSinglesOfEarlierFirmware = 3;
     const CTableLayout& layout = m_data.m_layout;
     const int size = layout.Size(table);
-    if (table == Table::K)
+    if (table == TableId::K)
         return layout.m_bReported ? size : CTableLayout::kFewestK;
-    if (m_bForCopy && table == Table::Singles && m_data.m_generation == Generation::Earlier)
+    if (m_bForCopy && table == TableId::Singles && m_data.m_generation == Generation::Earlier)
         return kSinglesOfEarlierFirmware;
     if (m_bForCopy && layout.m_bReported)
         return size;
-    return table <= Table::T ? std::min(size, 1) : 0;
+    return table <= TableId::T ? std::min(size, 1) : 0;
 }
 
 bool CMotorReader::ReadPrograms(ProgramKind kind, int count)

@@ -26,10 +26,10 @@ private:
     CText Addressed(const CText& command);
     std::optional<CMotorData> ResultIf(bool complete);
 
-    bool ReadTables(std::initializer_list<Table> tables);
+    bool ReadTables(std::initializer_list<TableId> tables);
     bool ReadAllMotionTables();
-    bool TakeValues(Table table, const CText& dump);
-    int ValuesNeeded(Table table) const;
+    bool TakeValues(TableId table, const CText& dump);
+    int ValuesNeeded(TableId table) const;
 
     bool ReadPrograms(ProgramKind kind, int count);
     bool ReadAllPrograms();

@@ -47,9 +47,9 @@ void AddCopiedPrograms(ProgramKind kind, const Programs& programs, int destinati
 std::vector<ValueId> CopiedValues(const CMotorData& source)
 {
     std::vector<ValueId> copied;
-    for (const Table table : kTables) {
+    for (const TableId table : kTables) {
         for (ValueId id{table, 1}; source.m_layout.Holds(id); ++id.entry) {
-            if (table != Table::V && !id.IsProtected() && HasTable(source.m_generation, id.Kind()))
+            if (table != TableId::V && !id.IsProtected() && HasTable(source.m_generation, id.Kind()))
                 copied.push_back(id);
         }
     }

@@ -21,43 +21,43 @@ constexpr ReportedSize kReportedSizes[] = {
 
 } // namespace
 
-char LetterOf(Table table)
+char LetterOf(TableId table)
 {
     return "KPSATH MNRV"[static_cast<int>(table)];
 }
 
-ValueId ValueId::Single(Table kind)
+ValueId ValueId::Single(TableId kind)
 {
-    return {Table::Singles, static_cast<int>(std::ranges::find(kSingles, kind) - kSingles) + 1};
+    return {TableId::Singles, static_cast<int>(std::ranges::find(kSingles, kind) - kSingles) + 1};
 }
 
 CText ValueId::Name() const
 {
-    if (table == Table::Singles)
+    if (table == TableId::Singles)
         return CText(LetterOf(Kind()));
-    return FormatText("%c%d", LetterOf(table), table == Table::H ? entry - 1 : entry);
+    return FormatText("%c%d", LetterOf(table), table == TableId::H ? entry - 1 : entry);
 }
 
 bool ValueId::IsProtected() const
 {
     constexpr int kFirstUserParameter = 20;
-    return table == Table::K && entry < kFirstUserParameter;
+    return table == TableId::K && entry < kFirstUserParameter;
 }
 
-int CTableLayout::Size(Table table) const
+int CTableLayout::Size(TableId table) const
 {
     switch (table) {
-    case Table::K: return m_sizeK;
-    case Table::P: return m_sizeP;
-    case Table::S: return m_sizeS;
-    case Table::A: return m_sizeA;
-    case Table::T: return m_sizeT;
-    case Table::H: return m_sizeHK;
-    case Table::Singles: return std::ssize(kSingles);
-    case Table::M: return m_sizeM;
-    case Table::N: return m_sizeN;
-    case Table::R: return m_sizeR;
-    case Table::V: return m_sizeV;
+    case TableId::K: return m_sizeK;
+    case TableId::P: return m_sizeP;
+    case TableId::S: return m_sizeS;
+    case TableId::A: return m_sizeA;
+    case TableId::T: return m_sizeT;
+    case TableId::H: return m_sizeHK;
+    case TableId::Singles: return std::ssize(kSingles);
+    case TableId::M: return m_sizeM;
+    case TableId::N: return m_sizeN;
+    case TableId::R: return m_sizeR;
+    case TableId::V: return m_sizeV;
     }
     return 0;
 }
@@ -87,7 +87,7 @@ bool CTableLayout::MatchesTablesOf(const CTableLayout& other) const
 std::int64_t CTableLayout::Total() const
 {
     std::int64_t total = 0;
-    for (const Table table : kTables)
+    for (const TableId table : kTables)
         total += Size(table);
     return total;
 }

@@ -7,27 +7,29 @@
 namespace zenthra {
 
 /// A motor's tables, in the order in which they are written.
-enum class Table { K, P, S, A, T, H, Singles, M, N, R, V };
+enum class TableId { K, P, S, A, T, H, Singles, M, N, R, V };
 
-inline constexpr Table kTables[] = {Table::K,       Table::P, Table::S, Table::A, Table::T, Table::H,
-                                    Table::Singles, Table::M, Table::N, Table::R, Table::V};
+inline constexpr TableId kTables[] = {TableId::K, TableId::P, TableId::S,       TableId::A,
+                                      TableId::T, TableId::H, TableId::Singles, TableId::M,
+                                      TableId::N, TableId::R, TableId::V};
 
 /// The values of a direct move, "P." to "R.", in the order of their dump.
-inline constexpr Table kSingles[] = {Table::P, Table::S, Table::A, Table::M, Table::N, Table::R};
+inline constexpr TableId kSingles[] = {TableId::P, TableId::S, TableId::A,
+                                       TableId::M, TableId::N, TableId::R};
 
 /// What all but the single values begin with.
-char LetterOf(Table table);
+char LetterOf(TableId table);
 
 /// One value of a motor. Entries count from 1, so "H0" is entry 1 of its table.
 struct ValueId {
-    Table table = Table::K;
+    TableId table = TableId::K;
     int entry = 0;
 
     /// The single value of the same kind as a table's entries.
-    static ValueId Single(Table kind);
+    static ValueId Single(TableId kind);
 
     /// The table of its kind: its own, unless it is a single value.
-    Table Kind() const { return table == Table::Singles ? kSingles[entry - 1] : table; }
+    TableId Kind() const { return table == TableId::Singles ? kSingles[entry - 1] : table; }
     /// As the motor calls it: "K37", "H0", or "P" for a single value.
     CText Name() const;
     /// Whether the motor wants a password for it.
@@ -36,8 +38,8 @@ struct ValueId {
     auto operator<=>(const ValueId&) const = default;
 };
 
-inline constexpr ValueId kPulseType{Table::K, 36};
-inline constexpr ValueId kResolutionAndSpeedUnit{Table::K, 37};
+inline constexpr ValueId kPulseType{TableId::K, 36};
+inline constexpr ValueId kResolutionAndSpeedUnit{TableId::K, 37};
 
 /// The sizes of a motor's tables.
 struct CTableLayout {
@@ -45,7 +47,7 @@ struct CTableLayout {
     static constexpr int kFewestK = 61;
     static constexpr int kMostBanks = 255;
 
-    int Size(Table table) const;
+    int Size(TableId table) const;
     bool Holds(ValueId id) const { return id.entry >= 1 && id.entry <= Size(id.table); }
 
     /// Takes the sizes from the reply to "%100". Nothing changes when it holds none.

@@ -12,7 +12,7 @@ namespace {
 using Piece = Parameter::Piece;
 
 struct MotionKind {
-    Table table;
+    TableId table;
     StringResource description;
     const char* unit;
     const char* label;
@@ -20,14 +20,14 @@ struct MotionKind {
 
 /// The texts of a speed take the motor's speed unit.
 constexpr MotionKind kMotionKinds[] = {
-    {Table::P, IDS_ROW_POSITION, "pulses", "Position/Pulses"},
-    {Table::S, IDS_ROW_SPEED, "%d pps", "Speed/%dPPS"},
-    {Table::A, IDS_ROW_ACCELERATION, "kpps^2", "Acceleration/KPPS"},
-    {Table::T, IDS_ROW_TIMER, "msec", "Timer/msec"},
-    {Table::M, IDS_ROW_TORQUE_LIMIT, "%", "TorqueLimit/%"},
-    {Table::N, IDS_ROW_CENTER, "pulses", "Center/Pulses"},
-    {Table::R, IDS_ROW_RADIUS, "pulses", "Radius/Pulses"},
-    {Table::V, IDS_ROW_VARIABLE, "", "GeneralV"},
+    {TableId::P, IDS_ROW_POSITION, "pulses", "Position/Pulses"},
+    {TableId::S, IDS_ROW_SPEED, "%d pps", "Speed/%dPPS"},
+    {TableId::A, IDS_ROW_ACCELERATION, "kpps^2", "Acceleration/KPPS"},
+    {TableId::T, IDS_ROW_TIMER, "msec", "Timer/msec"},
+    {TableId::M, IDS_ROW_TORQUE_LIMIT, "%", "TorqueLimit/%"},
+    {TableId::N, IDS_ROW_CENTER, "pulses", "Center/Pulses"},
+    {TableId::R, IDS_ROW_RADIUS, "pulses", "Radius/Pulses"},
+    {TableId::V, IDS_ROW_VARIABLE, "", "GeneralV"},
 };
 
 const MotionKind& MotionKindOf(ValueId id)
@@ -38,7 +38,7 @@ const MotionKind& MotionKindOf(ValueId id)
 /// Their options are those of a bit or a digit, and do not describe the whole value.
 bool IsCombination(ValueId id)
 {
-    return id.table == Table::K && (id.entry == 23 || (id.entry >= 26 && id.entry <= 35));
+    return id.table == TableId::K && (id.entry == 23 || (id.entry >= 26 && id.entry <= 35));
 }
 
 CText OptionWithValue(const CKParamInfo& info, std::int32_t value)
@@ -78,9 +78,9 @@ ParameterRow CParameterSheet::Row(const Parameter& parameter) const
 
     const MotionKind& kind = MotionKindOf(parameter.id);
     ParameterRow row{LoadString(kind.description), CText(m_data.Value(parameter.id)), kind.unit, name};
-    if (parameter.id.table != Table::Singles)
+    if (parameter.id.table != TableId::Singles)
         row.description += CText(parameter.id.entry);
-    if (kind.table == Table::S) {
+    if (kind.table == TableId::S) {
         const std::optional<int> unit = SpeedUnitOf(m_data.Value(kResolutionAndSpeedUnit));
         row.unit = unit ? FormatText(kind.unit, *unit) : CText();
     }
@@ -91,7 +91,7 @@ CText CParameterSheet::EntryLabel(const Parameter& parameter) const
 {
     constexpr int kAssumedSpeedUnit = 10;
     const MotionKind& kind = MotionKindOf(parameter.id);
-    if (kind.table != Table::S)
+    if (kind.table != TableId::S)
         return kind.label;
     return FormatText(kind.label,
                       SpeedUnitOf(m_data.Value(kResolutionAndSpeedUnit)).value_or(kAssumedSpeedUnit));
@@ -124,7 +124,8 @@ CText CParameterSheet::CataloguedValue(const Parameter& parameter, const CKParam
     case Piece::Digit: return HasDigit(parameter.digit) ? DigitOption(parameter, info) : CText();
     case Piece::Whole: break;
     }
-    const bool chosen = info.m_bHasOptions && parameter.id.table == Table::K && !IsCombination(parameter.id);
+    const bool chosen =
+        info.m_bHasOptions && parameter.id.table == TableId::K && !IsCombination(parameter.id);
     return chosen ? OptionWithValue(info, value) : CText(value);
 }
 

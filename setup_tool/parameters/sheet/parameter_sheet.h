@@ -24,7 +24,7 @@ struct Parameter {
     /// "K37", "K26_3_digit", "S0", "R0", "H3", "P12" or "P".
     CText Name() const;
     /// Whether the catalogue describes it. The others are motion data, which have no range.
-    bool IsCatalogued() const { return id.table == Table::K || id.table == Table::H; }
+    bool IsCatalogued() const { return id.table == TableId::K || id.table == TableId::H; }
 };
 
 struct ParameterRow {

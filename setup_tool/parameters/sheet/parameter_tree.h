@@ -19,17 +19,17 @@ struct TreeConditions {
 struct TreeNode {
     /// 1 for a child of the motor's own node.
     int depth;
-    Group group;
+    GroupId group;
 };
 
 /// From top to bottom.
 std::vector<TreeNode> TreeOfMotor(int motor, const TreeConditions& conditions);
 
 /// The rows of a group, less those of values that the motor does not have.
-std::vector<Parameter> ParametersOf(Group group, const CTableLayout& layout,
+std::vector<Parameter> ParametersOf(GroupId group, const CTableLayout& layout,
                                     const TreeConditions& conditions);
 
 /// Nothing for a group that shows rows.
-std::optional<ProgramKind> ProgramsShownBy(Group group);
+std::optional<ProgramKind> ProgramsShownBy(GroupId group);
 
 } // namespace zenthra

@@ -5,7 +5,7 @@
 namespace zenthra {
 
 /// The nodes below a motor in the browser's tree. A node is known by this, never by its label.
-enum class Group {
+enum class GroupId {
     ZenthraParameters,
     AgentParameters,
     UserParameters,
@@ -66,7 +66,7 @@ class CTreeJP {
 public:
     explicit CTreeJP(Language language) : m_language(language) {}
 
-    CText GetLabel(Group group) const;
+    CText GetLabel(GroupId group) const;
 
 private:
     Language m_language;

@@ -136,9 +136,9 @@ TEST(CopyCheck, ComparesAllButTheProtectedParameters)
         change(destination);
         return HoldsCopy(destination, motor(1));
     };
-    EXPECT_TRUE(holdsAfter([](CMotorData& data) { data.Change({Table::K, 19}, 1); }));
-    EXPECT_FALSE(holdsAfter([](CMotorData& data) { data.Change({Table::K, 20}, 1); }));
-    EXPECT_FALSE(holdsAfter([](CMotorData& data) { data.Change(ValueId::Single(Table::R), 1); }));
+    EXPECT_TRUE(holdsAfter([](CMotorData& data) { data.Change({TableId::K, 19}, 1); }));
+    EXPECT_FALSE(holdsAfter([](CMotorData& data) { data.Change({TableId::K, 20}, 1); }));
+    EXPECT_FALSE(holdsAfter([](CMotorData& data) { data.Change(ValueId::Single(TableId::R), 1); }));
     EXPECT_FALSE(holdsAfter([](CMotorData& data) { data.m_ladders.texts[0] = "L1.2\r\nAA.2\r\n"; }));
     EXPECT_FALSE(holdsAfter([](CMotorData& data) { data.m_ladders.texts.clear(); }));
     EXPECT_FALSE(holdsAfter([](CMotorData& data) { data.m_variables[0] = "0"; }));

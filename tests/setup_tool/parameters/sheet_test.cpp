@@ -34,12 +34,12 @@ protected:
 
 TEST_F(Sheet, ShowsTheOptionOfAValue)
 {
-    EXPECT_EQ(Shown({{Table::K, 37}}, 0), "0:R=200 p/rev, S=100 pps");
-    EXPECT_EQ(Shown({{Table::K, 37}}, 70), "70:R=12000 p/rev, S=10 pps");
-    EXPECT_EQ(Shown({{Table::K, 37}}, 9), "");
-    EXPECT_EQ(Shown({{Table::K, 23}}, 1), "1");
-    EXPECT_EQ(Shown({{Table::K, 21}}, 0), "0");
-    EXPECT_EQ(Shown({{Table::K, 34}}, 2), "2");
+    EXPECT_EQ(Shown({{TableId::K, 37}}, 0), "0:R=200 p/rev, S=100 pps");
+    EXPECT_EQ(Shown({{TableId::K, 37}}, 70), "70:R=12000 p/rev, S=10 pps");
+    EXPECT_EQ(Shown({{TableId::K, 37}}, 9), "");
+    EXPECT_EQ(Shown({{TableId::K, 23}}, 1), "1");
+    EXPECT_EQ(Shown({{TableId::K, 21}}, 0), "0");
+    EXPECT_EQ(Shown({{TableId::K, 34}}, 2), "2");
 }
 
 TEST_F(Sheet, UnpacksResolutionAndSpeedUnit)
@@ -61,8 +61,8 @@ TEST_F(Sheet, UnpacksResolutionAndSpeedUnit)
     for (const auto& each : cases) {
         EXPECT_EQ(Shown(kSpeedUnitRow, each.code), each.speedUnit);
         EXPECT_EQ(Shown(kResolutionRow, each.code), each.resolution);
-        EXPECT_EQ(m_sheet.Row({{Table::S, 1}}).unit, each.unit);
-        EXPECT_EQ(m_sheet.EntryLabel({ValueId::Single(Table::S)}), each.label);
+        EXPECT_EQ(m_sheet.Row({{TableId::S, 1}}).unit, each.unit);
+        EXPECT_EQ(m_sheet.EntryLabel({ValueId::Single(TableId::S)}), each.label);
     }
 }
 
@@ -81,7 +81,7 @@ TEST_F(Sheet, PacksResolutionAndSpeedUnit)
 TEST_F(Sheet, ShowsAndChangesOneDigit)
 {
     const auto digit = [](int number, int place) {
-        return Parameter{{Table::K, number}, Piece::Digit, place};
+        return Parameter{{TableId::K, number}, Piece::Digit, place};
     };
     EXPECT_EQ(Shown(digit(26, 1), 1010), "0:TRUE");
     EXPECT_EQ(Shown(digit(26, 4), 1010), "1:FALSE");
@@ -102,7 +102,7 @@ TEST_F(Sheet, ShowsAndChangesOneDigit)
 
 TEST_F(Sheet, TakesALetterForZeroAsTheRangeCheckDoes)
 {
-    EXPECT_EQ(Entered({{Table::K, 20}}, 1, "F"), 0);
+    EXPECT_EQ(Entered({{TableId::K, 20}}, 1, "F"), 0);
 }
 
 TEST_F(Sheet, WritesChangesInTheOrderOfTheTables)
@@ -110,8 +110,8 @@ TEST_F(Sheet, WritesChangesInTheOrderOfTheTables)
     m_motor.m_generation = Generation::Third;
     m_motor.m_banks.texts = {"B1.2", "B2.2"};
     m_motor.m_ladders.texts = {"L1.2", "L2.2"};
-    for (const ValueId id : {ValueId{Table::R, 4}, ValueId::Single(Table::N), ValueId{Table::H, 3},
-                             ValueId{Table::K, 42}, ValueId{Table::K, 5}, ValueId{Table::T, 8}})
+    for (const ValueId id : {ValueId{TableId::R, 4}, ValueId::Single(TableId::N), ValueId{TableId::H, 3},
+                             ValueId{TableId::K, 42}, ValueId{TableId::K, 5}, ValueId{TableId::T, 8}})
         m_motor.Change(id, -7);
     m_motor.ChangeProgram(ProgramKind::Bank, 1, "B2.2\r\nP1");
     m_motor.ChangeProgram(ProgramKind::Ladder, 0, "L1.2\r\nO1");
@@ -122,7 +122,7 @@ TEST_F(Sheet, WritesChangesInTheOrderOfTheTables)
                                   "R4.2=-7\r\n", "$.2"}));
 }
 
-CText NamesIn(Group group, const CTableLayout& layout, const TreeConditions& conditions)
+CText NamesIn(GroupId group, const CTableLayout& layout, const TreeConditions& conditions)
 {
     CText names;
     for (const Parameter& parameter : ParametersOf(group, layout, conditions))
@@ -133,17 +133,17 @@ CText NamesIn(Group group, const CTableLayout& layout, const TreeConditions& con
 TEST(Groups, ListProtectedParametersByModeAndMaker)
 {
     const CTableLayout layout{.m_sizeK = 21, .m_sizeHK = 2};
-    EXPECT_EQ(NamesIn(Group::AllParameters, layout, {}), "K20 K21 ");
-    EXPECT_EQ(NamesIn(Group::AllParameters, layout, {.vendorMotor = true}),
+    EXPECT_EQ(NamesIn(GroupId::AllParameters, layout, {}), "K20 K21 ");
+    EXPECT_EQ(NamesIn(GroupId::AllParameters, layout, {.vendorMotor = true}),
               "K2 K13 K14 K16 K19 K20 K21 H0 H1 ");
-    EXPECT_EQ(ParametersOf(Group::AllParameters, layout, {.factoryMode = true}).size(), 21U);
+    EXPECT_EQ(ParametersOf(GroupId::AllParameters, layout, {.factoryMode = true}).size(), 21U);
 }
 
 TEST(Groups, LeaveOutWhatTheMotorDoesNotHave)
 {
     const CTableLayout layout{.m_sizeK = 61, .m_sizeHK = 0};
-    EXPECT_EQ(NamesIn(Group::CTypeAnalogInputs, layout, {}), "K41 K40 ");
-    EXPECT_EQ(NamesIn(Group::HinfController, layout, {.vendorMotor = true}), "");
+    EXPECT_EQ(NamesIn(GroupId::CTypeAnalogInputs, layout, {}), "K41 K40 ");
+    EXPECT_EQ(NamesIn(GroupId::HinfController, layout, {.vendorMotor = true}), "");
 }
 
 TEST(Replies, CountOnlyWholeValuesOfTheirOwnTable)
