@@ -37,6 +37,8 @@ bool CActuatorList::Load()
         AddLines(*text);
     else
         Add(CActuatorRecord({.actuatorName = std::string(kDefaultActuatorName)}));
+    m_loadedFile = text.value_or("");
+    m_loadedRecords = ToText();
     return !m_fileUnreadable;
 }
 
@@ -50,12 +52,21 @@ void CActuatorList::AddLines(std::string_view text)
     }
 }
 
-bool CActuatorList::Save() const
+std::string CActuatorList::ToText() const
 {
     std::string text;
     for (const CActuatorRecord& record : m_records)
         text += record.ToLine();
-    return !m_fileUnreadable && ReplaceFile(Path(), text);
+    return text;
+}
+
+bool CActuatorList::Save() const
+{
+    if (m_fileUnreadable)
+        return false;
+    const std::string text = ToText();
+    const bool savedByAnother = ReadTextFile(Path()).value_or(m_loadedFile) != m_loadedFile;
+    return (savedByAnother && text == m_loadedRecords) || ReplaceFile(Path(), text);
 }
 
 std::optional<int> CActuatorList::Find(const std::string& name, int selected) const

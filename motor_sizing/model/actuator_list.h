@@ -19,7 +19,8 @@ public:
 
     /// Without a file, or with one that cannot be read (false), the list holds the default preset.
     [[nodiscard]] bool Load();
-    /// Fails after a failed Load(): what could not be read must not be replaced.
+    /// Fails after a failed Load(): what could not be read must not be replaced. Without changes of its
+    /// own, a list also leaves alone what another Parvex has saved in the meantime.
     [[nodiscard]] bool Save() const;
 
     const std::vector<CActuatorRecord>& Records() const { return m_records; }
@@ -36,9 +37,13 @@ public:
 
 private:
     void AddLines(std::string_view text);
+    std::string ToText() const;
 
     std::vector<CActuatorRecord> m_records;
     bool m_fileUnreadable = false;
+    /// The file's text and ToText(), as Load() left them.
+    std::string m_loadedFile;
+    std::string m_loadedRecords;
 };
 
 } // namespace zenthra

@@ -86,6 +86,20 @@ TEST(ActuatorList, NeverReplacesAFileThatItCouldNotRead)
     EXPECT_EQ(ReadFile(CActuatorList::Path()), "readable again");
 }
 
+TEST(ActuatorList, UnchangedListKeepsWhatAnotherHasSaved)
+{
+    CActuatorList idle;
+    CActuatorList edited;
+    ASSERT_TRUE(idle.Load() && edited.Load());
+    edited.Add(CActuatorRecord({.actuatorName = "Lift"}));
+    ASSERT_TRUE(edited.Save() && idle.Save());
+    EXPECT_THAT(ReadFile(CActuatorList::Path()).value_or(""), testing::HasSubstr("Lift,"));
+
+    idle.Add(CActuatorRecord({.actuatorName = "Shuttle"}));
+    ASSERT_TRUE(idle.Save());
+    EXPECT_THAT(ReadFile(CActuatorList::Path()).value_or(""), testing::HasSubstr("Shuttle,"));
+}
+
 TEST(SizingReport, PutsEachValueOnItsLine)
 {
     Worksheet sheet;

@@ -1,8 +1,10 @@
 #include "platform/qt/profile.h"
 #include "tests/motor_sizing/parvex_fixture.h"
 
+#include <QDesktopServices>
 #include <QPrinter>
 #include <QProcess>
+#include <QTextBrowser>
 
 namespace zenthra {
 namespace {
@@ -154,6 +156,37 @@ TEST_F(ParvexTest, WhatIsNoNumberIsRefusedOnce)
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre("Please enter a number."));
     EXPECT_EQ(Find<QLineEdit>("loadMass").selectedText(), "1");
     EXPECT_EQ(Text("totalTorque"), "0.0132913");
+}
+
+TEST_F(ParvexTest, TypingAListedModelTakesItsRotorInertia)
+{
+    Start();
+    Type({{"model", "VX-C1"}});
+    QTest::keyClick(m_dialog->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Text("totalInertia"), "0.468909");
+
+    Type({{"model", "VX-B2"}});
+    Click("calculate");
+    EXPECT_EQ(Text("totalInertia"), "0.038736");
+}
+
+TEST_F(ParvexTest, OnlyTheMakersLogoOpensTheWebSite)
+{
+    CProfile("Parvex").WriteString("Settings", "MakerWebAddress", "https://works.example/motors");
+    Start();
+
+    // Qt hands the address to a method that it finds by name; any signal that takes a URL will do.
+    QTextBrowser browser;
+    Texts opened;
+    QObject::connect(&browser, &QTextBrowser::anchorClicked,
+                     [&opened](const QUrl& url) { opened.push_back(url.toString().toStdString()); });
+    QDesktopServices::setUrlHandler("https", &browser, "anchorClicked");
+    for (const char* picture : {"drawing", "forcesPageLogo", "torquePageLogo"})
+        QTest::mouseClick(&Find<QWidget>(picture), Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler("https");
+
+    EXPECT_THAT(opened, ElementsAre("https://works.example/motors"));
+    EXPECT_EQ(Find<QWidget>("torquePageLogo").cursor().shape(), Qt::PointingHandCursor);
 }
 
 constexpr const char* kDefaultLine =
