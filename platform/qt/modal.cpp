@@ -29,6 +29,10 @@ int RunModal(QDialog& dialog)
         dialog.setParent(DialogOwner(), dialog.windowFlags());
     dialog.setWindowModality(Qt::WindowModal);
     const int result = dialog.exec();
+    // Without a window manager nobody else would hand the keyboard back.
+    const QWidget* active = QApplication::activeWindow();
+    if (dialog.parentWidget() && (!active || active == &dialog))
+        dialog.parentWidget()->activateWindow();
     if (orphan)
         dialog.setParent(nullptr, dialog.windowFlags());
     return result;

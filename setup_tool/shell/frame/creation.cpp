@@ -132,7 +132,6 @@ void CMainFrame::OnFirstActivation()
         m_link.m_bCloseRequest = true;
         return;
     }
-    activateWindow();
     if (!m_link.IsOpen())
         return;
     m_wndToolBar->ShowVariantButtons(IsVendorMotor());
