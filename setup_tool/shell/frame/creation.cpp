@@ -143,9 +143,9 @@ void CMainFrame::OnFirstActivation()
 void CMainFrame::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    // What has gathered meanwhile is stale, unless somebody is waiting for it.
+    // What has gathered meanwhile is stale, unless somebody is waiting for it. The terminal always is.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_life == Life::Running &&
-        !m_link.m_bBusy && !IsAnyHandlerRunning())
+        m_nViewKind != ViewKind::Terminal && !m_link.m_bBusy && !IsAnyHandlerRunning())
         RunHandler(this, [this] { m_link.ReadReply(); });
 }
 
