@@ -24,11 +24,11 @@ struct CCommCore : std::enable_shared_from_this<CCommCore> {
     CBlocker blocker{window};
     CPortLink link{window, log};
     CExchanger exchanger{link, window, events, [this] { ReopenForTask(); }};
-    const CScheduler::Parts parts{queues, exchanger, link, events, window, results, stopwatch, log};
-    CScheduler scheduler{parts};
-    CCommands commands{parts, scheduler};
-    CLinkControl linkControl{parts, scheduler, commands, translator};
-    CScriptRunner scripts{parts, commands, translator, clientStopwatch};
+    const CCommContext context{queues, exchanger, link, events, window, results, stopwatch, log};
+    CScheduler scheduler{context};
+    CCommands commands{context, scheduler};
+    CLinkControl linkControl{context, scheduler, commands, translator};
+    CScriptRunner scripts{context, commands, translator, clientStopwatch};
 
 private:
     void ReopenForTask();

@@ -23,21 +23,21 @@ bool IsCutShort(const CText& echo, const CText& wait)
 
 Result CCommands::SendZTL(const CText& line, const CText& wait, std::int32_t slot, std::int32_t id)
 {
-    if (m_parts.link.IsOpen())
+    if (m_context.link.IsOpen())
         return QueueForeground({line, wait, slot, id});
     // Clients stop motor 1 as a precaution, whether or not there is a link.
     if (!line.Contains("].1"))
-        m_parts.window.Tell("Open Comm Port and then Click on the Button Please", "Ombrix");
+        m_context.window.Tell("Open Comm Port and then Click on the Button Please", "Ombrix");
     return {};
 }
 
 Result CCommands::QueueForeground(CCommandRecord task)
 {
-    if (m_parts.queues.foreground.IsDeleteRequested())
+    if (m_context.queues.foreground.IsDeleteRequested())
         return {};
     if (!IsForegroundSlot(task.slot))
         return IndexFailure(kScratchSlot);
-    Enqueue(m_parts.queues.foreground, std::move(task));
+    Enqueue(m_context.queues.foreground, std::move(task));
     return {};
 }
 
@@ -45,7 +45,7 @@ Result CCommands::QueuePeriodic(CCommandQueue& queue, CCommandRecord task)
 {
     if (!CResultSlots::Has(task.slot))
         return IndexFailure();
-    m_parts.queues.background.RequestDelete(false);
+    m_context.queues.background.RequestDelete(false);
     Enqueue(queue, std::move(task));
     return {};
 }
@@ -53,8 +53,8 @@ Result CCommands::QueuePeriodic(CCommandQueue& queue, CCommandRecord task)
 void CCommands::Enqueue(CCommandQueue& queue, CCommandRecord task)
 {
     if (CResultSlots::Has(task.slot)) {
-        m_parts.results[task.slot].result = 0;
-        m_parts.results[task.slot].timing = 0;
+        m_context.results[task.slot].result = 0;
+        m_context.results[task.slot].timing = 0;
     }
     queue.Push(std::move(task));
 }
@@ -69,25 +69,25 @@ Result CCommands::ExecuteZTL(const CText& line, std::int32_t slot, std::int32_t 
         return Failure(ztWrongMotorID, "Wrong Motor ID");
     if (!IsForegroundSlot(slot))
         return {};
-    m_parts.queues.background.RequestDelete(false);
-    m_parts.queues.background.Push({.line = "?99." + motor,
-                                    .wait = "*",
-                                    .slot = slot,
-                                    .id = id,
-                                    .type = vbExecute,
-                                    .skipSend = true,
-                                    .startedBy = m_parts.queues.foreground.LastTicket()});
+    m_context.queues.background.RequestDelete(false);
+    m_context.queues.background.Push({.line = "?99." + motor,
+                                      .wait = "*",
+                                      .slot = slot,
+                                      .id = id,
+                                      .type = vbExecute,
+                                      .skipSend = true,
+                                      .startedBy = m_context.queues.foreground.LastTicket()});
     return {};
 }
 
 void CCommands::SendSilentZTL(std::span<const std::string> lines, std::span<const std::string> waits,
                               std::chrono::seconds timeOut, std::int32_t id)
 {
-    if (m_parts.queues.foreground.IsDeleteRequested())
+    if (m_context.queues.foreground.IsDeleteRequested())
         return;
     // The batch goes first, so that no reply can come before it is awaited.
-    m_parts.stopwatch.Restart();
-    m_parts.queues.silent.Push({{waits.begin(), waits.end()}, Clock::now() + timeOut, id});
+    m_context.stopwatch.Restart();
+    m_context.queues.silent.Push({{waits.begin(), waits.end()}, Clock::now() + timeOut, id});
 
     CText joined;
     for (const std::string& line : lines)
@@ -99,7 +99,7 @@ void CCommands::SendSilentZTL(std::span<const std::string> lines, std::span<cons
 void CCommands::RunAndSample(const CText& command, std::int32_t motor, std::int32_t samples,
                              MotorExecuteBankConstant query, std::int32_t id)
 {
-    if (!m_parts.link.IsOpen() || query < vbPError || query > vbStatus)
+    if (!m_context.link.IsOpen() || query < vbPError || query > vbStatus)
         return;
     const CText sample = FormatText("?%d.%d", std::int32_t{query}, motor);
     const CText start = FormatText("%s.%d", command, motor);
@@ -112,24 +112,25 @@ void CCommands::RunAndSample(const CText& command, std::int32_t motor, std::int3
 
 void CCommands::DeleteBackgroundTasks()
 {
-    if (m_parts.link.IsOpen())
-        m_parts.log.Write("Deletebg");
-    m_parts.queues.background.RequestDelete();
+    if (m_context.link.IsOpen())
+        m_context.log.Write("Deletebg");
+    m_context.queues.background.RequestDelete();
 }
 
 void CCommands::DeleteTask(EventConstant queue, std::int32_t id)
 {
     if (queue == vbForeGnd || queue == vbExecute)
-        m_parts.queues.foreground.RemoveById(id);
+        m_context.queues.foreground.RemoveById(id);
     if (queue == vbBackGnd || queue == vbExecute)
-        m_parts.queues.background.RemoveById(id);
+        m_context.queues.background.RemoveById(id);
     if (queue == vbSilent)
-        m_parts.queues.silent.RemoveById(id);
+        m_context.queues.silent.RemoveById(id);
 }
 
 std::optional<Outcome> CCommands::SendZTLBlock(const CText& line, const CText& wait)
 {
-    if (m_parts.queues.IsDeleteRequested() || m_scheduler.IsRunningBackgroundTask() || !m_parts.link.IsOpen())
+    if (m_context.queues.IsDeleteRequested() || m_scheduler.IsRunningBackgroundTask() ||
+        !m_context.link.IsOpen())
         return std::nullopt;
     m_scheduler.WaitForQueuedLines();
 
@@ -144,15 +145,15 @@ std::optional<Outcome> CCommands::SendZTLBlock(const CText& line, const CText& w
 
 std::optional<Outcome> CCommands::ExchangeForCaller(const Request& request)
 {
-    std::optional<Outcome> outcome = m_parts.link.IsOpen() ? Exchange(request) : std::nullopt;
-    if (CEventWindow* window = &m_parts.window; outcome)
+    std::optional<Outcome> outcome = m_context.link.IsOpen() ? Exchange(request) : std::nullopt;
+    if (CEventWindow* window = &m_context.window; outcome)
         window->Post([window] { window->Sinks().Fire(&_ICommPortEvents::OnRS232, 0); });
     return outcome;
 }
 
 std::optional<Outcome> CCommands::Exchange(const Request& request)
 {
-    return m_parts.queues.IsDeleteRequested() ? std::nullopt : m_parts.exchanger.SendAndWait(request);
+    return m_context.queues.IsDeleteRequested() ? std::nullopt : m_context.exchanger.SendAndWait(request);
 }
 
 double CCommands::RoundTrip(std::int32_t motor)
@@ -163,43 +164,43 @@ double CCommands::RoundTrip(std::int32_t motor)
     const std::optional<Outcome> outcome = Exchange({FormatText("?99.%d", motor), "*"});
     const double seconds = stopwatch.ElapsedSeconds();
     if (outcome)
-        m_parts.window.PostCompletion(outcome->EndOf(vbDirect), outcome->motor, 0);
+        m_context.window.PostCompletion(outcome->EndOf(vbDirect), outcome->motor, 0);
     return seconds;
 }
 
 Result CCommands::SendCommPort(const CText& text)
 {
-    m_parts.exchanger.EnsureOpen();
-    if (!m_parts.exchanger.PassesCheck(text))
+    m_context.exchanger.EnsureOpen();
+    if (!m_context.exchanger.PassesCheck(text))
         return Failure(ztSendZTLError, text + " is not sent to CommPort");
-    m_parts.window.Await([&] { m_parts.link.WriteLine(text); });
+    m_context.window.Await([&] { m_context.link.WriteLine(text); });
     return {};
 }
 
 void CCommands::SendFile(const CText& text)
 {
-    if (m_parts.queues.IsDeleteRequested() || !m_parts.exchanger.EnsureOpen())
+    if (m_context.queues.IsDeleteRequested() || !m_context.exchanger.EnsureOpen())
         return;
-    m_parts.window.Await([&] { m_parts.link.WriteLines(text); });
-    m_parts.log.Write(FormatText("time = %f\r\n", m_parts.stopwatch.ElapsedSeconds()));
+    m_context.window.Await([&] { m_context.link.WriteLines(text); });
+    m_context.log.Write(FormatText("time = %f\r\n", m_context.stopwatch.ElapsedSeconds()));
 }
 
 void CCommands::WriteBytes(std::string_view bytes)
 {
-    m_parts.window.Await([&] { m_parts.link.WriteBytes(bytes); });
+    m_context.window.Await([&] { m_context.link.WriteBytes(bytes); });
 }
 
 void CCommands::WriteFrame(std::string_view hex)
 {
-    m_parts.link.Activity().NoteForegroundWrite(Clock::now());
-    m_parts.link.Received().ClearCapture();
+    m_context.link.Activity().NoteForegroundWrite(Clock::now());
+    m_context.link.Received().ClearCapture();
     WriteBytes(SealFrame(hex));
 }
 
 Result CCommands::Gpio(GpioCommand command, std::int32_t& value)
 {
     std::optional<std::int32_t> answer;
-    m_parts.window.Await([&] { answer = m_parts.link.GpioRequest(command, value); });
+    m_context.window.Await([&] { answer = m_context.link.GpioRequest(command, value); });
     value = answer.value_or(kTimedOut);
     return answer ? Result() : Failure(ztCommPortNotOpen, "CommPort Not Open!");
 }

@@ -9,8 +9,8 @@ namespace zenthra {
 /// The ways to send a line, for the client and for scripts. Any thread may use it.
 class CCommands {
 public:
-    CCommands(const CScheduler::Parts& parts, const CScheduler& scheduler)
-        : m_parts(parts), m_scheduler(scheduler)
+    CCommands(const CCommContext& context, const CScheduler& scheduler)
+        : m_context(context), m_scheduler(scheduler)
     {
     }
 
@@ -46,7 +46,7 @@ private:
     void Enqueue(CCommandQueue& queue, CCommandRecord task);
     std::optional<Outcome> ExchangeForCaller(const Request& request);
 
-    const CScheduler::Parts m_parts;
+    const CCommContext m_context;
     const CScheduler& m_scheduler;
 };
 

@@ -116,12 +116,12 @@ void CEventWindow::Await(const std::function<void()>& work) const
         return;
     }
     std::atomic<bool> done{false};
-    const std::future<void> helper = std::async(std::launch::async, [&] {
+    const std::future<void> worker = std::async(std::launch::async, [&] {
         work();
         done = true;
         m_window.Wake();
     });
-    if (helper.wait_for(kWaitWithoutPumping) != std::future_status::ready)
+    if (worker.wait_for(kWaitWithoutPumping) != std::future_status::ready)
         PumpUntil([&] { return done.load(); });
 }
 

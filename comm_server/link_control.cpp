@@ -13,7 +13,7 @@ void CLinkControl::WatchPorts()
 {
     m_portWatcher.emplace(
         [this, watch = ++m_watchNumber](CComPortWatcher::Change change, const ComPort& port) {
-            m_parts.window.Post([this, watch, change, number = port.number] {
+            m_context.window.Post([this, watch, change, number = port.number] {
                 if (watch == m_watchNumber)
                     OnDeviceChange(change, number);
             });
@@ -29,7 +29,7 @@ void CLinkControl::ShutDown()
 
 Result CLinkControl::Open(const CLinkSetting& setting)
 {
-    if (m_parts.link.IsOpen() || m_connecting)
+    if (m_context.link.IsOpen() || m_connecting)
         return Failure(ztErrorOpenCommPortErr, "CommPort is Already Open !");
     m_setting = setting;
     // A port that has only just come must count as known, or its going would be missed.
@@ -44,7 +44,7 @@ Result CLinkControl::Open(const CLinkSetting& setting)
     }
 
     m_scheduler.SetTimerInterval(m_scheduler.TimerInterval());
-    m_parts.link.Received().KeepClientText(false);
+    m_context.link.Received().KeepClientText(false);
     // The translator takes the motor's speed unit from this reply.
     if (const std::optional<Outcome> speedUnit = m_commands.SendZTLBlock("K37.1", "K37.1*"))
         m_translator.Translate(speedUnit->echo);
@@ -59,8 +59,8 @@ void CLinkControl::Reopen()
 
 void CLinkControl::BeginRecord()
 {
-    if (!m_parts.log.BeginRecord())
-        m_parts.window.Tell(kLogFailure);
+    if (!m_context.log.BeginRecord())
+        m_context.window.Tell(kLogFailure);
 }
 
 bool CLinkControl::Connect()
@@ -69,17 +69,17 @@ bool CLinkControl::Connect()
     std::unique_ptr<ITransport> transport;
     m_connecting = true;
     if (setting.IsEthernet())
-        m_parts.window.Await([&] { transport = ConnectToXPort(setting, m_shutDown.get_token()); });
+        m_context.window.Await([&] { transport = ConnectToXPort(setting, m_shutDown.get_token()); });
     else
         transport = OpenSerialPort(setting);
     m_connecting = false;
-    if (!transport || m_shutDown.stop_requested() || m_parts.link.IsOpen())
+    if (!transport || m_shutDown.stop_requested() || m_context.link.IsOpen())
         return false;
 
-    m_parts.link.Open(std::move(transport));
-    m_parts.link.SetLine(ModemLine::DTR, setting.IsOn("M_DTR"));
-    m_parts.link.SetLine(ModemLine::RTS, setting.IsOn("M_RTS"));
-    m_parts.queues.CancelDeletes();
+    m_context.link.Open(std::move(transport));
+    m_context.link.SetLine(ModemLine::DTR, setting.IsOn("M_DTR"));
+    m_context.link.SetLine(ModemLine::RTS, setting.IsOn("M_RTS"));
+    m_context.queues.CancelDeletes();
     return true;
 }
 
@@ -105,40 +105,40 @@ bool CLinkControl::FindMotorsPort()
 
 void CLinkControl::Close()
 {
-    if (!m_parts.link.IsOpen())
+    if (!m_context.link.IsOpen())
         return;
-    m_parts.queues.DeleteAll();
-    m_parts.window.Await([this] { m_parts.exchanger.WaitUntilFree(); });
+    m_context.queues.DeleteAll();
+    m_context.window.Await([this] { m_context.exchanger.WaitUntilFree(); });
     Disconnect();
 }
 
 void CLinkControl::Disconnect()
 {
-    m_parts.queues.DeleteAll();
-    if (!m_parts.link.IsOpen())
+    m_context.queues.DeleteAll();
+    if (!m_context.link.IsOpen())
         return;
-    m_parts.link.Close();
-    m_parts.log.EndRecord();
+    m_context.link.Close();
+    m_context.log.EndRecord();
 }
 
 void CLinkControl::OnDeviceChange(CComPortWatcher::Change change, int port)
 {
-    if (m_parts.window.IgnoresDeviceChanges())
+    if (m_context.window.IgnoresDeviceChanges())
         return;
-    if (change == CComPortWatcher::Change::Arrived && !m_parts.link.IsOpen()) {
-        m_parts.window.FireMotorEvent(MotorEvent::PortChange, 1, port);
+    if (change == CComPortWatcher::Change::Arrived && !m_context.link.IsOpen()) {
+        m_context.window.FireMotorEvent(MotorEvent::PortChange, 1, port);
         Reopen();
     } else if (change == CComPortWatcher::Change::Removed && m_setting.SerialPort() == port) {
         // First, since the sink may hold a dialog open until the port is back.
         Disconnect();
-        m_parts.window.FireMotorEvent(MotorEvent::PortChange, 0, port);
+        m_context.window.FireMotorEvent(MotorEvent::PortChange, 0, port);
     }
 }
 
 std::string CLinkControl::SearchXPort()
 {
     std::string list;
-    m_parts.window.Await([&] {
+    m_context.window.Await([&] {
         for (const XPortAddress& server : DiscoverXPorts(m_shutDown.get_token()))
             list += server.mac + "\r\n";
     });
@@ -147,8 +147,8 @@ std::string CLinkControl::SearchXPort()
 
 void CLinkControl::SetLogMode(std::int32_t mode)
 {
-    if (!m_parts.log.SetMode(mode))
-        m_parts.window.Tell(kLogFailure);
+    if (!m_context.log.SetMode(mode))
+        m_context.window.Tell(kLogFailure);
 }
 
 } // namespace zenthra

@@ -10,9 +10,9 @@ namespace zenthra {
 /// the client's thread.
 class CLinkControl {
 public:
-    CLinkControl(const CScheduler::Parts& parts, CScheduler& scheduler, CCommands& commands,
+    CLinkControl(const CCommContext& context, CScheduler& scheduler, CCommands& commands,
                  CTranslator& translator)
-        : m_parts(parts), m_scheduler(scheduler), m_commands(commands), m_translator(translator)
+        : m_context(context), m_scheduler(scheduler), m_commands(commands), m_translator(translator)
     {
     }
 
@@ -38,7 +38,7 @@ private:
     void Disconnect();
     void OnDeviceChange(CComPortWatcher::Change change, int port);
 
-    const CScheduler::Parts m_parts;
+    const CCommContext m_context;
     CScheduler& m_scheduler;
     CCommands& m_commands;
     CTranslator& m_translator;

@@ -26,25 +26,25 @@ void CScheduler::SetTimerInterval(std::chrono::milliseconds interval)
 
 void CScheduler::WaitForQueuedLines() const
 {
-    const CCommandQueue& queue = m_parts.queues.foreground;
+    const CCommandQueue& queue = m_context.queues.foreground;
     const Ticket last = queue.LastTicket();
     if (queue.IsServed(last) || IsHeldByCaller())
         return;
-    m_parts.window.Await([&] {
+    m_context.window.Await([&] {
         // The ratio may change, or the link close, while we wait.
         constexpr std::chrono::milliseconds kPatience{100};
         bool served = false;
-        while (!served && m_parts.link.IsOpen() && m_turns.Ratio() > -CTurnPlan::kEveryTurn)
+        while (!served && m_context.link.IsOpen() && m_turns.Ratio() > -CTurnPlan::kEveryTurn)
             served = queue.IsServed(last, kPatience);
     });
 }
 
 void CScheduler::TickCallback()
 {
-    m_turns.Tick(m_parts.queues.foreground.Count() > 0, m_parts.queues.background.Count() > 0);
-    if (m_parts.link.IsOpen()) {
-        for (const MotorEventConstant event : m_parts.link.Activity().CheckWatchdogs(Clock::now()))
-            m_parts.window.PostMotorEvents({CMotorEventMessage{event}});
+    m_turns.Tick(m_context.queues.foreground.Count() > 0, m_context.queues.background.Count() > 0);
+    if (m_context.link.IsOpen()) {
+        for (const MotorEventConstant event : m_context.link.Activity().CheckWatchdogs(Clock::now()))
+            m_context.window.PostMotorEvents({CMotorEventMessage{event}});
     }
     {
         const std::lock_guard lock(m_mutex);
@@ -66,42 +66,42 @@ void CScheduler::SchedulerThread(const std::stop_token& stop)
 
 void CScheduler::Run()
 {
-    m_parts.exchanger.WaitUntilFree();
+    m_context.exchanger.WaitUntilFree();
     // Whatever the turn: a request left standing would swallow the lines of the other queue.
-    m_parts.queues.CarryOutDeletes();
+    m_context.queues.CarryOutDeletes();
     ScanReceivedText();
 
-    CLineActivity& activity = m_parts.link.Activity();
+    CLineActivity& activity = m_context.link.Activity();
     if (m_turns.CurrentTurn() == Turn::Foreground)
         ServeForeground();
-    else if (activity.ClaimBackgroundTurn() || !m_parts.link.IsOpen())
-        ServeEachOnce(m_parts.queues.background);
+    else if (activity.ClaimBackgroundTurn() || !m_context.link.IsOpen())
+        ServeEachOnce(m_context.queues.background);
     if (activity.CountRun() && m_turns.TakeLowPriorityTurn())
-        ServeEachOnce(m_parts.queues.lowPriority);
+        ServeEachOnce(m_context.queues.lowPriority);
 }
 
 void CScheduler::ScanReceivedText()
 {
-    if (m_parts.window.IsCongested())
+    if (m_context.window.IsCongested())
         return;
-    const std::string received = m_parts.link.Received().TakeUnscanned();
+    const std::string received = m_context.link.Received().TakeUnscanned();
     const Clock::time_point now = Clock::now();
-    if (!m_parts.exchanger.m_noLineFeed) {
-        const MotorEvents events = m_parts.events.Process(received, now);
-        m_parts.window.PostMotorEvents(events);
+    if (!m_context.exchanger.m_noLineFeed) {
+        const MotorEvents events = m_context.events.Process(received, now);
+        m_context.window.PostMotorEvents(events);
         m_listener(events);
     }
-    for (const CBatchQueue::Ended& batch : m_parts.queues.silent.Match(received, now))
-        m_parts.window.PostCompletion(batch.how, m_parts.exchanger.CurrentMotor(), batch.id);
+    for (const CBatchQueue::Ended& batch : m_context.queues.silent.Match(received, now))
+        m_context.window.PostCompletion(batch.how, m_context.exchanger.CurrentMotor(), batch.id);
 }
 
 void CScheduler::ServeForeground()
 {
-    CCommandQueue& queue = m_parts.queues.foreground;
+    CCommandQueue& queue = m_context.queues.foreground;
     const std::optional<CCommandRecord> task = queue.PeekHead();
     if (!task || queue.IsDeleteRequested())
         return;
-    m_parts.link.Activity().NoteForegroundWrite(Clock::now());
+    m_context.link.Activity().NoteForegroundWrite(Clock::now());
     const std::optional<Outcome> outcome = Perform(*task, Audience::Client);
     queue.PopHead(task->ticket);
     if (outcome)
@@ -111,9 +111,9 @@ void CScheduler::ServeForeground()
 
 void CScheduler::ServeEachOnce(CCommandQueue& queue)
 {
-    for (std::int32_t left = queue.Count(); left > 0 && !m_parts.window.IsCongested(); --left) {
+    for (std::int32_t left = queue.Count(); left > 0 && !m_context.window.IsCongested(); --left) {
         const std::optional<CCommandRecord> task = queue.PeekHead();
-        if (!task || m_parts.queues.background.IsDeleteRequested())
+        if (!task || m_context.queues.background.IsDeleteRequested())
             return;
         ServePeriodic(queue, *task);
     }
@@ -122,7 +122,7 @@ void CScheduler::ServeEachOnce(CCommandQueue& queue)
 void CScheduler::ServePeriodic(CCommandQueue& queue, const CCommandRecord& task)
 {
     // A motor that has not been started yet is still in position.
-    if (task.skipSend || !m_parts.queues.foreground.IsServed(task.startedBy)) {
+    if (task.skipSend || !m_context.queues.foreground.IsServed(task.startedBy)) {
         queue.MoveHeadToTail(task.ticket);
         return;
     }
@@ -140,14 +140,14 @@ void CScheduler::ServePeriodic(CCommandQueue& queue, const CCommandRecord& task)
 
 std::optional<Outcome> CScheduler::Perform(const CCommandRecord& task, Audience audience)
 {
-    CResultSlots::Slot& slot = m_parts.results[task.slot];
-    const double started = m_parts.stopwatch.ElapsedSeconds();
+    CResultSlots::Slot& slot = m_context.results[task.slot];
+    const double started = m_context.stopwatch.ElapsedSeconds();
     slot.timing = started;
-    std::optional<Outcome> outcome = m_parts.exchanger.SendAndWait({task.line, task.wait, audience});
+    std::optional<Outcome> outcome = m_context.exchanger.SendAndWait({task.line, task.wait, audience});
     if (outcome && outcome->value)
         slot.result = *outcome->value;
-    if (m_parts.link.IsOpen())
-        m_parts.log.Write(FormatText(task.type == vbForeGnd ? "time = %f\r\n" : "Time = %f\r\n", started));
+    if (m_context.link.IsOpen())
+        m_context.log.Write(FormatText(task.type == vbForeGnd ? "time = %f\r\n" : "Time = %f\r\n", started));
     return outcome;
 }
 
@@ -155,14 +155,14 @@ void CScheduler::Report(const CCommandRecord& task, const Outcome& outcome)
 {
     const std::int32_t end = outcome.EndOf(task.type);
     if (task.type != vbExecute) {
-        m_parts.window.PostCompletion(end, outcome.motor, task.id);
+        m_context.window.PostCompletion(end, outcome.motor, task.id);
         return;
     }
-    m_parts.window.Post([this, end, motor = outcome.motor, id = task.id] {
+    m_context.window.Post([this, end, motor = outcome.motor, id = task.id] {
         constexpr std::int32_t kLoggedSlot = 2;
-        m_parts.window.Sinks().Fire(&_ICommPortEvents::OnExecuteZTL, end, motor, id);
-        m_parts.log.Write(
-            FormatText("Send %d %d %d\r\n", end, id, m_parts.results[kLoggedSlot].result.load()));
+        m_context.window.Sinks().Fire(&_ICommPortEvents::OnExecuteZTL, end, motor, id);
+        m_context.log.Write(
+            FormatText("Send %d %d %d\r\n", end, id, m_context.results[kLoggedSlot].result.load()));
     });
 }
 
@@ -171,16 +171,16 @@ void CScheduler::CallBack(const CCommandRecord& task, Audience audience)
     if (!task.callback)
         return;
     const auto next = std::make_shared<std::string>();
-    const std::int32_t value = m_parts.results[task.slot].result;
-    const bool called = m_parts.window.Call([this, callback = task.callback, value, next] {
+    const std::int32_t value = m_context.results[task.slot].result;
+    const bool called = m_context.window.Call([this, callback = task.callback, value, next] {
         callback(value, *next);
         // Clients tell this event from the task's own by the callback's address.
         const auto address = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(callback));
-        m_parts.window.Sinks().Fire(&_ICommPortEvents::OnComm, address, m_parts.exchanger.CurrentMotor(),
-                                    value);
+        m_context.window.Sinks().Fire(&_ICommPortEvents::OnComm, address, m_context.exchanger.CurrentMotor(),
+                                      value);
     });
-    if (called && !m_parts.queues.IsDeleteRequested())
-        m_parts.exchanger.SendAndWait({*next, *next, audience});
+    if (called && !m_context.queues.IsDeleteRequested())
+        m_context.exchanger.SendAndWait({*next, *next, audience});
 }
 
 } // namespace zenthra

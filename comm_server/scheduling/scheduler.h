@@ -1,10 +1,7 @@
 #pragma once
 
-#include "comm_server/result_slots.h"
-#include "comm_server/scheduling/exchanger.h"
-#include "comm_server/scheduling/task_queues.h"
+#include "comm_server/scheduling/comm_context.h"
 #include "comm_server/scheduling/turn_plan.h"
-#include "comm_server/stopwatch.h"
 #include "platform/periodic_timer.h"
 
 namespace zenthra {
@@ -13,18 +10,7 @@ namespace zenthra {
 /// turned into events. The client's thread starts and stops it; any thread may call the rest.
 class CScheduler {
 public:
-    struct Parts {
-        CTaskQueues& queues;
-        CExchanger& exchanger;
-        CPortLink& link;
-        CMotorEventTable& events;
-        CEventWindow& window;
-        CResultSlots& results;
-        CStopwatch& stopwatch;
-        CTrafficLog& log;
-    };
-
-    explicit CScheduler(const Parts& parts) : m_parts(parts) {}
+    explicit CScheduler(const CCommContext& context) : m_context(context) {}
 
     /// `listener` sees every event of the motors, on the scheduler's thread.
     void Start(std::function<void(const MotorEvents&)> listener);
@@ -38,7 +24,7 @@ public:
 
     bool IsRunningBackgroundTask() const { return m_runningBackgroundTask; }
     /// Whether the scheduler is waiting for the calling thread.
-    bool IsHeldByCaller() const { return m_parts.window.IsHolding(m_threadId); }
+    bool IsHeldByCaller() const { return m_context.window.IsHolding(m_threadId); }
     /// Waits for the foreground lines that have been queued so far, unless they cannot go out meanwhile.
     void WaitForQueuedLines() const;
 
@@ -54,7 +40,7 @@ private:
     void Report(const CCommandRecord& task, const Outcome& outcome);
     void CallBack(const CCommandRecord& task, Audience audience);
 
-    const Parts m_parts;
+    const CCommContext m_context;
     std::function<void(const MotorEvents&)> m_listener;
     CTurnPlan m_turns;
     std::atomic<std::chrono::milliseconds> m_timerInterval{std::chrono::milliseconds(10)};

@@ -74,10 +74,9 @@ bool CScriptRunner::RunPass()
         m_control.WaitForEvents();
     if (TakeStops() || !m_control.IsRunning())
         return false;
-    const MotorEvents events = m_control.TakeEvents();
-    for (auto newest = events.rbegin(); newest != events.rend(); ++newest) {
+    for (MotorEvents events = m_control.TakeEvents(); !events.empty(); events.pop_back()) {
         for (Bank& bank : m_banks)
-            Apply(*newest, bank);
+            Apply(events.back(), bank);
     }
     ReportFinishedBanks();
     return true;
@@ -99,7 +98,7 @@ void CScriptRunner::Process(Bank& bank)
     lines.Trim();
     if (!lines.IsEmpty() && m_control.IsRunning()) {
         // Each further round would only bring up the same message.
-        if (!m_parts.link.IsOpen())
+        if (!m_context.link.IsOpen())
             bank = {};
         Send(lines);
     }
@@ -141,7 +140,7 @@ void CScriptRunner::GatherLine(Bank& bank, CText& lines)
     const CText line = bank.text.SplitAt("\r\n");
     bank.awaited = FindMotions(line);
     for (int surplus = 0; surplus < bank.awaited.surplusBanks; ++surplus)
-        m_parts.window.Tell("You can not execute two banks or more at the same line");
+        m_context.window.Tell("You can not execute two banks or more at the same line");
 
     const CScriptWords::Line kind = bank.awaited.Any() ? CScriptWords::Line::Ztl : m_words.Perform(line);
     if (kind == CScriptWords::Line::Word)
@@ -168,7 +167,7 @@ void CScriptRunner::LetQueueCatchUp()
 {
     do
         m_control.Sleep(kBreath);
-    while (m_parts.queues.foreground.Count() > 1 && !m_control.IsInterrupted());
+    while (m_context.queues.foreground.Count() > 1 && !m_control.IsInterrupted());
 }
 
 void CScriptRunner::Apply(const CMotorEventMessage& message, Bank& bank)
@@ -183,7 +182,7 @@ void CScriptRunner::Apply(const CMotorEventMessage& message, Bank& bank)
         return;
     if (message.event == MotorEvent::Status && message.value != kStatusInPosition &&
         message.value != kStatusStoppedInPosition)
-        m_parts.window.Tell("MotorError");
+        m_context.window.Tell("MotorError");
     else
         bank.awaited.events[message.motor - 1] = 0;
 }
@@ -199,7 +198,7 @@ void CScriptRunner::ReportFinishedBanks()
 
 void CScriptRunner::Fire(MotorEventConstant event, std::int32_t value)
 {
-    m_parts.window.Call([this, event, value] { m_parts.window.FireMotorEvent(event, 0, value); });
+    m_context.window.Call([this, event, value] { m_context.window.FireMotorEvent(event, 0, value); });
 }
 
 } // namespace zenthra

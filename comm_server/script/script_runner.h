@@ -10,10 +10,10 @@ namespace zenthra {
 /// the next motion, and is then held until the motors report its end.
 class CScriptRunner {
 public:
-    CScriptRunner(const CScheduler::Parts& parts, CCommands& commands, CTranslator& translator,
+    CScriptRunner(const CCommContext& context, CCommands& commands, CTranslator& translator,
                   CStopwatch& clientStopwatch)
-        : m_parts(parts), m_commands(commands), m_translator(translator),
-          m_words(parts, commands, m_control, clientStopwatch)
+        : m_context(context), m_commands(commands), m_translator(translator),
+          m_words(context, commands, m_control, clientStopwatch)
     {
     }
 
@@ -46,7 +46,7 @@ private:
     void ReportFinishedBanks();
     void Fire(MotorEventConstant event, std::int32_t value);
 
-    const CScheduler::Parts m_parts;
+    const CCommContext m_context;
     CCommands& m_commands;
     CTranslator& m_translator;
     CScriptControl m_control;

@@ -21,28 +21,28 @@ bool TakeWord(CText& text, std::string_view word, std::string_view end)
 
 } // namespace
 
-CScriptWords::CScriptWords(const CScheduler::Parts& parts, CCommands& commands, CScriptControl& control,
+CScriptWords::CScriptWords(const CCommContext& context, CCommands& commands, CScriptControl& control,
                            CStopwatch& clientStopwatch)
-    : m_parts(parts), m_commands(commands), m_control(control), m_clientStopwatch(clientStopwatch),
-      m_values(parts.results, std::bind_front(&CScriptWords::Ask, this),
-               [this](const CText& complaint) { m_parts.window.Tell(complaint, ""); })
+    : m_context(context), m_commands(commands), m_control(control), m_clientStopwatch(clientStopwatch),
+      m_values(context.results, std::bind_front(&CScriptWords::Ask, this),
+               [this](const CText& complaint) { m_context.window.Tell(complaint, ""); })
 {
 }
 
 void CScriptWords::TakeBlockWords(CText& text)
 {
     if (OpensMotorBank(text)) {
-        m_parts.link.InjectText("Script = " + text);
+        m_context.link.InjectText("Script = " + text);
         m_commands.SendFile(std::exchange(text, {}));
     }
     if (text.StartsWith("WithRTS")) {
-        m_parts.link.SetRs485Delay(std::chrono::milliseconds(text.ExtractField("=").ToLong()));
+        m_context.link.SetRs485Delay(std::chrono::milliseconds(text.ExtractField("=").ToLong()));
         text.TrimLeft();
     }
     if (TakeWord(text, "WithoutRTS", "\r"))
-        m_parts.link.SetRs485Delay(std::nullopt);
+        m_context.link.SetRs485Delay(std::nullopt);
     if (TakeWord(text, "BankStart", "BankStart\r")) {
-        m_parts.link.InjectText("Script = ");
+        m_context.link.InjectText("Script = ");
         m_commands.SendFile(text.SplitAt("BankEnd\r"));
         text.TrimLeft();
     }
@@ -64,16 +64,16 @@ CScriptWords::Line CScriptWords::Perform(const CText& line)
         {"LCmd", [](Self, Text) {}},
         // Still here only when it has no delay to go with it.
         {"WithRTS", [](Self, Text) {}},
-        {"ClearLog", [](Self self, Text) { self.m_parts.link.Received().KeepClientText(false); }},
-        {"SaveLog", [](Self self, Text) { self.m_parts.link.Received().KeepClientText(true); }},
-        {"NoLineFeed", [](Self self, Text) { self.m_parts.exchanger.m_noLineFeed = true; }},
-        {"WithLineFeed", [](Self self, Text) { self.m_parts.exchanger.m_noLineFeed = false; }},
+        {"ClearLog", [](Self self, Text) { self.m_context.link.Received().KeepClientText(false); }},
+        {"SaveLog", [](Self self, Text) { self.m_context.link.Received().KeepClientText(true); }},
+        {"NoLineFeed", [](Self self, Text) { self.m_context.exchanger.m_noLineFeed = true; }},
+        {"WithLineFeed", [](Self self, Text) { self.m_context.exchanger.m_noLineFeed = false; }},
         {"?m_RS232State",
-         [](Self self, Text) { self.PrintValue("m_RS232State = ", self.m_parts.link.ModemStatus()); }},
+         [](Self self, Text) { self.PrintValue("m_RS232State = ", self.m_context.link.ModemStatus()); }},
         {"?m_RTS",
-         [](Self self, Text) { self.PrintValue("m_RTS = ", self.m_parts.link.IsLineOn(ModemLine::RTS)); }},
+         [](Self self, Text) { self.PrintValue("m_RTS = ", self.m_context.link.IsLineOn(ModemLine::RTS)); }},
         {"?m_DTR",
-         [](Self self, Text) { self.PrintValue("m_DTR = ", self.m_parts.link.IsLineOn(ModemLine::DTR)); }},
+         [](Self self, Text) { self.PrintValue("m_DTR = ", self.m_context.link.IsLineOn(ModemLine::DTR)); }},
         {"m_RTS", [](Self self, Text text) { self.SetModemLine(ModemLine::RTS, "m_RTS = ", text); }},
         {"m_DTR", [](Self self, Text text) { self.SetModemLine(ModemLine::DTR, "m_DTR =", text); }},
         {"?sVar", [](Self self, Text text) { self.Echo(self.m_values.Show(text)); }},
@@ -102,7 +102,7 @@ void CScriptWords::Echo(const CText& text)
 
 void CScriptWords::Print(const CText& line)
 {
-    m_parts.link.InjectText(line + "\r\n");
+    m_context.link.InjectText(line + "\r\n");
 }
 
 void CScriptWords::PrintValue(const CText& label, std::int32_t value)
@@ -113,7 +113,7 @@ void CScriptWords::PrintValue(const CText& label, std::int32_t value)
 std::int32_t CScriptWords::Ask(const CText& query)
 {
     // The exchange is declined for as long as a background task is on the line.
-    while (!query.IsEmpty() && m_parts.link.IsOpen() && !m_control.IsInterrupted()) {
+    while (!query.IsEmpty() && m_context.link.IsOpen() && !m_control.IsInterrupted()) {
         if (const std::optional<Outcome> outcome = m_commands.SendZTLBlock(query, "*"))
             return outcome->value.value_or(0);
         m_control.Sleep(std::chrono::milliseconds(1));
@@ -124,7 +124,7 @@ std::int32_t CScriptWords::Ask(const CText& query)
 void CScriptWords::SetModemLine(ModemLine which, const CText& label, const CText& line)
 {
     const std::int32_t value = m_values.AssignedValue(line);
-    m_parts.link.SetLine(which, value != 0);
+    m_context.link.SetLine(which, value != 0);
     PrintValue(label, value);
 }
 

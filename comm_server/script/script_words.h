@@ -9,7 +9,7 @@ namespace zenthra {
 /// Carries out the words that the interpreter keeps from the motors. For the script thread.
 class CScriptWords {
 public:
-    CScriptWords(const CScheduler::Parts& parts, CCommands& commands, CScriptControl& control,
+    CScriptWords(const CCommContext& context, CCommands& commands, CScriptControl& control,
                  CStopwatch& clientStopwatch);
 
     /// Takes those words off the start of a bank's text that may span more than a line.
@@ -31,7 +31,7 @@ private:
     void Dwell(CText line);
     void PrintArgument(CText line);
 
-    const CScheduler::Parts m_parts;
+    const CCommContext m_context;
     CCommands& m_commands;
     CScriptControl& m_control;
     CStopwatch& m_clientStopwatch;

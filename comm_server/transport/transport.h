@@ -14,14 +14,13 @@ namespace zenthra {
 /// Hears from a transport, on the transport's own thread or on one that is writing.
 class ITransportListener {
 public:
+    virtual ~ITransportListener() = default;
+
     virtual void OnReceived(std::string_view bytes) = 0;
     /// A set of CommPortEventConstant bits.
     virtual void OnLineEvents(std::int32_t mask) = 0;
     virtual void OnConnectionLost() = 0;
     virtual void OnDeviceServerRestart() = 0;
-
-protected:
-    ~ITransportListener() = default;
 };
 
 enum class ModemLine { RTS, DTR };
