@@ -59,7 +59,8 @@ bool CMainFrame::Create()
     CreateTimers();
     CreateBars();
     setWindowIcon(ProgramIcon());
-    resize(750, 600);
+    resize(std::max(750, std::min(m_wndStatusBar->ComfortableWidth(), screen()->availableSize().width())),
+           600);
 
     m_bFactoryMode = MatchesPasswordHash(kFactoryPasswordSetting.Read(), kTypedFactoryPasswordSetting.Read());
     const VersionLists versions = LoadVersionLists();

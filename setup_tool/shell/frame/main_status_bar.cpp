@@ -71,6 +71,12 @@ void CMainStatusBar::Show(Pane& pane, std::function<CText()> text)
     pane.label->setVisible(!pane.label->text().isEmpty());
 }
 
+int CMainStatusBar::ComfortableWidth() const
+{
+    constexpr int kCharacters = 155;
+    return kCharacters * fontMetrics().averageCharWidth();
+}
+
 void CMainStatusBar::SetMessageText(const CText& text)
 {
     m_message->setText(ToQString(text));

@@ -17,6 +17,9 @@ class CMainStatusBar final : public QStatusBar {
 public:
     explicit CMainStatusBar(QWidget* parent);
 
+    /// Room for a prompt beside four full panes.
+    int ComfortableWidth() const;
+
     void SetMessageText(const CText& text);
 
     void ShowVersion(const CText& version, bool echoOn);
