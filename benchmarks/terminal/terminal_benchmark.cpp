@@ -1,23 +1,18 @@
 // The terminal while a motor streams as fast as 921600 baud carries it.
 
 #include "benchmarks/figure.h"
+#include "benchmarks/memory.h"
+#include "benchmarks/responsiveness.h"
 #include "platform/qt/event_loop.h"
 #include "tests/setup_tool/support/ombrix_test.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QTimer>
-
-#include <ctime>
-#include <fstream>
-
-#include <unistd.h>
 
 namespace zenthra {
 namespace {
 
 using namespace std::chrono_literals;
-using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int kBaud = 921600;
 constexpr double kBitsPerByte = 10;
@@ -26,40 +21,10 @@ constexpr auto kMeasured = 20s;
 /// What a user still takes for an immediate answer.
 constexpr Milliseconds kImmediate = 100ms;
 
-double ResidentMegabytes()
-{
-    double size = 0;
-    double residentPages = 0;
-    std::ifstream("/proc/self/statm") >> size >> residentPages;
-    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
-}
-
 /// From the status bar: "Received 1000 bytes data."
 double BytesTaken()
 {
     return Find<QLabel>("receivedPane").text().section(' ', 1, 1).toDouble();
-}
-
-Milliseconds ThreadTime()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-}
-
-/// Runs the event loop, and returns the longest time for which it took no event.
-Milliseconds LongestStall(Clock::duration length)
-{
-    Milliseconds longest{};
-    Clock::time_point last = Clock::now();
-    QTimer heartbeat;
-    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-        const Clock::time_point before = std::exchange(last, Clock::now());
-        longest = std::max<Milliseconds>(longest, last - before);
-    });
-    heartbeat.start(5ms);
-    PumpFor(length);
-    return longest;
 }
 
 class CFullRateRun final : public COmbrixTest {
