@@ -1,6 +1,7 @@
 // What Linkora adds to the time of an exchange, how fast a stream it holds, and what it costs at rest.
 
 #include "benchmarks/figure.h"
+#include "benchmarks/memory.h"
 #include "common/text/text.h"
 #include "interfaces/comm_port.h"
 #include "interfaces/motor_event.h"
@@ -14,7 +15,6 @@
 #include <algorithm>
 #include <array>
 #include <ctime>
-#include <fstream>
 #include <thread>
 
 #include <fcntl.h>
@@ -37,13 +37,6 @@ double Median(std::vector<double> values)
 {
     std::ranges::sort(values);
     return values[values.size() / 2];
-}
-
-double ResidentMegabytes()
-{
-    double pages = 0;
-    std::ifstream("/proc/self/statm") >> pages >> pages;
-    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
 std::shared_ptr<ICommPort> OpenPort(const std::string& setting)

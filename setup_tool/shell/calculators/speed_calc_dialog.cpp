@@ -53,6 +53,7 @@ CSpeedCalcDlg::CSpeedCalcDlg()
     column->addWidget(m_list);
     column->addWidget(closeButton, 0, Qt::AlignRight);
     calculateButton->setDefault(true);
+    m_rpm->selectAll();
     resize(520, 480);
 }
 

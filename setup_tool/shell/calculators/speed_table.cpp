@@ -10,9 +10,10 @@ namespace zenthra {
 std::vector<SpeedRow> SpeedTable(double rpm)
 {
     constexpr double kSecondsPerMinute = 60;
+    const std::vector<Resolution> finestFirst(kResolutions.rbegin(), kResolutions.rend());
     std::vector<SpeedRow> rows;
-    for (auto entry = kResolutions.rbegin(); entry != kResolutions.rend(); ++entry) {
-        const int resolution = entry->pulsesPerRevolution;
+    for (const Resolution& entry : finestFirst) {
+        const int resolution = entry.pulsesPerRevolution;
         for (const int unit : {100, 10}) {
             const double exact = resolution * rpm / kSecondsPerMinute / unit;
             const std::int32_t value = TruncateToInt(exact > 0 ? std::round(exact) : exact);

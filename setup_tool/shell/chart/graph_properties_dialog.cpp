@@ -62,7 +62,7 @@ void CGraphPropertiesDlg::BindText(QLineEdit* edit, const CText& text, void (CDi
     edit->setText(ToQString(text));
     Connect(edit, &QLineEdit::textChanged, this, [this, edit, put] {
         ReadNumbers();
-        (m_chart.*put)(edit->text().toStdString());
+        std::invoke(put, m_chart, edit->text().toStdString());
     });
 }
 
@@ -73,7 +73,7 @@ void CGraphPropertiesDlg::BindNumber(CNumberEdit* edit, double value, void (CDig
     m_numbers.push_back(edit);
     Connect(edit, &QLineEdit::textChanged, this, [this, edit, put] {
         ReadNumbers();
-        (m_chart.*put)(ChartValueOf<Number>(*edit));
+        std::invoke(put, m_chart, ChartValueOf<Number>(*edit));
     });
 }
 

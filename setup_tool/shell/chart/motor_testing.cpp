@@ -281,7 +281,10 @@ void CMotorTesting::OnRun()
 
 void CMotorTesting::OnStop()
 {
+    constexpr int kScriptBank = 1;
     constexpr int kStopId = 1;
+    // A script would take the stop for the end of its move, and start the next one.
+    m_link.m_pComm->StopMScript(kScriptBank);
     m_link.m_pComm->SendZTL("].1\r\n", "", kScratchSlot, kStopId);
 }
 

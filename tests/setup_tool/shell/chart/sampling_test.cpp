@@ -157,9 +157,19 @@ TEST_F(MotionChart, ChartsTheMoveThatRunStarts)
     }));
     EXPECT_TRUE(std::ranges::is_sorted(curve));
     EXPECT_THAT(curve, Contains(AllOf(Gt(200), Lt(700))));
+}
 
+TEST_F(MotionChart, StopEndsTheScriptAsWellAsItsMove)
+{
+    StartChart();
+    Type("data", "P.1=1000000,S.1=8,A.1=20\n^.1\nP.1=0\n^.1");
+    Click("run");
+    ASSERT_TRUE(Eventually([&] { return Rig().State().position > 0; }));
     TakeLines();
+
     Click("stop");
+    ASSERT_TRUE(ComesToRest());
+    ASSERT_TRUE(Eventually([&] { return Server().GetDisableBlock() == 0; }));
     EXPECT_THAT(TakeLines(), ElementsAre("].1"));
 }
 
