@@ -148,11 +148,12 @@ TEST_F(MotionChart, ChartsTheMoveThatRunStarts)
     Type("data", "P.1=900,S.1=8,A.1=2\n^.1");
     Click("run");
 
+    const CDig& chart = Chart();
     std::vector<double> curve;
     ASSERT_TRUE(Eventually([&] {
         curve.clear();
         for (std::int16_t point = 0; point < 1000 && (curve.empty() || curve.back() != 900); ++point)
-            curve.push_back(Chart().Getm_nPointValue(0, point));
+            curve.push_back(chart.Getm_nPointValue(0, point));
         return curve.back() == 900;
     }));
     EXPECT_TRUE(std::ranges::is_sorted(curve));
