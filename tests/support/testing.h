@@ -35,6 +35,8 @@ template <class Condition>
     for (const Clock::time_point deadline = Clock::now() + limit; Clock::now() < deadline;) {
         if (PumpUntil(condition, std::chrono::milliseconds(5)))
             return true;
+        // A slow condition uses up the whole round before anything has been pumped.
+        PumpMessages();
     }
     return false;
 }
