@@ -6,8 +6,10 @@
 #include "setup_tool/shell/form_view.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -19,10 +21,12 @@ namespace {
 struct ListColumn {
     StringResource heading;
     CText ParameterRow::*text;
+    /// It is not made narrower than this to fit the window.
+    int wrapsBeyond = 100;
 };
 
 constexpr ListColumn kListColumns[] = {
-    {IDS_COLUMN_DESCRIPTION, &ParameterRow::description},
+    {IDS_COLUMN_DESCRIPTION, &ParameterRow::description, 190},
     {IDS_COLUMN_VALUE, &ParameterRow::value},
     {IDS_COLUMN_UNIT, &ParameterRow::unit},
     {IDS_COLUMN_MEMO, &ParameterRow::memo},
@@ -72,13 +76,13 @@ void CBrowserForm::SetUpList()
     m_list->horizontalHeader()->setHighlightSections(false);
     m_list->horizontalHeader()->setStretchLastSection(true);
     m_list->verticalHeader()->hide();
-    m_list->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    m_list->verticalHeader()->setMinimumSectionSize(fontMetrics().height() + 6);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setTabKeyNavigation(false);
-    m_list->setWordWrap(false);
+    m_list->installEventFilter(this);
 }
 
 void CBrowserForm::LayOut()
@@ -143,13 +147,19 @@ void CBrowserForm::ShowRows(const std::vector<ParameterRow>& rows)
     m_list->setRowCount(0);
     m_list->setRowCount(std::ssize(rows));
     for (int position = 0; position < std::ssize(rows); ++position)
-        ShowRow(position, rows[position]);
+        SetRow(position, rows[position]);
     AutoSizeColumns();
     m_pages->setCurrentWidget(m_list);
     m_nextBanks->hide();
 }
 
 void CBrowserForm::ShowRow(int position, const ParameterRow& row)
+{
+    SetRow(position, row);
+    AutoSizeColumns();
+}
+
+void CBrowserForm::SetRow(int position, const ParameterRow& row)
 {
     int index = 0;
     for (const ListColumn& column : kListColumns)
@@ -168,17 +178,39 @@ void CBrowserForm::OfferPage(bool second)
     m_nextBanks->setToolTip(Caption(second ? IDS_TIP_SECOND_BANKS : IDS_TIP_FIRST_BANKS));
 }
 
-void CBrowserForm::AutoSizeColumns()
+bool CBrowserForm::eventFilter(QObject* /*list*/, QEvent* event)
+{
+    if (event->type() == QEvent::Resize)
+        AutoSizeColumns();
+    return false;
+}
+
+int CBrowserForm::WidthOfTexts(int column) const
 {
     constexpr int kNarrowest = 60;
     constexpr int kPadding = 15;
     const QFontMetrics metrics = m_list->fontMetrics();
-    for (int column = 0; column < m_list->columnCount(); ++column) {
-        int width = std::max(kNarrowest, m_list->horizontalHeader()->sectionSizeHint(column));
-        for (int row = 0; row < m_list->rowCount(); ++row)
-            width = std::max(width, metrics.horizontalAdvance(m_list->item(row, column)->text()) + kPadding);
-        m_list->setColumnWidth(column, width);
+    int width = std::max(kNarrowest, m_list->horizontalHeader()->sectionSizeHint(column));
+    for (int row = 0; row < m_list->rowCount(); ++row)
+        width = std::max(width, metrics.horizontalAdvance(m_list->item(row, column)->text()) + kPadding);
+    return width;
+}
+
+void CBrowserForm::AutoSizeColumns()
+{
+    std::array<int, std::size(kListColumns)> widths{};
+    int excess = 2 * m_list->frameWidth() + m_list->verticalScrollBar()->sizeHint().width() - m_list->width();
+    for (int column = 0; column < std::ssize(widths); ++column) {
+        widths[column] = WidthOfTexts(column);
+        excess += widths[column];
     }
+    // In a narrow window long texts wrap, so that they do not push the values out of sight.
+    for (int column = 0; column < std::ssize(widths); ++column) {
+        const int spare = std::max(0, std::min(excess, widths[column] - kListColumns[column].wrapsBeyond));
+        m_list->setColumnWidth(column, widths[column] - spare);
+        excess -= spare;
+    }
+    m_list->resizeRowsToContents();
 }
 
 } // namespace zenthra

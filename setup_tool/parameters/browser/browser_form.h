@@ -44,6 +44,9 @@ private:
     void SetUpList();
     void LayOut();
     void DescribeControls();
+    void SetRow(int position, const ParameterRow& row);
+    bool eventFilter(QObject* list, QEvent* event) override;
+    int WidthOfTexts(int column) const;
     void AutoSizeColumns();
 };
 

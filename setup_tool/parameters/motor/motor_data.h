@@ -26,7 +26,7 @@ enum class ProgramKind { Bank, Ladder };
 /// The line that opens a program: "B3", or in the third generation "B3.1" and "L2.1".
 CText ProgramHeader(ProgramKind kind, int number, int motor, Generation generation);
 
-/// The programs of one kind, each with its header.
+/// The programs of one kind, each with its header, but without the line that ends its listing.
 struct Programs {
     std::vector<CText> texts;
     /// One change has all of them written.

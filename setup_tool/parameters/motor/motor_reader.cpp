@@ -33,7 +33,7 @@ bool HasNoOpenLine(const CText& dump)
     return dump.IsEmpty() || dump.EndsWith("\n");
 }
 
-/// With echo off there is nothing to drop.
+/// The echoes of earlier writes may come before it, and look just like values.
 CText AfterEcho(CText reply, const CText& command)
 {
     if (("\n" + reply).Contains("\n" + command + "\r\n"))
@@ -87,8 +87,9 @@ std::optional<CMotorData> CMotorReader::ResultIf(bool complete)
 bool CMotorReader::ReadTables(std::initializer_list<TableId> tables)
 {
     return std::ranges::all_of(tables, [this](TableId table) {
-        return TakeValues(table, ExchangeListing(m_link, Addressed(DumpCommand(table)),
-                                                 DumpWait(table, m_data), HasNoOpenLine));
+        const CText command = Addressed(DumpCommand(table));
+        const CText dump = ExchangeListing(m_link, command, DumpWait(table, m_data), HasNoOpenLine);
+        return TakeValues(table, AfterEcho(dump, command));
     });
 }
 
@@ -133,9 +134,10 @@ bool CMotorReader::ReadPrograms(ProgramKind kind, int count)
     const auto isWhole = [&](const CText& listing) { return listing.Contains(end + '\r'); };
     for (int number = 1; number <= count; ++number) {
         const CText command = Addressed(FormatText(kind == ProgramKind::Bank ? "?%d" : "?L%d", number));
-        const CText listing = AfterEcho(ExchangeListing(m_link, command, end, isWhole), command);
+        CText listing = AfterEcho(ExchangeListing(m_link, command, end, isWhole), command);
         if (!isWhole(listing))
             return false;
+        listing = listing.SplitAt(end + '\r');
         // Only some listings bring their header along.
         const CText header = ProgramHeader(kind, number, m_data.m_nMotor, m_data.m_generation) + "\r\n";
         m_data.ProgramsOf(kind).texts.push_back(listing.StartsWith(header) ? listing : header + listing);

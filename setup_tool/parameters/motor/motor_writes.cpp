@@ -3,6 +3,7 @@
 #include "setup_tool/parameters/motor/replies.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace zenthra {
 namespace {
@@ -22,13 +23,43 @@ CText StoreLine(int motor)
     return FormatText("$.%d", motor);
 }
 
+CText ProgramSteps(CText program)
+{
+    program.SplitAt("\r\n");
+    program.Trim();
+    return program;
+}
+
+/// The motor would carry out at once any step that came without a header before it.
+CText WithHeader(CText program, const CText& header)
+{
+    program.Trim();
+    const bool hasOne = std::toupper(static_cast<unsigned char>(program[0])) == header[0] &&
+                        std::isdigit(static_cast<unsigned char>(program[1])) != 0;
+    if (hasOne)
+        return program;
+    return program.IsEmpty() ? header : header + "\r\n" + program;
+}
+
+CText WithEnd(const CText& program, int motor)
+{
+    return program + "\r\n" + ListingEnd(motor);
+}
+
+CText ChangedProgram(const CMotorData& data, ProgramKind kind, const Programs& programs, int index)
+{
+    const CText program = WithHeader(programs.texts.at(index),
+                                     ProgramHeader(kind, index + 1, data.m_nMotor, data.m_generation));
+    return data.m_generation == Generation::Third ? program : WithEnd(program, data.m_nMotor);
+}
+
 void AddChangedPrograms(const CMotorData& data, std::vector<CText>& lines)
 {
-    for (std::size_t index = 0; index < data.m_banks.texts.size(); ++index) {
-        for (const Programs* programs : {&data.m_banks, &data.m_ladders}) {
-            if (programs->changed)
-                lines.push_back(programs->texts.at(index));
-        }
+    for (int index = 0; index < std::ssize(data.m_banks.texts); ++index) {
+        if (data.m_banks.changed)
+            lines.push_back(ChangedProgram(data, ProgramKind::Bank, data.m_banks, index));
+        if (data.m_ladders.changed)
+            lines.push_back(ChangedProgram(data, ProgramKind::Ladder, data.m_ladders, index));
     }
 }
 
@@ -37,9 +68,9 @@ void AddCopiedPrograms(ProgramKind kind, const Programs& programs, int destinati
 {
     int number = 0;
     for (const CText& program : programs.texts) {
-        const CText steps = ProgramSteps(program);
-        lines.push_back(ProgramHeader(kind, ++number, destination, generation) + "\r\n" +
-                        (steps.IsEmpty() ? steps : steps + "\r\n") + ListingEnd(destination));
+        CText copy = ProgramHeader(kind, ++number, destination, generation) + "\r\n" + ProgramSteps(program);
+        copy.TrimRight();
+        lines.push_back(WithEnd(copy, destination));
     }
     lines.emplace_back("END\r");
 }

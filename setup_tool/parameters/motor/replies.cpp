@@ -44,16 +44,6 @@ CText ListingEnd(int motor)
     return FormatText("AA.%d", motor);
 }
 
-CText ProgramSteps(CText program)
-{
-    program.SplitAt("\r\n");
-    const std::size_t end = ("\n" + program).Str().rfind("\nAA.");
-    if (end != std::string::npos)
-        program = program.Left(static_cast<int>(end));
-    program.Trim();
-    return program;
-}
-
 bool HasBothTotals(CText listing)
 {
     listing.SplitAt(kTotal);

@@ -13,9 +13,6 @@ std::vector<CText> DumpedValues(CText dump, char letter);
 /// The line that ends the listing of one program.
 CText ListingEnd(int motor);
 
-/// A program less the lines that name it and end it, and less the white space around the rest.
-CText ProgramSteps(CText program);
-
 /// Whether the reply to "?1000" has reached its last line.
 bool HasBothTotals(CText listing);
 

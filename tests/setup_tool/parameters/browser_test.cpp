@@ -140,7 +140,7 @@ Texts BankWrites(bool third)
             lines.insert(lines.end(), {"S5,A4,P2", "T1", "S3,P1"});
         if (bank == 2)
             lines.emplace_back("S1,P3");
-        else if (!third)
+        if (!third)
             lines.emplace_back("AA.1");
     }
     if (third)
@@ -295,6 +295,7 @@ TEST_F(Browser, TypedBanksWaitForTheirOwnMotor)
     const sim::MotorMemory second = Rig().Memory(2);
     EXPECT_EQ(Tree().findItems("Bank Programs", Qt::MatchRecursive).size(), 1);
     Select("Bank Programs");
+    EXPECT_EQ(Bank(3), "B3\n");
     Type("bank3", "B3\nP7");
     EXPECT_FALSE(Find("applyAll").isEnabled());
     Select("Speed", 2);
@@ -311,6 +312,17 @@ TEST_F(Browser, TypedBanksWaitForTheirOwnMotor)
     TakeLines();
     EXPECT_EQ(Rig().StoredMemory(1).banks[3], "P7\r\n");
     EXPECT_TRUE(Rig().Memory(2) == second);
+}
+
+TEST_F(Browser, TheLateEchoOfAWriteIsNoValueOfTheNextMotor)
+{
+    Open({.motors = 2});
+    Select("Origin Search");
+    Edit("K42", "77");
+    Rig().Inject({.kind = FaultKind::Late, .at = "K42.1=", .delay = std::chrono::milliseconds(100)});
+    Confirm("apply");
+    Select("Origin Search", 2);
+    EXPECT_EQ(ValueOf("K42").toInt(), Rig().Value("K42", 2));
 }
 
 TEST_F(Browser, LadderProgramsHaveTwoPages)

@@ -128,7 +128,7 @@ TEST(CopyCheck, ComparesAllButTheProtectedParameters)
     const auto motor = [](int number) {
         return CMotorData{.m_nMotor = number,
                           .m_generation = Generation::Third,
-                          .m_ladders = {{FormatText("L1.%d\r\nO1\r\nAA.%d\r\n", number, number)}},
+                          .m_ladders = {{FormatText("L1.%d\r\nO1\r\n", number)}},
                           .m_variables = {"\"Px\""}};
     };
     const auto holdsAfter = [&](const std::function<void(CMotorData&)>& change) {
@@ -139,7 +139,7 @@ TEST(CopyCheck, ComparesAllButTheProtectedParameters)
     EXPECT_TRUE(holdsAfter([](CMotorData& data) { data.Change({TableId::K, 19}, 1); }));
     EXPECT_FALSE(holdsAfter([](CMotorData& data) { data.Change({TableId::K, 20}, 1); }));
     EXPECT_FALSE(holdsAfter([](CMotorData& data) { data.Change(ValueId::Single(TableId::R), 1); }));
-    EXPECT_FALSE(holdsAfter([](CMotorData& data) { data.m_ladders.texts[0] = "L1.2\r\nAA.2\r\n"; }));
+    EXPECT_FALSE(holdsAfter([](CMotorData& data) { data.m_ladders.texts[0] = "L1.2\r\n"; }));
     EXPECT_FALSE(holdsAfter([](CMotorData& data) { data.m_ladders.texts.clear(); }));
     EXPECT_FALSE(holdsAfter([](CMotorData& data) { data.m_variables[0] = "0"; }));
 }

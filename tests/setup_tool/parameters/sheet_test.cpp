@@ -114,7 +114,8 @@ TEST_F(Sheet, WritesChangesInTheOrderOfTheTables)
                              ValueId{TableId::K, 42}, ValueId{TableId::K, 5}, ValueId{TableId::T, 8}})
         m_motor.Change(id, -7);
     m_motor.ChangeProgram(ProgramKind::Bank, 1, "B2.2\r\nP1");
-    m_motor.ChangeProgram(ProgramKind::Ladder, 0, "L1.2\r\nO1");
+    m_motor.ChangeProgram(ProgramKind::Ladder, 0, "O1\r\n");
+    m_motor.ChangeProgram(ProgramKind::Ladder, 1, "");
 
     EXPECT_EQ(PendingWrites(m_motor, "77", 2),
               (std::vector<CText>{"w.2=77", "B1.2", "L1.2\r\nO1", "B2.2\r\nP1", "L2.2", "End\r\n",
