@@ -17,9 +17,10 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 constexpr int kMotors = 8;
 constexpr int kBaud = 38400;
 constexpr int kBitsPerByte = 10;
-/// The server pauses after every line that it writes, and waits so long for gains that a motor does not have.
+/// The server pauses after every line that it writes.
 constexpr double kPauseAfterLine = 1;
-constexpr double kTimeOut = 200;
+/// For gains that a motor does not have: the server's time-out, and then the link's wait for silence.
+constexpr double kTimeOut = 200 + 100;
 
 class CReadingBenchmark final : public CParametersTest {
 public:

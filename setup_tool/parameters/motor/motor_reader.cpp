@@ -5,6 +5,7 @@
 #include "setup_tool/resources/strings/parameters.h"
 
 #include <algorithm>
+#include <array>
 
 namespace zenthra {
 namespace {
@@ -98,7 +99,7 @@ bool CMotorReader::ReadAllMotionTables()
     using enum TableId;
     const CText dump = ExchangeListing(m_link, Addressed("?999"), "P*",
                                        [](const CText& text) { return text.Contains("END"); });
-    return std::ranges::all_of(std::initializer_list{P, S, A, T, R, V, M, N},
+    return std::ranges::all_of(std::array{P, S, A, T, R, V, M, N},
                                [&](TableId table) { return TakeValues(table, dump); });
 }
 

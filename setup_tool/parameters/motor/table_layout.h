@@ -2,7 +2,7 @@
 
 #include "common/text/text.h"
 
-#include <compare>
+#include <utility>
 
 namespace zenthra {
 
@@ -35,7 +35,10 @@ struct ValueId {
     /// Whether the motor wants a password for it.
     bool IsProtected() const;
 
-    auto operator<=>(const ValueId&) const = default;
+    bool operator<(const ValueId& other) const
+    {
+        return std::pair(table, entry) < std::pair(other.table, other.entry);
+    }
 };
 
 inline constexpr ValueId kPulseType{TableId::K, 36};

@@ -116,9 +116,9 @@ CText CParameterSheet::CataloguedValue(const Parameter& parameter, const CKParam
     const std::int32_t value = m_data.Value(parameter.id);
     switch (parameter.piece) {
     case Piece::SpeedUnit: {
-        constexpr const char* kSpeedUnits[] = {"0:100", "1:10", "2:1"};
+        constexpr const char* kTexts[] = {"0:100", "1:10", "2:1"};
         const std::optional<int> option = SpeedUnitOption(value);
-        return option ? kSpeedUnits[*option] : "";
+        return option ? kTexts[*option] : "";
     }
     case Piece::Resolution: return info.Option(ResolutionOption(value));
     case Piece::Digit: return HasDigit(parameter.digit) ? DigitOption(parameter, info) : CText();
