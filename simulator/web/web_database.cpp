@@ -20,6 +20,15 @@ std::optional<std::string> FaultyReply(WebFault::Kind kind)
     return std::nullopt;
 }
 
+std::string CarryOut(WebTables& tables, const WebRequest& request)
+{
+    for (const auto serve : {ServeFactoryPage, ServeRelayPage}) {
+        if (const std::optional<std::string> page = serve(tables, request))
+            return HttpResponse(200, *page);
+    }
+    return HttpResponse(404, "There is no such page.");
+}
+
 } // namespace
 
 CWebDatabase::CWebDatabase(std::uint16_t port)
@@ -75,14 +84,11 @@ std::optional<std::string> CWebDatabase::Serve(const WebRequest& request)
 {
     const std::lock_guard lock(m_mutex);
     m_requests.push_back(request);
-    if (m_fault && (m_fault->page.empty() || m_fault->page == request.page) && m_fault->after-- <= 0)
-        return FaultyReply(m_fault->kind);
-
-    for (const auto serve : {ServeFactoryPage, ServeRelayPage}) {
-        if (const std::optional<std::string> page = serve(m_tables, request))
-            return HttpResponse(200, *page);
-    }
-    return HttpResponse(404, "There is no such page.");
+    if (!m_fault || (!m_fault->page.empty() && m_fault->page != request.page) || m_fault->after-- > 0)
+        return CarryOut(m_tables, request);
+    if (m_fault->carriedOut)
+        CarryOut(m_tables, request);
+    return FaultyReply(m_fault->kind);
 }
 
 } // namespace zenthra::sim

@@ -8,7 +8,7 @@
 
 namespace zenthra::sim {
 
-/// A way in which the database fails. A request that meets a fault changes nothing.
+/// A way in which the database fails.
 struct WebFault {
     enum class Kind {
         HangUp,      ///< Closes the connection without a word.
@@ -24,6 +24,8 @@ struct WebFault {
     std::string page;
     /// How many requests for the page are still served.
     int after = 0;
+    /// The request takes effect, and only its answer suffers.
+    bool carriedOut = false;
 };
 
 /// The maker's web database on loopback, for as long as it lives. Any thread may use it.

@@ -13,6 +13,8 @@ namespace zenthra {
 
 class CCommLink;
 
+inline constexpr const char* kWriteDisableLine = "W=0";
+
 struct MotorReply {
     CText text;
     /// As the communication server read it.

@@ -42,6 +42,11 @@ CText WithoutPassword(const CText& field)
     return secret ? field.Left(field.Find('=') + 1) + "****" : field;
 }
 
+CText WriteEnableLine()
+{
+    return "W=" + kWriteEnableCodeSetting.Read();
+}
+
 CText SerialLines(const SerialParameters& serial)
 {
     return FormatText("K2=%d,K19=%d\r\n", serial.k2, serial.k19);
@@ -62,7 +67,7 @@ void CResetProcedure::Run()
     } else {
         m_user.ShowStatus(LoadString(IDS_PARAMETERS_NOT_SET));
     }
-    AskMotor(m_link, "W=0");
+    AskMotor(m_link, kWriteDisableLine);
     m_link.Pause(kClosingPause);
     m_link.ReadReply();
 }
@@ -127,7 +132,7 @@ bool CResetProcedure::Write()
 {
     m_link.Pause(kPauseBeforeTransfer);
     m_bAnnounced = false;
-    if (!SendField({.field = "W=" + kWriteEnableCodeSetting.Read()}) || !SendAndVerify(m_order.parameters))
+    if (!SendField({.field = WriteEnableLine()}) || !SendAndVerify(m_order.parameters))
         return false;
     m_link.Pause(kPauseBeforeTransfer);
     if (!SendAndVerify(Identification()))
@@ -179,6 +184,9 @@ bool CResetProcedure::SetPasswords(const MotorPasswords& passwords)
 
 void CResetProcedure::Restore()
 {
+    // A restart has locked the motor, perhaps behind its new password.
+    if (m_bAnnounced)
+        AskMotor(m_link, WriteEnableLine());
     const std::int32_t password = m_backup.m_nK.at("K0");
     m_link.m_pComm->SendFile(FormatText("K0=%d\r\nw.1=%d\r\n", password, password) + m_backup.m_strMotorDump,
                              kRestoreMessageId);

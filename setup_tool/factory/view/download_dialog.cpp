@@ -3,6 +3,7 @@
 #include "platform/prompt.h"
 #include "platform/qt/convert.h"
 #include "setup_tool/factory/records/serial_number.h"
+#include "setup_tool/factory/view/reset_form.h"
 #include "setup_tool/resources/strings/factory.h"
 #include "setup_tool/shell/dialogs/form_parts.h"
 #include "setup_tool/shell/handler.h"
@@ -29,9 +30,10 @@ QSpinBox* NewCounterBox(const char* name, int value)
 
 QLineEdit* NewDisabledEdit(const char* name, const CText& text)
 {
-    auto* edit = Named<QLineEdit>(name, ToQString(text));
-    edit->setEnabled(false);
-    return edit;
+    const CTextField field(name);
+    field.Set(text);
+    field.Edit()->setEnabled(false);
+    return field.Edit();
 }
 
 void ReportDownloaded(int count)

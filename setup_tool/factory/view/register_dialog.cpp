@@ -37,7 +37,8 @@ constexpr LogColumn kLogColumns[] = {
 } // namespace
 
 CRegisterWebDbDlg::CRegisterWebDbDlg(QWidget* parent)
-    : CWebDialog(Caption("factory", "Register to Web DB"), parent), m_list(Named<QTreeWidget>("records"))
+    : CWebDialog(Caption("factory", "Register to Web DB"), parent), m_list(Named<QTreeWidget>("records")),
+      m_records(ReadResetLog())
 {
     auto* address = new QGroupBox(Caption("factory", "Web URL"));
     (new QHBoxLayout(address))->addWidget(m_url);
@@ -71,7 +72,6 @@ void CRegisterWebDbDlg::CreateColumns()
 void CRegisterWebDbDlg::RefreshList()
 {
     m_list->clear();
-    m_records = ReadResetLog();
     if (m_records) {
         for (const CResetLogRecord& record : *m_records)
             AddRow(record);
@@ -101,7 +101,7 @@ void CRegisterWebDbDlg::OnRegister()
     }
     WithDatabase(Caption("factory", "Uploading the data..."), [this](CFactoryDatabase& database) {
         const int count = m_list->topLevelItemCount();
-        if (RegisterRecords(database, *m_records, [this] { delete m_list->takeTopLevelItem(0); }))
+        if (RegisterRecords(database, *m_records, [this] { RefreshList(); }))
             ShowMessage(FormatText("%s(%d files)!", LoadString(IDS_REGISTER_SUCCEEDED), count));
         else
             ShowMessage(LoadString(IDS_REGISTER_FAILED));

@@ -135,6 +135,9 @@ void CResetMotorFactory::OnDestroy()
     // The empty fields of a view that could not be set up are not worth remembering.
     if (m_bSetUp)
         StoreSettings();
+    // Opening the view unlocked the motor, and there may have been no reset to lock it again.
+    if (m_link.IsOpen())
+        m_link.SendLine(kWriteDisableLine);
     if (m_app.m_settings.m_nLogFile != 0)
         m_link.m_pComm->Setm_WriteToLogFile(1);
 }

@@ -5,49 +5,71 @@
 #include "setup_tool/factory/web/web_query.h"
 #include "setup_tool/resources/strings/factory.h"
 
+#include <algorithm>
+
 namespace zenthra {
+namespace {
+
+constexpr std::string_view kConfirmation = "No error";
+
+} // namespace
 
 std::optional<SerialRange> CFactoryDatabase::ReserveRange(const CText& hardwareType, std::int32_t count,
                                                           const CText& today)
 {
-    const std::optional<CText> reply = FetchText(WebQuery("maxserialNo1.lasso", {{"h", hardwareType}}));
     // Without the server's own number, the update below could hand out counters that are in use.
-    const std::optional<std::int32_t> start = reply ? ReadNextAvailableNumber(*reply) : std::nullopt;
+    const std::optional<std::int32_t> start = NextAvailableNumber(hardwareType);
     if (!start || *start < 1)
         return std::nullopt;
 
     const bool startsOver = *start > HighestStartingCounter(today);
-    const CText next(startsOver ? count : *start + count);
-    if (!FetchText(WebQuery("UpdateMaxserialNo.lasso", {{"next", next}, {"h", hardwareType}})))
+    const std::int32_t next = startsOver ? count : *start + count;
+    const std::optional<CText> reply =
+        FetchText(WebQuery("UpdateMaxserialNo.lasso", {{"next", CText(next)}, {"h", hardwareType}}));
+    if (!reply || (!reply->Contains(kConfirmation) && NextAvailableNumber(hardwareType) != next))
         return std::nullopt;
     return SerialRange{.start = startsOver ? 1 : *start, .count = count};
 }
 
 std::optional<std::vector<ListedFile>> CFactoryDatabase::FilesOfSerial(const CText& serialNumber)
 {
-    const std::optional<CText> reply = FetchText(WebQuery("serialquery.lasso", {{"Serial", serialNumber}}));
-    return reply ? std::optional(ReadFilesOfSerial(*reply)) : std::nullopt;
+    return FetchFiles(WebQuery("serialquery.lasso", {{"Serial", serialNumber}}), ReadFilesOfSerial);
 }
 
 std::optional<std::vector<ListedFile>> CFactoryDatabase::FilesOfAllHardware()
 {
-    const std::optional<CText> reply = FetchText(WebQuery("ParametersAllHW.lasso", {{"s", ""}}));
-    return reply ? std::optional(ReadFilesOfAllHardware(*reply)) : std::nullopt;
+    return FetchFiles(WebQuery("ParametersAllHW.lasso", {{"s", ""}}), ReadFilesOfAllHardware);
 }
 
-bool CFactoryDatabase::Register(const CResetLogRecord& record, const CText& fileText)
+std::optional<int> CFactoryDatabase::CountRegistrations(const CResetLogRecord& record, const CText& fileText)
+{
+    const std::optional<std::vector<ListedFile>> files = FilesOfSerial(record.serialNumber);
+    if (!files)
+        return std::nullopt;
+    // Each hardware type has counters of its own, so another type's motor may bear the same number.
+    const CText hardware = VersionToken(ParseKFile(fileText).hardwareVersion);
+    return static_cast<int>(std::ranges::count(*files, hardware, &ListedFile::label));
+}
+
+bool CFactoryDatabase::Register(const CResetLogRecord& record, const CText& fileText, int known)
 {
     const KFile file = ParseKFile(fileText);
-    return FetchText(WebQuery("serials.lasso", {{"Serial", record.serialNumber},
-                                                {"H", VersionToken(file.hardwareVersion)},
-                                                {"S", VersionToken(file.softwareVersion)},
-                                                {"UserID", record.userId},
-                                                {"K", fileText},
-                                                {"MP", record.motorPassword},
-                                                {"AP", record.agentPassword},
-                                                {"IT", record.interfaceIndex},
-                                                {"TT", "1"}}))
-        .has_value();
+    const CText query = WebQuery("serials.lasso", {{"Serial", record.serialNumber},
+                                                   {"H", VersionToken(file.hardwareVersion)},
+                                                   {"S", VersionToken(file.softwareVersion)},
+                                                   {"UserID", record.userId},
+                                                   {"K", fileText},
+                                                   {"MP", record.motorPassword},
+                                                   {"AP", record.agentPassword},
+                                                   {"IT", record.interfaceIndex},
+                                                   {"TT", "1"}});
+    const std::optional<CText> reply = PageOf(FetchUrlOnce(m_baseUrl + query));
+    if (!reply)
+        return false;
+    if (reply->Contains(kConfirmation) || CountRegistrations(record, fileText) > known)
+        return true;
+    m_error = FormatString(IDS_REGISTRATION_UNCONFIRMED, record.serialNumber);
+    return false;
 }
 
 UploadOutcome CFactoryDatabase::Upload(const CText& name, const KFile& file)
@@ -66,12 +88,38 @@ UploadOutcome CFactoryDatabase::Upload(const CText& name, const KFile& file)
                                                        {"M", file.memo}}));
     if (!reply)
         return UploadOutcome::Failed;
-    return reply->Contains("No error") ? UploadOutcome::Stored : UploadOutcome::Unconfirmed;
+    return reply->Contains(kConfirmation) ? UploadOutcome::Stored : UploadOutcome::Unconfirmed;
+}
+
+std::optional<std::int32_t> CFactoryDatabase::NextAvailableNumber(const CText& hardwareType)
+{
+    const std::optional<CText> reply = FetchText(WebQuery("maxserialNo1.lasso", {{"h", hardwareType}}));
+    const std::optional<std::int32_t> number = reply ? ReadNextAvailableNumber(*reply) : std::nullopt;
+    if (reply && !number)
+        m_error = LoadString(IDS_WEB_GARBAGE);
+    return number;
+}
+
+std::optional<std::vector<ListedFile>>
+CFactoryDatabase::FetchFiles(const CText& query, std::vector<ListedFile> (*read)(const CText&))
+{
+    const std::optional<CText> reply = FetchText(query);
+    if (!reply)
+        return std::nullopt;
+    std::vector<ListedFile> files = read(*reply);
+    // Garbage reads as an empty list too. A page whose answer has a fixed form tells the two apart.
+    if (files.empty() && !reply->Contains(kNoRecords) && !NextAvailableNumber({}))
+        return std::nullopt;
+    return files;
 }
 
 std::optional<CText> CFactoryDatabase::FetchText(const CText& query)
 {
-    HttpReply reply = FetchUrl(m_baseUrl + query);
+    return PageOf(FetchUrl(m_baseUrl + query));
+}
+
+std::optional<CText> CFactoryDatabase::PageOf(HttpReply reply)
+{
     if (reply.IsSuccess())
         return std::move(reply.text);
     m_error = reply.Arrived() ? FormatString(IDS_WEB_STATUS, reply.status) : reply.text;

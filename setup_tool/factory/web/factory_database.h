@@ -6,6 +6,8 @@
 
 namespace zenthra {
 
+struct HttpReply;
+
 struct SerialRange {
     std::int32_t start = 1;
     std::int32_t count = 0;
@@ -13,7 +15,8 @@ struct SerialRange {
 
 enum class UploadOutcome { Stored, NameTaken, Unconfirmed, Failed };
 
-/// The factory's requests to the web database. Each waits for its answer; an HTTP error status is a failure.
+/// The factory's requests to the web database. Each waits for its answer; an HTTP error status is a failure,
+/// and a status of success alone proves nothing, since any proxy or broken server may send it.
 class CFactoryDatabase {
 public:
     /// The base ends in "/": the page follows it directly.
@@ -29,14 +32,21 @@ public:
     std::optional<std::vector<ListedFile>> FilesOfSerial(const CText& serialNumber);
     std::optional<std::vector<ListedFile>> FilesOfAllHardware();
 
-    /// `fileText` is the whole K file that the record names.
-    bool Register(const CResetLogRecord& record, const CText& fileText);
+    /// How many resets of the record's motor the database holds. `fileText` is the K file that the record
+    /// names.
+    std::optional<int> CountRegistrations(const CResetLogRecord& record, const CText& fileText);
+    /// `known` is that count beforehand. After a failure the database may hold the record all the same.
+    bool Register(const CResetLogRecord& record, const CText& fileText, int known);
 
     /// Stores a file under a name, without extension, that the server does not hold yet.
     UploadOutcome Upload(const CText& name, const KFile& file);
 
 private:
+    std::optional<std::int32_t> NextAvailableNumber(const CText& hardwareType);
+    std::optional<std::vector<ListedFile>> FetchFiles(const CText& query,
+                                                      std::vector<ListedFile> (*read)(const CText&));
     std::optional<CText> FetchText(const CText& query);
+    std::optional<CText> PageOf(HttpReply reply);
 
     CText m_baseUrl;
     CText m_error;

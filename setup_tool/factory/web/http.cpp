@@ -15,11 +15,23 @@ namespace {
 constexpr int kReceiveTimeoutMs = 10000;
 constexpr int kLongestErrorText = 254;
 
+/// Qt has no switch against repeating a request, but gives up when it cannot rewind the body.
+class CUnrepeatableEmptyBody final : public QIODevice {
+public:
+    CUnrepeatableEmptyBody() { open(ReadOnly); }
+    bool reset() override { return false; }
+
+private:
+    qint64 readData(char*, qint64) override { return 0; }
+    qint64 writeData(const char*, qint64) override { return -1; }
+};
+
 QNetworkRequest RequestFor(const QUrl& url)
 {
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::UserAgentHeader, QCoreApplication::applicationName());
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     request.setTransferTimeout(kReceiveTimeoutMs);
     return request;
 }
@@ -36,6 +48,9 @@ HttpReply OutcomeOf(QNetworkReply& reply)
     if (!reply.isFinished() || reply.error() == QNetworkReply::OperationCanceledError)
         return {.text = LoadString(IDS_WEB_TIME_OUT)};
 
+    if (reply.error() == QNetworkReply::ContentReSendError)
+        return {.text = LoadString(IDS_WEB_HUNG_UP)};
+
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status != 0 && ArrivedWhole(reply))
         return {.text = DecodeText(reply.readAll().toStdString()), .status = status};
@@ -45,9 +60,7 @@ HttpReply OutcomeOf(QNetworkReply& reply)
     return {.text = text.left(kLongestErrorText).toStdString()};
 }
 
-} // namespace
-
-HttpReply FetchUrl(std::string_view url, const std::stop_token& stop)
+HttpReply Get(std::string_view url, QIODevice* body, const std::stop_token& stop)
 {
     const QUrl address(ToQString(url));
     if (!address.isValid() || (address.scheme() != "http" && address.scheme() != "https"))
@@ -55,12 +68,26 @@ HttpReply FetchUrl(std::string_view url, const std::stop_token& stop)
 
     QEventLoop loop;
     QNetworkAccessManager session;
-    QNetworkReply* reply = session.get(RequestFor(address));
+    QNetworkReply* reply =
+        body ? session.sendCustomRequest(RequestFor(address), "GET", body) : session.get(RequestFor(address));
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     const std::stop_callback onStop(
         stop, [&loop] { QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection); });
     loop.exec();
     return OutcomeOf(*reply);
+}
+
+} // namespace
+
+HttpReply FetchUrl(std::string_view url, const std::stop_token& stop)
+{
+    return Get(url, nullptr, stop);
+}
+
+HttpReply FetchUrlOnce(std::string_view url)
+{
+    CUnrepeatableEmptyBody body;
+    return Get(url, &body, {});
 }
 
 } // namespace zenthra

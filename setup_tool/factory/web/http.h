@@ -20,4 +20,8 @@ struct HttpReply {
 /// soon as `stop` is requested. Any thread may call it; the thread's events are handled while it waits.
 HttpReply FetchUrl(std::string_view url, const std::stop_token& stop = {});
 
+/// The same for a request that must not be carried out twice: where the server hangs up without an answer,
+/// FetchUrl() quietly asks again, and this fails.
+HttpReply FetchUrlOnce(std::string_view url);
+
 } // namespace zenthra

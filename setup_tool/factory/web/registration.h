@@ -7,8 +7,10 @@
 namespace zenthra {
 
 /// Registers the records of the reset log from the first on, until one fails, and tells the user why it did.
-/// Each record that the database takes leaves `records` and the log at once, so that a crash cannot have it
-/// registered again; `onRegistered` is then called. True when none is left.
+/// Each record that the database has taken leaves `records` and the log at once; `onRegistered` is then
+/// called. True when none is left.
+///
+/// A record whose answer was lost goes first the next time, and is sent again only if the database lacks it.
 bool RegisterRecords(CFactoryDatabase& database, std::vector<CResetLogRecord>& records,
                      const std::function<void()>& onRegistered);
 

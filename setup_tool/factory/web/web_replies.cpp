@@ -62,7 +62,7 @@ std::vector<CText> ReadWaitingIds(const CText& reply, char end, int trailerOfCou
 std::optional<std::int32_t> ReadNextAvailableNumber(CText reply)
 {
     reply.Trim();
-    const bool noRecords = reply.Contains("No Records");
+    const bool noRecords = reply.Contains(kNoRecords);
     reply.SplitAt("NextAvailableNo=");
     if (!reply.IsEmpty())
         return reply.ToLong();

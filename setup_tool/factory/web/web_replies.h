@@ -9,6 +9,9 @@
 
 namespace zenthra {
 
+/// What a page says when its search has found nothing.
+inline constexpr std::string_view kNoRecords = "No Records";
+
 /// "maxserialNo1.lasso": the first serial counter that nobody has reserved.
 std::optional<std::int32_t> ReadNextAvailableNumber(CText reply);
 

@@ -501,5 +501,17 @@ Try again later!</source>
         <source>The request to the Web database failed: %s</source>
         <translation>Web データベースへの要求に失敗しました: %s</translation>
     </message>
+    <message>
+        <source>The Web database closed the connection without an answer.</source>
+        <translation>Web データベースが応答しないまま接続を切断しました。</translation>
+    </message>
+    <message>
+        <source>The answer of the Web database could not be understood.</source>
+        <translation>Web データベースの応答を解釈できませんでした。</translation>
+    </message>
+    <message>
+        <source>The Web database did not confirm the registration of %s.</source>
+        <translation>Web データベースで %s の登録を確認できませんでした。</translation>
+    </message>
 </context>
 </TS>

@@ -137,5 +137,11 @@ inline constexpr StringResource IDS_WEB_STATUS{
     62909, OMBRIX_TEXT("factory", "The Web database answered with HTTP error %d.")};
 inline constexpr StringResource IDS_WEB_FAILED{
     62910, OMBRIX_TEXT("factory", "The request to the Web database failed: %s")};
+inline constexpr StringResource IDS_WEB_HUNG_UP{
+    62911, OMBRIX_TEXT("factory", "The Web database closed the connection without an answer.")};
+inline constexpr StringResource IDS_WEB_GARBAGE{
+    62912, OMBRIX_TEXT("factory", "The answer of the Web database could not be understood.")};
+inline constexpr StringResource IDS_REGISTRATION_UNCONFIRMED{
+    62913, OMBRIX_TEXT("factory", "The Web database did not confirm the registration of %s.")};
 
 } // namespace zenthra

@@ -236,6 +236,17 @@ TEST_F(FactoryReset, ADriftingSensorGetsNoParameters)
     EXPECT_EQ(Rig().Memory(), before);
 }
 
+TEST_F(FactoryReset, APulledCableIsNoSuccess)
+{
+    Connect();
+    OpenAsFactory();
+    Rig().Inject({.kind = FaultKind::Unplug, .at = "K20=0"});
+    ResetMotor();
+    EXPECT_THAT(m_prompter.TakeTexts(), Contains(HasSubstr("K20 is not set properly")));
+    EXPECT_THAT(Contents(kResetLogName), IsEmpty());
+    EXPECT_FALSE(Link().m_bBusy);
+}
+
 struct Mishap {
     const char* name;
     sim::Fault fault;
@@ -260,6 +271,9 @@ const Mishap kMishaps[] = {
     {"SilentAtStore", {.at = "$", .span = FaultSpan::FromThenOn}, "K0 is not set properly"},
     {"RefusesPassword", {.kind = FaultKind::RefuseWrite, .at = "K0=4711"}, "K0 is not set properly"},
     {"RefusesAgentPassword", {.kind = FaultKind::RefuseWrite, .at = "K15=815"}, "K15 is not set properly"},
+    {"RestartsWithNewPassword",
+     {.kind = FaultKind::Restart, .at = "K15", .skip = 2, .span = FaultSpan::Once},
+     "K0 is not set properly"},
     {"RefusesEchoMode", {.kind = FaultKind::RefuseWrite, .at = "K14=1"}, "K14 is not set properly"},
 };
 

@@ -53,6 +53,21 @@ TEST_F(ResetView, RemembersItsFieldsAndEachDevicesRange)
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("too large"), HasSubstr("The intial value")));
 }
 
+TEST_F(ResetView, LeavesTheMotorLocked)
+{
+    const auto isLocked = [this] { return Rig().State().access == sim::Access::Locked; };
+    Connect();
+    OpenView();
+    ASSERT_FALSE(isLocked());
+    Frame().ShowTerminal();
+    EXPECT_TRUE(Eventually(isLocked));
+
+    OpenView();
+    ASSERT_FALSE(isLocked());
+    CloseFrame();
+    EXPECT_TRUE(Eventually(isLocked));
+}
+
 TEST_F(ResetView, WithoutAMotorNothingWorksAndNothingIsForgotten)
 {
     Put("ZenthraSetting.ini", "motorType =  11\r\n");

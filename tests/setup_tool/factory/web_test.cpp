@@ -81,6 +81,7 @@ TEST_F(WebDatabase, AFailedRequestReservesNothing)
          std::vector<sim::WebFault>{{Kind::ErrorStatus, "maxserialNo1.lasso"},
                                     {Kind::GarbagePage, "maxserialNo1.lasso"},
                                     {Kind::ErrorStatus, "UpdateMaxserialNo.lasso"},
+                                    {Kind::GarbagePage, "UpdateMaxserialNo.lasso"},
                                     {Kind::HangUp, "UpdateMaxserialNo.lasso"}}) {
         m_server.SetFault(fault);
         EXPECT_FALSE(m_database.ReserveRange("QAL", 10, "03/15/25"));
@@ -115,12 +116,12 @@ TEST_F(WebDatabase, UploadsOnlyUnderANameThatIsKnownToBeFree)
     EXPECT_THAT(m_server.Tables().files, SizeIs(1));
 }
 
-class FailingWebDatabase : public WebDatabase, public testing::WithParamInterface<Kind> {};
+class FailingWebDatabase : public WebDatabase, public testing::WithParamInterface<sim::WebFault> {};
 
 TEST_P(FailingWebDatabase, LosesNoRecordAndRegistersNoneTwice)
 {
     LogThreeResets();
-    m_server.SetFault({.kind = GetParam(), .after = 1});
+    m_server.SetFault(GetParam());
     EXPECT_FALSE(RegisterLog());
     EXPECT_THAT(m_user.TakeTexts(), ElementsAre(AllOf(HasSubstr("Web database"), Not(HasSubstr("4711")))));
     EXPECT_EQ(Contents(kResetLogName),
@@ -131,18 +132,73 @@ TEST_P(FailingWebDatabase, LosesNoRecordAndRegistersNoneTwice)
     EXPECT_TRUE(RegisterLog());
     const std::string text = "%Hardware Version = QAL-2\r\n%Software Version = 2.08\r\nK20=1\r\n";
     EXPECT_THAT(m_server.Tables().registrations,
-                ElementsAre(FieldsAre("C", "QAL-2", "2.08", "u", text, "4711", "2", "2"),
-                            FieldsAre("A", "QAL-2", "2.08", "u", text, "4711", "2", "0"),
-                            FieldsAre("B", "", "", "u", "K20=2", "4711", "2", "1")));
-    EXPECT_EQ(m_server.Requests().back().target,
-              "/db/serials.lasso?Serial=B&H=&S=&UserID=u&K=K20%3D2&MP=4711&AP=2&IT=1&TT=1");
+                testing::UnorderedElementsAre(FieldsAre("C", "QAL-2", "2.08", "u", text, "4711", "2", "2"),
+                                              FieldsAre("B", "", "", "u", "K20=2", "4711", "2", "1"),
+                                              FieldsAre("A", "QAL-2", "2.08", "u", text, "4711", "2", "0")));
+    EXPECT_THAT(m_server.Requests(),
+                testing::Contains(testing::Field(
+                    &sim::WebRequest::target,
+                    "/db/serials.lasso?Serial=B&H=&S=&UserID=u&K=K20%3D2&MP=4711&AP=2&IT=1&TT=1")));
     EXPECT_EQ(Contents(kResetLogName), "");
     EXPECT_TRUE(IsOwnerOnly(kResetLogName) && IsOwnerOnly(kRegisteredLogName));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, FailingWebDatabase,
-                         testing::Values(Kind::HangUp, Kind::Hang, Kind::ErrorStatus, Kind::NotHttp,
-                                         Kind::CutShort));
+/// Each strikes the second record, which takes the third and the fourth request.
+const sim::WebFault kWebFaults[] = {
+    {.kind = Kind::HangUp, .after = 2},
+    {.kind = Kind::GarbagePage, .after = 2},
+    {.kind = Kind::HangUp, .after = 3},
+    {.kind = Kind::ErrorStatus, .after = 3},
+    {.kind = Kind::NotHttp, .after = 3},
+    {.kind = Kind::GarbagePage, .page = "serials.lasso", .after = 1},
+    {.kind = Kind::HangUp, .after = 3, .carriedOut = true},
+    {.kind = Kind::Hang, .after = 3, .carriedOut = true},
+    {.kind = Kind::ErrorStatus, .after = 3, .carriedOut = true},
+    {.kind = Kind::GarbagePage, .after = 3, .carriedOut = true},
+    {.kind = Kind::CutShort, .after = 3, .carriedOut = true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailingWebDatabase, testing::ValuesIn(kWebFaults));
+
+TEST_F(WebDatabase, AnotherResetOfTheSameNumberDoesNotPassForALostOne)
+{
+    const auto registerElsewhere = [this](const char* hardware) {
+        m_server.ChangeTables([&](sim::WebTables& tables) {
+            tables.registrations.push_back({.serial = "A", .hardware = hardware, .motorPassword = "0"});
+        });
+    };
+    Put("KFile/QAL.ZTK", "%Hardware Version = QAL\nK20=1");
+    Put(kResetLogName, "1,0,A,d, QAL.ZTK, 1,9,u,NotSent\r\n1,0,A,d, QAL.ZTK, 2,9,u,NotSent\r\n");
+    registerElsewhere("QAL");
+    m_server.SetFault({Kind::GarbagePage, "serials.lasso"});
+    EXPECT_FALSE(RegisterLog());
+    EXPECT_TRUE(IsOwnerOnly(kAttemptNoteName));
+
+    registerElsewhere("QBS");
+    m_server.ClearFault();
+    EXPECT_TRUE(RegisterLog());
+    std::string passwords;
+    for (const sim::Registration& reset : m_server.Tables().registrations)
+        passwords += reset.motorPassword;
+    EXPECT_EQ(passwords, "0021");
+}
+
+TEST_F(WebDatabase, AServerNeedNotSayThatItHasTakenARequest)
+{
+    LogThreeResets();
+    m_server.SetFault({.kind = Kind::GarbagePage, .page = "serials.lasso", .carriedOut = true});
+    EXPECT_TRUE(RegisterLog());
+    EXPECT_THAT(m_server.Tables().registrations, SizeIs(3));
+    m_server.SetFault({.kind = Kind::GarbagePage, .page = "UpdateMaxserialNo.lasso", .carriedOut = true});
+    EXPECT_THAT(m_database.ReserveRange("QAL", 20, "03/15/25"), Optional(FieldsAre(1, 20)));
+}
+
+TEST_F(WebDatabase, GarbageIsNoEmptyList)
+{
+    EXPECT_THAT(m_database.FilesOfAllHardware(), Optional(IsEmpty()));
+    m_server.SetFault({Kind::GarbagePage});
+    EXPECT_FALSE(m_database.FilesOfAllHardware());
+}
 
 TEST_F(WebDatabase, NothingIsRegisteredWithoutItsFileOrWithoutALogToNoteIt)
 {
@@ -231,6 +287,7 @@ TEST(Http, ACertificateMustBeTrusted)
     trusting.addCaCertificate(identity.localCertificate());
     QSslConfiguration::setDefaultConfiguration(trusting);
     EXPECT_THAT(FetchUrl(url), FieldsAre("secure", 200));
+    EXPECT_THAT(FetchUrlOnce(url), FieldsAre("secure", 200));
     QSslConfiguration::setDefaultConfiguration(usual);
 }
 
