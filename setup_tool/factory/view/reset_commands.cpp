@@ -135,6 +135,7 @@ void CResetMotorFactory::RunReset()
     if (!order)
         return ShowStatus(LoadString(IDS_SELECT_MOTOR_TYPE));
     ShowStatus(LoadString(IDS_SENSOR_CALIBRATING));
+    StopTrafficLog();
 
     // A calibration ends with the motor's power-on report, which must not send the user to the terminal.
     const CPowerOnHold hold;

@@ -46,14 +46,19 @@ void AddRadio(QWidget& group, QButtonGroup& radios, int id, const char* name, co
     group.layout()->addWidget(radio);
 }
 
+/// What cannot be edited, such as the serial number, must still be easy to read.
+void KeepLegible(QWidget& edit)
+{
+    QPalette palette = edit.palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+    edit.setPalette(palette);
+}
+
 } // namespace
 
 CTextField::CTextField(const char* name) : m_edit(Named<QLineEdit>(name))
 {
-    // What cannot be edited, such as the serial number, must still be easy to read.
-    QPalette palette = m_edit->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
-    m_edit->setPalette(palette);
+    KeepLegible(*m_edit);
 }
 
 CText CTextField::Get() const
@@ -107,6 +112,7 @@ QWidget* CResetForm::CreateFileGroup()
     m_kFiles->setInsertPolicy(QComboBox::NoInsert);
     m_kFiles->setCompleter(nullptr);
     m_kText->setTabChangesFocus(true);
+    KeepLegible(*m_kText);
     m_save = Named<QPushButton>("save", Caption("factory", "Save"));
 
     QGroupBox* group = NewLockableGroup(Caption("factory", "MotorType and KSetting File"));

@@ -75,6 +75,7 @@ void CResetMotorFactory::OnInitialUpdate()
 {
     const CBusyGuard busy;
     m_bFactoryMode = m_frame.IsFactoryMode();
+    StopTrafficLog();
     EnsureDatabaseUrl();
     m_factoryData.LoadDeviceInfo();
     if (const std::optional<MotorBackup> motor = ReadMotorKValues(m_link))
@@ -83,6 +84,13 @@ void CResetMotorFactory::OnInitialUpdate()
     m_factoryData.LoadSettings();
     m_factoryData.ListKFiles();
     SetUp();
+}
+
+/// The motor's passwords are about to cross the line. Whatever the frame did, a dialog or the view that this
+/// one replaces may have started the log again.
+void CResetMotorFactory::StopTrafficLog()
+{
+    m_link.m_pComm->Setm_WriteToLogFile(0);
 }
 
 void CResetMotorFactory::SetUp()

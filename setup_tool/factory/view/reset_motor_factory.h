@@ -27,6 +27,7 @@ private:
     // reset_motor_factory.cpp: setting up, and the K files.
     void ConnectControls();
     void HandleFrameCommands();
+    void StopTrafficLog();
     void SetUp();
     void LoadFactorySettings();
     void LoadAgentSettings();

@@ -68,6 +68,18 @@ TEST_F(ResetView, LeavesTheMotorLocked)
     EXPECT_TRUE(Eventually(isLocked));
 }
 
+TEST_F(ResetView, KeepsPasswordsOutOfTheTrafficLogWhenItIsMadeAnew)
+{
+    Connect();
+    m_app->m_settings.m_nLogFile = 1;
+    OpenView();
+    Trigger(Command::Japanese);
+    Settle();
+    EXPECT_EQ(Link().m_pComm->Getm_WriteToLogFile(), 0);
+    Frame().ShowTerminal();
+    EXPECT_EQ(Link().m_pComm->Getm_WriteToLogFile(), 1);
+}
+
 TEST_F(ResetView, WithoutAMotorNothingWorksAndNothingIsForgotten)
 {
     Put("ZenthraSetting.ini", "motorType =  11\r\n");
