@@ -20,6 +20,18 @@ std::optional<std::string> FaultyReply(WebFault::Kind kind)
     return std::nullopt;
 }
 
+/// With CR LF for line ends: a client that downloads a file drops every LF.
+std::string AsUploaded(const std::string& file)
+{
+    std::string text;
+    for (const char letter : file) {
+        if (letter == '\n' && !text.ends_with('\r'))
+            text += '\r';
+        text += letter;
+    }
+    return text;
+}
+
 std::string CarryOut(WebTables& tables, const WebRequest& request)
 {
     for (const auto serve : {ServeFactoryPage, ServeRelayPage}) {
@@ -58,7 +70,7 @@ void CWebDatabase::LoadFiles(const std::filesystem::path& folder)
     const std::lock_guard lock(m_mutex);
     for (const std::filesystem::path& path : ListFolder(folder)) {
         if (const auto text = path.extension() == ".ZTK" ? ReadFile(path) : std::nullopt)
-            m_tables.files.push_back({.name = path.filename(), .text = *text});
+            m_tables.files.push_back({.name = path.filename(), .text = AsUploaded(*text)});
     }
 }
 

@@ -105,6 +105,14 @@ TEST_F(WebDatabase, AwkwardValuesArriveIntactAndComeBack)
     EXPECT_EQ(PercentEncode("aZ9-._~/é"), "aZ9-._~%2F%C3%A9");
 }
 
+TEST_F(WebDatabase, ASitesFilesKeepTheirLinesWhateverEndsThem)
+{
+    Put("site/QAL.ZTK", "K20=1\nK21=2\r\nK22=3");
+    m_server.LoadFiles(DataPath("site"));
+    EXPECT_THAT(m_database.FilesOfAllHardware(),
+                Optional(ElementsAre(FieldsAre("QAL.ZTK", "K20=1\r\nK21=2\r\nK22=3"))));
+}
+
 TEST_F(WebDatabase, UploadsOnlyUnderANameThatIsKnownToBeFree)
 {
     ASSERT_EQ(m_database.Upload("QAL_long", {}), UploadOutcome::Stored);
