@@ -3,6 +3,7 @@
 #include "setup_tool/design/controller/controller_dst.h"
 #include "setup_tool/design/hinf/hinf_design.h"
 #include "setup_tool/design/stiffness/control_design_test_zt2.h"
+#include "setup_tool/factory/remote/remote_session.h"
 #include "setup_tool/factory/view/reset_motor_factory.h"
 #include "setup_tool/parameters/browser/motor_browser.h"
 #include "setup_tool/parameters/copy/copy_motor_dialog.h"
@@ -18,6 +19,7 @@ ToolTable OmbrixTools()
     tools.Add<CHinfDesign>(ViewKind::HinfDesign);
     tools.Add<CController_DST>(ViewKind::DesignDST);
     tools.Add<CControlDesignTest_ZT2>(ViewKind::DesignZT2);
+    tools.remoteRelay = [] { return std::make_unique<CRemoteSession>(); };
     return tools;
 }
 

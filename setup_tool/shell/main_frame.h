@@ -169,7 +169,6 @@ private:
     bool m_bSettingsShown = false;
     bool m_bFactoryMode = false;
     bool m_bRefreshing = false;
-    bool m_bRelaying = false;
 };
 
 } // namespace zenthra

@@ -26,15 +26,30 @@ void CIniFile::Load(const std::filesystem::path& path)
     }
 }
 
-std::optional<CText> CIniFile::GetString(std::string_view section, std::string_view key) const
+std::span<const CText> CIniFile::LinesOf(std::string_view section) const
 {
     const auto header = std::find(m_lines.begin(), m_lines.end(), CText("[") + section + "]");
     if (header == m_lines.end())
-        return std::nullopt;
+        return {};
+    return {header + 1, std::find_if(header + 1, m_lines.end(), IsSectionHeader)};
+}
+
+std::vector<CText> CIniFile::Keys(std::string_view section) const
+{
+    std::vector<CText> keys;
+    for (const CText& line : LinesOf(section)) {
+        if (const int end = line.Find(" = "); end >= 0)
+            keys.push_back(line.Left(end));
+    }
+    return keys;
+}
+
+std::optional<CText> CIniFile::GetString(std::string_view section, std::string_view key) const
+{
     const CText prefix = CText(key) + " = ";
-    for (auto line = header + 1; line != m_lines.end() && !IsSectionHeader(*line); ++line) {
-        if (line->StartsWith(prefix))
-            return line->Mid(prefix.GetLength());
+    for (const CText& line : LinesOf(section)) {
+        if (line.StartsWith(prefix))
+            return line.Mid(prefix.GetLength());
     }
     return std::nullopt;
 }

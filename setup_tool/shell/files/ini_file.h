@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace zenthra {
@@ -15,11 +16,14 @@ public:
     void Load(const std::filesystem::path& path);
     void Clear() { m_lines.clear(); }
 
+    std::vector<CText> Keys(std::string_view section) const;
     std::optional<CText> GetString(std::string_view section, std::string_view key) const;
     /// The digits that the value starts with; 0 when there are none.
     std::optional<std::int32_t> GetInt(std::string_view section, std::string_view key) const;
 
 private:
+    std::span<const CText> LinesOf(std::string_view section) const;
+
     std::vector<CText> m_lines;
 };
 

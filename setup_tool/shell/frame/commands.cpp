@@ -4,6 +4,7 @@
 #include "platform/prompt.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/modal.h"
+#include "setup_tool/resources/strings/remote.h"
 #include "setup_tool/shell/application.h"
 #include "setup_tool/shell/dialogs/about_dialog.h"
 #include "setup_tool/shell/dialogs/comm_settings_dialog.h"
@@ -82,6 +83,11 @@ void OnDatabaseUrl(CMainFrame& frame)
         kDatabaseUrlSetting.Write(dialog.m_strValue);
 }
 
+void OnSessionId(CMainFrame& frame)
+{
+    ShowMessage(FormatText(LoadString(kRemoteSessionId), frame.m_strSessionID));
+}
+
 void StartParvex(CMainFrame&)
 {
     if (!QProcess::startDetached(ToQString((ProgramFolder() / "parvex").string()), {}))
@@ -97,7 +103,7 @@ void ToggleVisible(QWidget& widget)
 
 /// A command that names a view or a dialog needs it in the table of tools, and shows it unless `run` is set.
 struct CommandRow {
-    enum class When { Always, PortOpen, PortClosed };
+    enum class When { Always, PortOpen, PortClosed, InSession };
 
     Command command;
     When when = When::Always;
@@ -121,6 +127,7 @@ const CommandRow* CMainFrame::FindCommand(Command command)
         {.command = Command::OpenCom6, .when = When::PortClosed, .run = [](Frame& f) { f.OpenSerialPort(6); }},
         {.command = Command::ClosePort, .when = When::PortOpen,  .run = [](Frame& f) { f.ClosePort(); }},
         {.command = Command::CommSettings, .run = RunFrameDialog<CCommSettingsDlg>},
+        {.command = Command::SessionId, .when = When::InSession, .run = OnSessionId},
         {.command = Command::ScanEthernet, .run = [](Frame& f) { f.OnScanEthernet(); }},
 
         {.command = Command::Terminal,     .when = When::PortOpen, .view = ViewKind::Terminal},
@@ -172,6 +179,8 @@ bool CMainFrame::IsCommandEnabled(Command command) const
         (row->dialog && !m_app.m_tools.dialogs.contains(*row->dialog)))
         return false;
     using When = CommandRow::When;
+    if (row->when == When::InSession)
+        return m_bRemoteSession;
     return row->when == When::Always || (row->when == When::PortOpen) == m_link.IsOpen();
 }
 

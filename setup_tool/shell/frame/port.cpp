@@ -8,8 +8,6 @@
 #include "setup_tool/shell/handler.h"
 #include "setup_tool/shell/main_frame.h"
 
-#include <QScopedValueRollback>
-
 namespace zenthra {
 
 using namespace std::chrono_literals;
@@ -100,14 +98,8 @@ bool CMainFrame::RelayReceivedText()
     if (!m_app.m_remote || !m_link.m_bSendToMotor || m_link.m_strRawText.IsEmpty() ||
         m_strRemoteUser.IsEmpty())
         return false;
-    if (m_bRelaying)
-        return true;
-
-    // The request pumps, so more may be read before it ends.
-    const QScopedValueRollback relaying(m_bRelaying, true);
-    const CText text = m_link.m_strRawText;
-    if (m_app.m_remote->RelayReceived(text))
-        m_link.m_strRawText = m_link.m_strRawText.Mid(text.GetLength());
+    if (m_app.m_remote->RelayReceived(m_link.m_strRawText))
+        m_link.m_strRawText = CText();
     return true;
 }
 

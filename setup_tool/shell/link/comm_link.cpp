@@ -13,9 +13,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// What comes back in the completion event of a line that SendLine() has queued.
-constexpr std::int32_t kLineMessageId = 100;
-
 /// The server's complaint in the user's language, if it is one that we know.
 CText OpenErrorText(const CText& description)
 {

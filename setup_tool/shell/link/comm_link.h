@@ -25,6 +25,9 @@ class CCommLink {
 public:
     enum class Mode { Serial, Custom };
 
+    /// What comes back in the completion event of a line that SendLine() has queued.
+    static constexpr std::int32_t kLineMessageId = 100;
+
     /// Until this is called the link sends nothing, reads nothing and does not pause.
     void Attach(CCommManager& comm, ILinkOwner& owner, IRemoteRelay* relay);
 
@@ -36,8 +39,7 @@ public:
     /// Switches "Ombx.log", and leaves the server's traffic log alone.
     void SetLogging(bool on);
 
-    /// Queues a line as it stands and does not pump, unless it is mirrored. Returns its length, or 0 when it
-    /// went nowhere.
+    /// Queues a line as it stands and does not pump. Returns its length, or 0 when it went nowhere.
     int SendLine(const CText& line);
     void RunScript(const CText& script);
 

@@ -91,6 +91,9 @@ void CMotorView::OnInitialUpdate()
     QuietenLine();
     for (const CText& line : std::exchange(m_typedAhead, {}))
         SendCommandLine(line);
+    // What the other party's motor said while another view was shown.
+    if (!m_frame.m_strRemoteText.IsEmpty())
+        OnCommReceived();
 }
 
 void CMotorView::QuietenLine()
@@ -147,13 +150,10 @@ void CMotorView::OnCommStateChanged()
 
 void CMotorView::OnCommReceived()
 {
-    const CText relayed = std::exchange(m_frame.m_strRemoteText, {});
-    if (m_frame.m_bRemoteSession && !relayed.IsEmpty()) {
-        m_form.response->AppendWithin(kResponseLimit, relayed);
-        PumpFor(1s);
-    } else if (const CText received = m_link.ReadReply(); !received.IsEmpty()) {
-        m_form.response->AppendWithin(kResponseLimit, received);
-    }
+    const CText relayed = m_bDroppingReplies ? CText() : std::exchange(m_frame.m_strRemoteText, {});
+    const CText text = m_frame.m_bRemoteSession && !relayed.IsEmpty() ? relayed : m_link.ReadReply();
+    if (!text.IsEmpty())
+        m_form.response->AppendWithin(kResponseLimit, text);
 }
 
 CText CMotorView::ResponseText() const

@@ -1,0 +1,88 @@
+#include "setup_tool/factory/remote/record_player.h"
+
+#include "interfaces/motor_event.h"
+
+#include <optional>
+
+namespace zenthra {
+namespace {
+
+std::optional<std::int32_t> TakeEndedNumber(CText& text, char end)
+{
+    const bool ended = text.Contains(end);
+    const CText number = text.SplitAt(end);
+    return ended ? std::optional(LeadingDecimal(number)) : std::nullopt;
+}
+
+/// The next item, with its end. When only a part of one is left, that stays and also becomes the carry.
+std::optional<CText> TakeEndedItem(CText& payload, char end, CText& carry)
+{
+    if (payload.Contains(end))
+        return std::exchange(carry, {}) + payload.SplitAt(end) + end;
+    if (!payload.IsEmpty())
+        carry = payload;
+    return std::nullopt;
+}
+
+} // namespace
+
+void CRecordPlayer::Play(const RemoteRecord& record, const CEventTargetHandle& view)
+{
+    if (record.type == kMotorTextRecord) {
+        *m_remoteText += TextOf(record);
+        view.Send(&IEventTarget::OnCommReceived);
+    } else if (record.type == kChartPointsRecord) {
+        PlayChartPoints(record.payload, view);
+    } else if (record.type == kMotorEventsRecord) {
+        PlayEvents(record.payload, view);
+    }
+}
+
+void CRecordPlayer::PlayChartPoints(CText payload, const CEventTargetHandle& view)
+{
+    while (std::optional<CText> item = TakeEndedItem(payload, '/', m_strChartCarry)) {
+        const std::optional<std::int32_t> x = TakeEndedNumber(*item, ',');
+        const std::optional<std::int32_t> y = TakeEndedNumber(*item, ',');
+        if (!x || !y)
+            continue;
+        AppendRest(*item);
+        view.Send(&IEventTarget::OnCommResult, *x, *y);
+    }
+}
+
+void CRecordPlayer::PlayEvents(CText payload, const CEventTargetHandle& view)
+{
+    const std::optional<std::int32_t> event = TakeEndedNumber(payload, '/');
+    if (event == MotorEvent::Sample) {
+        PlaySamples(payload, view);
+    } else if (const std::optional<std::int32_t> motor = TakeEndedNumber(payload, '/'); event && motor) {
+        AppendRest(payload);
+        view.Send(&IEventTarget::OnMotorEvent, *event, CMotorEventRecord{*motor, LeadingDecimal(payload)});
+    }
+}
+
+void CRecordPlayer::PlaySamples(CText payload, const CEventTargetHandle& view)
+{
+    std::optional<std::pair<std::int32_t, CMotorEventRecord>> last;
+    while (std::optional<CText> item = TakeEndedItem(payload, '`', m_strEventCarry)) {
+        const std::optional<std::int32_t> event = TakeEndedNumber(*item, '/');
+        const std::optional<std::int32_t> motor = TakeEndedNumber(*item, '/');
+        if (!event || !motor)
+            continue;
+        last = {*event, {*motor, LeadingDecimal(*item)}};
+        view.Send(&IEventTarget::OnMotorEvent, last->first, last->second);
+    }
+
+    // A record closes with one more event. It repeats the last sample, so it invents no reading.
+    AppendRest(payload);
+    if (last)
+        view.Send(&IEventTarget::OnMotorEvent, last->first, last->second);
+}
+
+void CRecordPlayer::AppendRest(CText rest)
+{
+    rest.Replace("/", "\r\n");
+    *m_remoteText += rest;
+}
+
+} // namespace zenthra

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "setup_tool/factory/remote/records.h"
+#include "setup_tool/shell/event_target.h"
+
+namespace zenthra {
+
+/// Replays the other party's motor text, chart points and motor events to a view. An item that one record
+/// leaves unfinished is completed by the next of its type; an item that lacks a number is skipped.
+class CRecordPlayer {
+public:
+    /// The text that the records carry is appended to `remoteText` before the view is told.
+    explicit CRecordPlayer(CText& remoteText) : m_remoteText(&remoteText) {}
+
+    void Play(const RemoteRecord& record, const CEventTargetHandle& view);
+
+private:
+    void PlayChartPoints(CText payload, const CEventTargetHandle& view);
+    void PlayEvents(CText payload, const CEventTargetHandle& view);
+    void PlaySamples(CText payload, const CEventTargetHandle& view);
+    void AppendRest(CText rest);
+
+    CText* m_remoteText;
+    CText m_strChartCarry;
+    CText m_strEventCarry;
+};
+
+} // namespace zenthra

@@ -1,0 +1,101 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>remote</name>
+    <message>
+        <source>Control both motors</source>
+        <translation>両方のモータを操作</translation>
+    </message>
+    <message>
+        <source>Control local motor</source>
+        <translation>こちらのモータを操作</translation>
+    </message>
+    <message>
+        <source>Control remote motor</source>
+        <translation>相手側のモータを操作</translation>
+    </message>
+    <message>
+        <source>Please click to select choice</source>
+        <translation>クリックして選択してください</translation>
+    </message>
+    <message>
+        <source>Please enter your Session ID:</source>
+        <translation>セッションIDを入力してください:</translation>
+    </message>
+    <message>
+        <source>Please select the motor operation mode</source>
+        <translation>モータの操作モードを選択してください</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>リモート接続</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Please enter a UserName</source>
+        <translation>ユーザー名を入力してください</translation>
+    </message>
+    <message>
+        <source>Do you have a Session ID?</source>
+        <translation>セッションIDをお持ちですか?</translation>
+    </message>
+    <message>
+        <source>Control mode:</source>
+        <translation>操作モード:</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+You are no longer in remote status!</source>
+        <translation><byte value="xd"/>
+リモート接続は終了しました。</translation>
+    </message>
+    <message>
+        <source>Please enter a value for your SessionID!</source>
+        <translation>セッションIDを入力してください。</translation>
+    </message>
+    <message>
+        <source>Please select all the fields or hit cancel to exit!</source>
+        <translation>すべての項目を入力するか、キャンセルを押して終了してください。</translation>
+    </message>
+    <message>
+        <source>In remote status, please enter a user name.<byte value="xd"/>
+<byte value="xd"/>
+Select Session ID-&gt;No, program will generate a Session ID.<byte value="xd"/>
+Select Session ID-&gt;Yes, you will need to enter a Session ID.<byte value="xd"/>
+<byte value="xd"/>
+Select Control local motor mode, your motor will be controlled by both parties.<byte value="xd"/>
+Select Control remote motor mode, the motor on the other end will be controlled by both parties.<byte value="xd"/>
+Select Control both motors mode, both motors will be controlled by both parties.</source>
+        <translation>リモート接続で使うユーザー名を入力してください。<byte value="xd"/>
+<byte value="xd"/>
+セッションIDで「いいえ」を選ぶと、新しいセッションIDが発行されます。<byte value="xd"/>
+セッションIDで「はい」を選ぶと、セッションIDの入力が必要です。<byte value="xd"/>
+<byte value="xd"/>
+「こちらのモータを操作」では、こちらのモータを双方から操作できます。<byte value="xd"/>
+「相手側のモータを操作」では、相手側のモータを双方から操作できます。<byte value="xd"/>
+「両方のモータを操作」では、両方のモータを双方から操作できます。</translation>
+    </message>
+    <message>
+        <source>Your Session ID is %s. <byte value="xd"/>
+Please notify the other party of the session ID for direct connection.<byte value="xd"/>
+<byte value="xd"/>
+Please be advised that during remote connection, information gathered are strictly limited to data from the motor. No information will be obtained from the computer.</source>
+        <translation>セッションIDは %s です。<byte value="xd"/>
+接続する相手に、このセッションIDを伝えてください。<byte value="xd"/>
+<byte value="xd"/>
+リモート接続中に収集される情報は、モータのデータに限られます。コンピュータの情報が取得されることはありません。</translation>
+    </message>
+    <message>
+        <source>Your Session ID is %s.</source>
+        <translation>セッションIDは %s です。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,235 @@
+// One Ombrix; the test plays the other party by writing into the database.
+
+#include "setup_tool/shell/controls/k_button.h"
+#include "simulator/web/web_database.h"
+#include "tests/setup_tool/factory/remote/remote_fixture.h"
+
+#include <QComboBox>
+
+#include <algorithm>
+
+namespace zenthra {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+using FaultKind = sim::WebFault::Kind;
+
+constexpr const char* kNoLongerRemote = "\r\nYou are no longer in remote status!";
+
+class CPointView final : public CFormView {
+public:
+    void OnCommResult(std::int32_t x, std::int32_t y) override { m_points.emplace_back(x, y); }
+
+    std::vector<std::pair<int, int>> m_points;
+};
+
+class RemoteSession : public CRemoteFixture {
+protected:
+    void SetUp() override
+    {
+        m_tools.Add<CPointView>(ViewKind::MotionChart);
+        Start(m_database->Url());
+    }
+
+    void JoinQuietly(const char* mode)
+    {
+        Join("ann", mode);
+        ASSERT_TRUE(Frame().m_bRemoteSession);
+        m_prompter.TakeTexts();
+    }
+
+    void BobPosts(std::vector<sim::RelayRecord> sim::WebTables::*table,
+                  const std::vector<std::string>& records)
+    {
+        m_database->ChangeTables([&](sim::WebTables& tables) {
+            for (const std::string& data : records)
+                (tables.*table).push_back({.session = 7, .user = "bob", .data = data});
+        });
+    }
+
+    auto RequestsFor(const std::string& page)
+    {
+        return std::ranges::count(m_database->Requests(), page, &sim::WebRequest::page);
+    }
+
+    void ExpectNoSession()
+    {
+        EXPECT_FALSE(Frame().m_bRemoteSession);
+        EXPECT_TRUE(Link().m_bSendToMotor);
+        EXPECT_FALSE(Link().m_bMirror);
+        EXPECT_EQ(Frame().m_strRemoteUser + Frame().m_strSessionID, "");
+        EXPECT_FALSE(Frame().IsCommandEnabled(Command::SessionId));
+        EXPECT_EQ(Find<CkButton>("connect").GetCaption(), "Connect");
+    }
+
+    void ExpectOneFailureMessage()
+    {
+        EXPECT_TRUE(Eventually([this] { return !m_prompter.Messages().empty(); }));
+        Settle();
+        EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(EndsWith(kNoLongerRemote)));
+    }
+
+    std::optional<sim::CWebDatabase> m_database{std::in_place};
+};
+
+TEST_F(RemoteSession, ANewOneTakesTheNextId)
+{
+    BobPosts(&sim::WebTables::sent, {"0,hello"});
+    Join("ann", kRemoteMotor, std::nullopt);
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(testing::StartsWith("Your Session ID is 8. \r\n")));
+    EXPECT_EQ(Pane("sent"), "");
+    Trigger(Command::SessionId);
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre("Your Session ID is 8."));
+
+    // A stop just before leaving still goes out.
+    TypeCommand("].1");
+    Click("connect");
+    ExpectNoSession();
+    ASSERT_TRUE(Eventually([this] { return m_database->Tables().sent.size() == 2; }));
+    EXPECT_EQ(m_database->Tables().sent[1].data, "1,].1\r\n");
+    EXPECT_EQ(m_database->Tables().sent[1].session, 8);
+}
+
+TEST_F(RemoteSession, ADialogThatStartsNoneLeavesTheLinkOnItsMotor)
+{
+    WhenDialog([](QDialog& dialog) {
+        Type("userName", "ann");
+        Find<QComboBox>("controlMode").setCurrentText(kRemoteMotor);
+        EXPECT_FALSE(Find("sessionId").isVisible());
+        Click("ok", &dialog);
+        EXPECT_TRUE(dialog.isVisible());
+    });
+    Click("connect");
+    Join("ann", kRemoteMotor, "");
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre("Please select all the fields or hit cancel to exit!",
+                                                    "Please enter a value for your SessionID!"));
+    EXPECT_THAT(Pane("sent").Str(), testing::StartsWith("In remote status"));
+    ExpectNoSession();
+
+    m_database->SetFault({.kind = FaultKind::Hang});
+    WhenDialog([](QDialog& dialog) {
+        FillIn("ann", kRemoteMotor, "7");
+        QTimer::singleShot(0, &dialog, [&dialog] { Click("cancel", &dialog); });
+        Click("ok", &dialog);
+    });
+    Click("connect");
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+    ExpectNoSession();
+
+    m_database.reset();
+    Join("ann", kRemoteMotor, std::nullopt);
+    ExpectOneFailureMessage();
+    ExpectNoSession();
+    TypeCommand("].1");
+    EXPECT_TRUE(Eventually([this] { return Rig().Received("].1"); }));
+}
+
+TEST_F(RemoteSession, TheDialogSpeaksBothLanguages)
+{
+    for (const Language language : {Language::English, Language::Japanese}) {
+        const bool japanese = language == Language::Japanese;
+        Frame().SetLanguage(language);
+        Settle();
+        WhenDialog([&](QDialog& dialog) {
+            Find<QComboBox>("haveId").setCurrentIndex(1);
+            EXPECT_TRUE(Find("sessionId").isVisible());
+            EXPECT_EQ(Find<QComboBox>("haveId").currentText(), japanese ? "はい" : "Yes");
+            Screenshot(dialog, japanese ? "session_ja" : "session_en");
+        });
+        Click("connect");
+        EXPECT_EQ(Pane("sent").StartsWith("In remote status"), !japanese);
+    }
+}
+
+TEST_F(RemoteSession, RecordsThatNeedTheTerminalWaitForIt)
+{
+    JoinQuietly(kBothMotors);
+    Trigger(Command::MotionChart);
+    Settle();
+    BobPosts(&sim::WebTables::sent, {"1,P1.1=77"});
+    BobPosts(&sim::WebTables::received, {"3,hello", "1,far away/*", "0,30,40,/"});
+    ASSERT_TRUE(Eventually([this] { return m_database->Tables().received[2].acknowledged; }));
+    EXPECT_THAT(CurrentView<CPointView>().m_points, testing::Contains(std::pair(30, 40)));
+    EXPECT_FALSE(m_database->Tables().received[0].acknowledged);
+    EXPECT_FALSE(m_database->Tables().sent[0].acknowledged);
+
+    Trigger(Command::Terminal);
+    EXPECT_TRUE(Eventually([this] { return Rig().Value("P1") == 77 && Pane("sent").Contains("hello\r\n"); }));
+    EXPECT_TRUE(Pane("response").Contains("far away\r\n"));
+}
+
+TEST_F(RemoteSession, MalformedRecordsAreSkippedAndNoCommandRunsTwice)
+{
+    m_database->SetFault({.kind = FaultKind::ErrorStatus, .page = "edit_sent.lasso"});
+    BobPosts(&sim::WebTables::sent, {"2,x", "<", "1,?96.1", "0,hello"});
+    JoinQuietly(kLocalMotor);
+    ASSERT_TRUE(Eventually([this] { return RequestsFor("edit_sent.lasso") >= 8; }));
+    EXPECT_EQ(Pane("sent"), "?96.1\r\nhello\r\n");
+
+    m_database->SetFault({.kind = FaultKind::GarbagePage});
+    const auto polls = RequestsFor("sent_zero.lasso");
+    ASSERT_TRUE(Eventually([&] { return RequestsFor("sent_zero.lasso") >= polls + 2; }));
+    EXPECT_TRUE(Frame().m_bRemoteSession);
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+    EXPECT_EQ(RequestsFor("received_zero.lasso"), 0);
+}
+
+TEST_F(RemoteSession, AnyFailedRequestEndsItWithOneMessage)
+{
+    const sim::WebFault faults[] = {
+        {.kind = FaultKind::HangUp, .page = "Add_sent.lasso"},
+        {.kind = FaultKind::NotHttp, .page = "sent_zero.lasso"},
+        {.kind = FaultKind::CutShort, .page = "search_received.lasso"},
+        {.kind = FaultKind::HangUp, .page = "Add_received.lasso"},
+    };
+    for (const sim::WebFault& fault : faults) {
+        SCOPED_TRACE(fault.page);
+        m_database->SetFault(fault);
+        BobPosts(&sim::WebTables::received, {"3,hello"});
+        JoinQuietly(kBothMotors);
+        for (int count = 0; count < 3; ++count)
+            Link().SendLine("?96.1");
+        ExpectOneFailureMessage();
+        ExpectNoSession();
+    }
+}
+
+TEST_F(RemoteSession, ItAlsoEndsWhenTheDatabaseDiesBehindAnotherView)
+{
+    JoinQuietly(kRemoteMotor);
+    Trigger(Command::MotionChart);
+    Settle();
+    m_database.reset();
+    ExpectOneFailureMessage();
+    Trigger(Command::Terminal);
+    Settle();
+    ExpectNoSession();
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+}
+
+TEST_F(RemoteSession, AHangingDatabaseEndsItAndNeverHoldsUpTheLocalMotor)
+{
+    JoinQuietly(kBothMotors);
+    m_database->SetFault({.kind = FaultKind::Hang});
+    TypeCommand("].1");
+    EXPECT_TRUE(Frame().m_bRemoteSession);
+    EXPECT_TRUE(Eventually([this] { return Rig().Received("].1"); }));
+    ExpectOneFailureMessage();
+    ExpectNoSession();
+}
+
+TEST_F(RemoteSession, QuittingAbandonsARequestThatHangs)
+{
+    m_database->SetFault({.kind = FaultKind::Hang, .page = "received_zero.lasso"});
+    JoinQuietly(kRemoteMotor);
+    ASSERT_TRUE(Eventually([this] { return RequestsFor("received_zero.lasso") == 1; }));
+    CloseFrame();
+    m_app.reset();
+    PumpMessages();
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+}
+
+} // namespace
+} // namespace zenthra
