@@ -12,7 +12,8 @@ namespace {
 using namespace std::chrono_literals;
 
 /// A motor that has said nothing for this long has finished.
-constexpr auto kQuietTime = 200ms;
+constexpr auto kQuietTime = 500ms;
+constexpr auto kLookInterval = 20ms;
 /// Ends the wait for a motor that never stops talking.
 constexpr auto kLongestAnswer = 15s;
 
@@ -23,11 +24,10 @@ template <class Condition>
 void CollectUntil(CCommLink& link, CText& reply, Condition isComplete)
 {
     const Clock::time_point deadline = Clock::now() + kLongestAnswer;
-    while (!isComplete() && Clock::now() < deadline) {
-        link.Pause(kQuietTime);
+    for (auto quiet = 0ms; quiet < kQuietTime && !isComplete() && Clock::now() < deadline;) {
+        link.Pause(kLookInterval);
         const CText more = link.ReadReply();
-        if (more.IsEmpty())
-            return;
+        quiet = more.IsEmpty() ? quiet + kLookInterval : 0ms;
         reply += more;
     }
 }
@@ -64,24 +64,34 @@ std::optional<ParameterReading> AwaitReading(CCommLink& link, CText& reply, cons
 
 std::optional<std::int32_t> ReadMotorPassword(CCommLink& link, const CText& query)
 {
-    CText reply = AskMotor(link, query, ",").text;
+    CText reply = AskMotor(link, query, ",");
     const std::optional<ParameterReading> password = AwaitReading(link, reply, "K0");
     return password ? std::optional(password->value) : std::nullopt;
 }
 
 } // namespace
 
-MotorReply AskMotor(CCommLink& link, const CText& command, const CText& wait)
+CText AskMotor(CCommLink& link, const CText& command, const CText& wait)
 {
-    MotorReply reply;
-    link.SendAndCollect(command, wait, reply.text, reply.value);
+    CText reply;
+    std::int32_t value = 0;
+    link.SendAndCollect(command, wait, reply, value);
     return reply;
+}
+
+MotorStatus ReadMotorStatus(CCommLink& link, const CText& query)
+{
+    constexpr std::int32_t kInPosition = 8;
+    CText reply = AskMotor(link, query);
+    // "Ux" or "Uq", depending on the firmware.
+    const std::optional<ParameterReading> status = AwaitReading(link, reply, "U");
+    return {.powered = !reply.IsEmpty(), .inPosition = status && status->value == kInPosition};
 }
 
 std::optional<ParameterReading> ReadParameter(CCommLink& link, const CText& name)
 {
     // The motor's number tells its answer from the echo of the assignment that went before.
-    CText reply = AskMotor(link, name).text;
+    CText reply = AskMotor(link, name);
     return AwaitReading(link, reply, name + '.');
 }
 
@@ -97,7 +107,7 @@ std::optional<SerialParameters> ReadSerialParameters(CCommLink& link)
 std::vector<CText> ListBank(CCommLink& link, const CText& number)
 {
     // A listing has no end mark, so the exchange waits for a text that never comes.
-    CText listing = AskMotor(link, "?" + number, "aaaa").text;
+    CText listing = AskMotor(link, "?" + number, "aaaa");
     CollectUntil(link, listing, [] { return false; });
     if (const CText echo = "?" + number + '\r'; listing.Contains(echo))
         listing.SplitAt(echo);
@@ -116,7 +126,7 @@ std::optional<MotorBackup> ReadMotorKValues(CCommLink& link)
         return std::nullopt;
     link.SendLine("w=" + CText(*password));
 
-    CText reply = AskMotor(link, "?87").text;
+    CText reply = AskMotor(link, "?87");
     CollectUntil(link, reply, [] { return false; });
     reply.SplitAt('K');
     MotorBackup backup{.m_nK = {{"K0", *password}}, .m_strMotorDump = "K" + reply};
@@ -146,7 +156,7 @@ std::optional<MotorPasswords> ReadMotorPasswords(CCommLink& link)
 
 std::optional<CurrentOffsets> ReadCurrentOffsets(CCommLink& link)
 {
-    CText reply = AskMotor(link, "%85", ",K*").text;
+    CText reply = AskMotor(link, "%85", ",K*");
     const std::optional<ParameterReading> ia = AwaitReading(link, reply, "iaOffset=");
     const std::optional<ParameterReading> ib = AwaitReading(link, reply, "ibOffset=");
     if (!ia || !ib)

@@ -15,13 +15,18 @@ class CCommLink;
 
 inline constexpr const char* kWriteDisableLine = "W=0";
 
-struct MotorReply {
-    CText text;
-    /// As the communication server read it.
-    std::int32_t value = 0;
+/// What has arrived when the exchange ends.
+CText AskMotor(CCommLink& link, const CText& command, const CText& wait = "*");
+
+struct MotorStatus {
+    /// Something came back, if only an echo.
+    bool powered = false;
+    /// It stands still and may be reset.
+    bool inPosition = false;
 };
 
-MotorReply AskMotor(CCommLink& link, const CText& command, const CText& wait = "*");
+/// The query is "?99", with or without the motor's number.
+MotorStatus ReadMotorStatus(CCommLink& link, const CText& query);
 
 struct ParameterReading {
     /// As the motor said it: "K20.1=0".

@@ -21,8 +21,6 @@
 namespace zenthra {
 namespace {
 
-/// The status of a motor that stands still and may be reset.
-constexpr std::int32_t kInPosition = 8;
 /// What the log holds for the interface when no radio is checked.
 constexpr int kNoInterfaceIndex = -1000;
 
@@ -51,12 +49,12 @@ bool Require(bool condition, const StringResource& complaint)
 
 bool CResetMotorFactory::CheckMotorPowered()
 {
-    const MotorReply status = AskMotor(m_link, "?99.1");
-    if (status.text.IsEmpty()) {
+    const MotorStatus status = ReadMotorStatus(m_link, "?99.1");
+    if (!status.powered) {
         AskAboutMotor(IDS_POWER_ON_MOTOR);
         return false;
     }
-    if (status.value != kInPosition) {
+    if (!status.inPosition) {
         if (AskAboutMotor(IDS_STOP_RUNNING_MOTOR) == Answer::Ok)
             m_link.SendLine("]");
         ShowStatus(LoadString(IDS_SELECT_MOTOR_TYPE));
@@ -80,7 +78,7 @@ void CResetMotorFactory::OnResetMotor()
         m_form.m_testMotor->setEnabled(enabled);
     };
     enableButtons(false);
-    if (!Require(AskMotor(m_link, "?99").value == kInPosition, IDS_MOTOR_STATE_WRONG))
+    if (!Require(ReadMotorStatus(m_link, "?99").inPosition, IDS_MOTOR_STATE_WRONG))
         return;
     RunReset();
     enableButtons(true);

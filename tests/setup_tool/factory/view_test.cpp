@@ -80,6 +80,14 @@ TEST_F(ResetView, KeepsPasswordsOutOfTheTrafficLogWhenItIsMadeAnew)
     EXPECT_EQ(Link().m_pComm->Getm_WriteToLogFile(), 1);
 }
 
+TEST_F(ResetView, ASlowMotorDoesNotPassForOneWithoutPower)
+{
+    Connect();
+    Rig().Inject({.kind = sim::FaultKind::Late, .at = "?99", .delay = std::chrono::milliseconds(200)});
+    OpenView();
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+}
+
 TEST_F(ResetView, WithoutAMotorNothingWorksAndNothingIsForgotten)
 {
     Put("ZenthraSetting.ini", "motorType =  11\r\n");
