@@ -8,7 +8,9 @@ void CCommCore::Start()
     translator.Load();
     linkControl.SetLogMode(CTrafficLog::kFixedFile);
     linkControl.WatchPorts();
-    scheduler.Start([this](const MotorEvents& reported) { scripts.Control().Offer(reported); });
+    scheduler.Start([this](const MotorEvents& reported) {
+        scripts.Control().Offer(reported, queues.foreground.LastServed());
+    });
     scripts.Start();
 }
 

@@ -86,6 +86,12 @@ Ticket CCommandQueue::LastTicket() const
     return m_lastTicket;
 }
 
+Ticket CCommandQueue::LastServed() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_records.empty() ? m_lastTicket : m_records.front().ticket - 1;
+}
+
 bool CCommandQueue::IsServed(Ticket ticket, std::chrono::milliseconds patience) const
 {
     std::unique_lock lock(m_mutex);

@@ -51,6 +51,8 @@ public:
     // For a queue whose tasks do not come round again.
 
     Ticket LastTicket() const;
+    /// The ticket up to which all tasks have left the queue.
+    Ticket LastServed() const;
     /// Whether that task and all before it have left the queue, or do so within `patience`.
     bool IsServed(Ticket ticket, std::chrono::milliseconds patience = {}) const;
 

@@ -2,7 +2,6 @@
 
 #include "interfaces/comm_port.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace zenthra {
@@ -80,12 +79,15 @@ void CScriptControl::Quit()
     m_changed.notify_all();
 }
 
-void CScriptControl::Offer(const MotorEvents& events)
+void CScriptControl::Offer(const MotorEvents& events, Ticket lastServed)
 {
     const std::lock_guard lock(m_mutex);
     if (!m_inRun || events.empty() || m_events.size() >= kMostKeptEvents)
         return;
-    std::ranges::copy_if(events, std::back_inserter(m_events), ConcernsMotion);
+    for (const CMotorEventMessage& message : events) {
+        if (ConcernsMotion(message))
+            m_events.push_back({message, lastServed});
+    }
     m_changed.notify_all();
 }
 
@@ -127,6 +129,15 @@ bool CScriptControl::IsInterrupted() const
     return Interrupted();
 }
 
+bool CScriptControl::UnlessInterrupted(const std::function<void()>& action) const
+{
+    const std::lock_guard lock(m_mutex);
+    if (Interrupted())
+        return false;
+    action();
+    return true;
+}
+
 std::vector<std::int32_t> CScriptControl::TakeStops()
 {
     const std::lock_guard lock(m_mutex);
@@ -161,7 +172,7 @@ void CScriptControl::WaitForEvents()
     m_changed.wait(lock, [this] { return !m_events.empty() || Interrupted(); });
 }
 
-MotorEvents CScriptControl::TakeEvents()
+std::vector<MotionReport> CScriptControl::TakeEvents()
 {
     const std::lock_guard lock(m_mutex);
     return std::exchange(m_events, {});

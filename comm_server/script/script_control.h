@@ -1,13 +1,21 @@
 #pragma once
 
 #include "comm_server/protocol/motor_event_table.h"
+#include "comm_server/scheduling/command_queue.h"
 
 #include <condition_variable>
+#include <functional>
 #include <span>
 
 namespace zenthra {
 
 inline constexpr std::int32_t kScriptBanks = 16;
+
+/// An event of the motors, and the last foreground task that had gone out before it came.
+struct MotionReport {
+    CMotorEventMessage message;
+    Ticket after;
+};
 
 /// What passes between the script thread and the others. Every wait in it ends when the run is ended or a
 /// stop is requested. Banks are numbered from 1.
@@ -27,7 +35,7 @@ public:
     // For the scheduler.
 
     /// Keeps, during a run, those that tell of the end of a motion.
-    void Offer(const MotorEvents& events);
+    void Offer(const MotorEvents& events, Ticket lastServed);
 
     // For the script thread.
 
@@ -36,6 +44,8 @@ public:
     void EndRun();
     bool IsRunning() const;
     bool IsInterrupted() const;
+    /// Does something brief, and tells whether it did. No request to stop can come in between.
+    bool UnlessInterrupted(const std::function<void()>& action) const;
     /// The banks that were named in requests to stop since the last call.
     std::vector<std::int32_t> TakeStops();
     void StoreTranslation(std::int32_t bank, const CText& text);
@@ -44,7 +54,7 @@ public:
     /// In step mode, waits for the client's word. False when it is interrupted first.
     bool WaitForStep();
     void WaitForEvents();
-    MotorEvents TakeEvents();
+    std::vector<MotionReport> TakeEvents();
     void Sleep(std::chrono::milliseconds duration);
 
 private:
@@ -62,7 +72,7 @@ private:
     std::vector<std::int32_t> m_stops;
     bool m_stepMode = false;
     bool m_stepReleased = false;
-    MotorEvents m_events;
+    std::vector<MotionReport> m_events;
 };
 
 } // namespace zenthra

@@ -74,7 +74,7 @@ bool CScriptRunner::RunPass()
         m_control.WaitForEvents();
     if (TakeStops() || !m_control.IsRunning())
         return false;
-    for (MotorEvents events = m_control.TakeEvents(); !events.empty(); events.pop_back()) {
+    for (std::vector<MotionReport> events = m_control.TakeEvents(); !events.empty(); events.pop_back()) {
         for (Bank& bank : m_banks)
             Apply(events.back(), bank);
     }
@@ -96,12 +96,12 @@ void CScriptRunner::Process(Bank& bank)
     CText lines;
     const bool brokeOff = GatherLines(bank, lines);
     lines.Trim();
-    if (!lines.IsEmpty() && m_control.IsRunning()) {
-        // Each further round would only bring up the same message.
-        if (!m_context.link.IsOpen())
-            bank = {};
-        Send(lines);
-    }
+    bank.startedBy = m_context.queues.foreground.LastTicket() + 1;
+    // The rest of a bank makes no sense without the lines before it.
+    if (!lines.IsEmpty() && !Send(lines))
+        bank = {};
+    if (!bank.awaited.Any() && TakeStops())
+        bank = {};
     if (brokeOff)
         LetQueueCatchUp();
 }
@@ -110,27 +110,24 @@ void CScriptRunner::Process(Bank& bank)
 /// motion by itself.
 bool CScriptRunner::GatherLines(Bank& bank, CText& lines)
 {
-    while (bank.CanGoOn() && m_control.IsRunning()) {
-        if (TakeStops()) {
-            bank.text = CText();
-            return false;
-        }
+    bool roundBegun = false;
+    while (bank.CanGoOn() && !m_control.IsInterrupted()) {
         if (bank.text.GetLength() > kLongestBankText) {
             m_words.Echo("OverLimit");
             bank.text = CText();
         }
         bank.text.TrimLeft();
-        m_words.TakeBlockWords(bank.text);
         if (bank.text.StartsWith("If")) {
             const bool condition = m_words.Values().Holds(bank.text.SplitAt("\r\n"));
             ChooseBranch(bank.text, condition);
-        }
-        if (bank.text.StartsWith("Lp")) {
-            const bool endless = UnrollLoop(bank.text) == 0;
-            if (endless || lines.GetLength() > kMostGatheredText)
+        } else if (bank.text.StartsWith("Lp")) {
+            const bool cameFullCircle = LoopCount(bank.text) == 0 && std::exchange(roundBegun, true);
+            if (cameFullCircle || lines.GetLength() > kMostGatheredText)
                 return true;
+            UnrollLoop(bank.text);
+        } else if (!m_words.TakeBlockWord(bank.text)) {
+            GatherLine(bank, lines);
         }
-        GatherLine(bank, lines);
     }
     return false;
 }
@@ -156,10 +153,22 @@ void CScriptRunner::GatherLine(Bank& bank, CText& lines)
         lines += *ztl + "\r\n";
 }
 
-void CScriptRunner::Send(const CText& lines, const CText& end)
+/// False when the link is closed or the client has stopped the script. Clients follow that stop with one for
+/// the motors, and no line of the script may be queued behind it.
+bool CScriptRunner::Send(const CText& lines, const CText& end)
 {
-    m_words.Echo(lines);
-    m_commands.SendZTL(lines + end, "", kScratchSlot, 0);
+    if (m_context.link.IsOpen()) {
+        return m_control.UnlessInterrupted([&] {
+            m_words.Echo(lines);
+            m_commands.QueueForeground({lines + end, "", kScratchSlot, 0});
+        });
+    }
+    // This tells the user of the closed link, and so waits for the client's thread.
+    if (!m_control.IsInterrupted()) {
+        m_words.Echo(lines);
+        m_commands.SendZTL(lines + end, "", kScratchSlot, 0);
+    }
+    return false;
 }
 
 /// Keeps the queue short, so that a stop command of the client's is not stuck behind the script.
@@ -170,14 +179,16 @@ void CScriptRunner::LetQueueCatchUp()
     while (m_context.queues.foreground.Count() > 1 && !m_control.IsInterrupted());
 }
 
-void CScriptRunner::Apply(const CMotorEventMessage& message, Bank& bank)
+void CScriptRunner::Apply(const MotionReport& report, Bank& bank)
 {
+    const CMotorEventMessage& message = report.message;
     if (message.event == MotorEvent::NextSegment) {
         m_control.Sleep(kBreath);
         Send(TakeNextSegment(bank.text, message.motor), "\r\n");
         return;
     }
-    if (message.motor < 1 || message.motor > kMaxMotors ||
+    // A motor that has not been started yet is still in position.
+    if (report.after < bank.startedBy || message.motor < 1 || message.motor > kMaxMotors ||
         bank.awaited.events[message.motor - 1] != message.event)
         return;
     if (message.event == MotorEvent::Status && message.value != kStatusInPosition &&

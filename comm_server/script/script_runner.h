@@ -28,6 +28,8 @@ private:
         /// What is left of it. A run that brings no new text for the bank goes on with this.
         CText text;
         AwaitedMotions awaited;
+        /// The foreground task that starts those motions, or one before it.
+        Ticket startedBy = 0;
         bool finished = false;
 
         bool CanGoOn() const { return !text.IsEmpty() && !awaited.Any(); }
@@ -40,9 +42,9 @@ private:
     void Process(Bank& bank);
     bool GatherLines(Bank& bank, CText& lines);
     void GatherLine(Bank& bank, CText& lines);
-    void Send(const CText& lines, const CText& end = {});
+    bool Send(const CText& lines, const CText& end = {});
     void LetQueueCatchUp();
-    void Apply(const CMotorEventMessage& message, Bank& bank);
+    void Apply(const MotionReport& report, Bank& bank);
     void ReportFinishedBanks();
     void Fire(MotorEventConstant event, std::int32_t value);
 

@@ -64,19 +64,23 @@ Branch TakeBranch(CText& text, bool endsAtElse)
 
 } // namespace
 
-std::int32_t UnrollLoop(CText& text)
+std::int32_t LoopCount(const CText& text)
 {
-    CText head = text.SplitAt('\r');
+    CText head = text.Str().substr(0, text.Str().find('\r'));
     head.Trim();
-    const std::int32_t count = head.Mid(2).ToLong();
+    return head.Mid(2).ToLong();
+}
+
+void UnrollLoop(CText& text)
+{
+    const std::int32_t count = LoopCount(text);
+    text.SplitAt('\r');
     if (count >= 0) {
         const CText body = TakeLoopBody(text);
         const CText restated =
             count == 1 ? CText() : FormatText("Lp%d\r%sLp\r", std::max(count - 1, 0), body);
         text = body + restated + text;
     }
-    text = "\r\n" + text;
-    return count;
 }
 
 void ChooseBranch(CText& text, bool condition)
@@ -84,7 +88,7 @@ void ChooseBranch(CText& text, bool condition)
     text.Trim();
     const Branch whenTrue = TakeBranch(text, true);
     const Branch whenFalse = whenTrue.elseFollows ? TakeBranch(text, false) : Branch();
-    text = "\r\n" + (condition ? whenTrue : whenFalse).lines + text;
+    text = (condition ? whenTrue : whenFalse).lines + text;
 }
 
 CText TakeNextSegment(CText& text, std::int32_t motor)

@@ -10,9 +10,11 @@
 
 namespace zenthra {
 
-/// The text begins with "Lp" and a count: spells out one repetition. Returns the count, of which 0 is
-/// endless.
-std::int32_t UnrollLoop(CText& text);
+/// The text begins with "Lp": the count behind it, of which 0 is endless.
+std::int32_t LoopCount(const CText& text);
+
+/// The text begins with "Lp" and a count: spells out one repetition.
+void UnrollLoop(CText& text);
 
 /// The text follows an "If" line: keeps one branch and what comes after the block.
 void ChooseBranch(CText& text, bool condition);

@@ -29,27 +29,26 @@ CScriptWords::CScriptWords(const CCommContext& context, CCommands& commands, CSc
 {
 }
 
-void CScriptWords::TakeBlockWords(CText& text)
+bool CScriptWords::TakeBlockWord(CText& text)
 {
     if (OpensMotorBank(text)) {
         m_context.link.InjectText("Script = " + text);
         m_commands.SendFile(std::exchange(text, {}));
-    }
-    if (text.StartsWith("WithRTS")) {
-        m_context.link.SetRs485Delay(std::chrono::milliseconds(text.ExtractField("=").ToLong()));
-        text.TrimLeft();
-    }
-    if (TakeWord(text, "WithoutRTS", "\r"))
+    } else if (text.StartsWith("WithRTS")) {
+        m_context.link.SetRs485Delay(std::chrono::milliseconds(text.NextField().ExtractField("=").ToLong()));
+    } else if (TakeWord(text, "WithoutRTS", "\r")) {
         m_context.link.SetRs485Delay(std::nullopt);
-    if (TakeWord(text, "BankStart", "BankStart\r")) {
+    } else if (TakeWord(text, "BankStart", "BankStart\r")) {
         m_context.link.InjectText("Script = ");
         m_commands.SendFile(text.SplitAt("BankEnd\r"));
-        text.TrimLeft();
-    }
-    if (TakeWord(text, "StartStep", "StartStep\r"))
+    } else if (TakeWord(text, "StartStep", "StartStep\r")) {
         m_control.SetStepMode(true);
-    if (TakeWord(text, "EndStep", "EndStep\r"))
+    } else if (TakeWord(text, "EndStep", "EndStep\r")) {
         m_control.SetStepMode(false);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 CScriptWords::Line CScriptWords::Perform(const CText& line)
@@ -62,8 +61,6 @@ CScriptWords::Line CScriptWords::Perform(const CText& line)
     };
     static constexpr Word kWords[] = {
         {"LCmd", [](Self, Text) {}},
-        // Still here only when it has no delay to go with it.
-        {"WithRTS", [](Self, Text) {}},
         {"ClearLog", [](Self self, Text) { self.m_context.link.Received().KeepClientText(false); }},
         {"SaveLog", [](Self self, Text) { self.m_context.link.Received().KeepClientText(true); }},
         {"NoLineFeed", [](Self self, Text) { self.m_context.exchanger.m_noLineFeed = true; }},

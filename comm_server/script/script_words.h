@@ -12,8 +12,9 @@ public:
     CScriptWords(const CCommContext& context, CCommands& commands, CScriptControl& control,
                  CStopwatch& clientStopwatch);
 
-    /// Takes those words off the start of a bank's text that may span more than a line.
-    void TakeBlockWords(CText& text);
+    /// Carries out and takes off the start of a bank's text a word that is not bound to one whole line; false
+    /// when there is none.
+    bool TakeBlockWord(CText& text);
 
     enum class Line { Ztl, Word, Exit };
     /// Carries out a line if it is a word, and tells what it was.

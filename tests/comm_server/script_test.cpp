@@ -131,6 +131,8 @@ TEST_F(Script, LoopsAndConditionsChooseTheLines)
         {"Lp2; A; Lp0; sVar2=sVar2+1; P1.1=sVar2; If(sVar2==3); Exit; End If; Lp; Lp; C",
          {"A", "P1.1=1", "P1.1=2", "P1.1=3"}},
         {"LCmd x; WithRTS=1; A; WithoutRTS; BankStart; p1.1=1; BankEnd; C", {"p1.1=1", "A", "C"}},
+        {"WithRTS; P1.1=2; WithoutRTS", {"P1.1=2"}},
+        {"BankStart; A; BankEnd; BankStart; ^.9; BankEnd", {"A", "^.9"}},
         {"B01.1; p1.1=1; ^.1; END", {"B01.1", "p1.1=1", "^.1", "END"}},
     };
     for (const auto& [script, lines] : cases) {
@@ -197,6 +199,46 @@ TEST_F(Script, EachStepReleasesOneMotion)
         m_port->ScriptStepExecute();
     }
     EXPECT_TRUE(Reports(kRunFinished));
+}
+
+TEST_F(Script, TheHeadOfAnEndlessLoopTakesNoStep)
+{
+    Start("StartStep; Lp0; ^.1; Lp");
+    for (const int motions : {1, 2, 3}) {
+        ASSERT_TRUE(Sent("^.1", motions));
+        m_port->ScriptStepExecute();
+    }
+}
+
+TEST_F(Script, AStatusFromBeforeAMotionDoesNotEndIt)
+{
+    m_rig->Inject({.kind = FaultKind::Silent});
+    Start("StartStep; ^.2; EndStep; ^.1; C");
+    ASSERT_TRUE(Sent("^.2"));
+    for (const std::int32_t motor : {2, 1}) {
+        m_rig->Emit(FormatText("Ux.%d=8\r\n", motor).Str());
+        ASSERT_TRUE(Reports({MotorEvent::Status, motor, kStatusInPosition}));
+    }
+    m_port->ScriptStepExecute();
+    ASSERT_TRUE(Sent("^.1"));
+    // Only a bank that is still held complains of this one.
+    m_rig->Emit("Ux.1=4\r\n");
+    ASSERT_TRUE(Eventually([&] { return !m_user.Messages().empty(); }));
+    EXPECT_THAT(LinesSent(), ElementsAre("^.2", "^.1"));
+}
+
+TEST_F(Script, NoLineFollowsTheClientsStopCommand)
+{
+    for (const char* script : {"^; Dwell(600000)", "^; Dwell(600000); S"}) {
+        m_read.clear();
+        Get(&ICommPort::ReadCommPort);
+        Start(script);
+        ASSERT_TRUE(Reads("Dwell Start"));
+        m_port->StopMScript(1);
+        m_port->MotorStop(1, 0);
+        ASSERT_TRUE(Ends());
+        EXPECT_THAT(LinesSent(), ElementsAre("].1")) << script;
+    }
 }
 
 TEST_F(Script, EitherStopEndsAnyWaitAndTheNextRunStartsAfresh)
