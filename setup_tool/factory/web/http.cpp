@@ -84,10 +84,10 @@ HttpReply FetchUrl(std::string_view url, const std::stop_token& stop)
     return Get(url, nullptr, stop);
 }
 
-HttpReply FetchUrlOnce(std::string_view url)
+HttpReply FetchUrlOnce(std::string_view url, const std::stop_token& stop)
 {
     CUnrepeatableEmptyBody body;
-    return Get(url, &body, {});
+    return Get(url, &body, stop);
 }
 
 } // namespace zenthra

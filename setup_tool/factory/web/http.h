@@ -22,6 +22,6 @@ HttpReply FetchUrl(std::string_view url, const std::stop_token& stop = {});
 
 /// The same for a request that must not be carried out twice: where the server hangs up without an answer,
 /// FetchUrl() quietly asks again, and this fails.
-HttpReply FetchUrlOnce(std::string_view url);
+HttpReply FetchUrlOnce(std::string_view url, const std::stop_token& stop = {});
 
 } // namespace zenthra

@@ -9,7 +9,8 @@ namespace zenthra {
 CText CWebClient::HttpGet(std::string_view url, const std::stop_token& stop)
 {
     m_bFailed = false;
-    const HttpReply reply = FetchUrl(url, stop);
+    // Posted twice, a command would move the other party's motor twice.
+    const HttpReply reply = FetchUrlOnce(url, stop);
     if (!reply.Arrived() && !stop.stop_requested())
         m_guiThread.Send([] { TheFrame().m_hEventTarget.Send(&IEventTarget::OnWebError); }, stop);
     // Set last: the notice pumps, and a handler may use this client meanwhile.

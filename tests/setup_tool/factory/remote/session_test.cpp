@@ -196,6 +196,15 @@ TEST_F(RemoteSession, AnyFailedRequestEndsItWithOneMessage)
     }
 }
 
+TEST_F(RemoteSession, ACommandWhosePostGoesUnansweredIsNotPostedAgain)
+{
+    m_database->SetFault({.kind = FaultKind::HangUp, .page = "Add_sent.lasso"});
+    JoinQuietly(kRemoteMotor);
+    TypeCommand("^.1");
+    ExpectOneFailureMessage();
+    EXPECT_EQ(RequestsFor("Add_sent.lasso"), 1);
+}
+
 TEST_F(RemoteSession, ItAlsoEndsWhenTheDatabaseDiesBehindAnotherView)
 {
     JoinQuietly(kRemoteMotor);
