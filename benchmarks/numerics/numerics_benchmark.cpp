@@ -13,7 +13,7 @@
 namespace zenthra {
 namespace {
 
-constexpr int kPoints = CHinfEngine::kWorkLength;
+constexpr int kPoints = 1000;
 constexpr double kFrameMicroseconds = 1e6 / 60;
 
 /// The best of many runs, which is the one least disturbed by the rest of the machine.

@@ -67,6 +67,17 @@ enum class Command {
     Exit = 57665,
     HelpContents = 32838,
     About = 57664,
+
+    // The H-infinity design view takes these, though no menu offers them.
+    SendGains = 1047,
+    RunTest = 1093,
+    DesignGains = 1202,
+    ShowWeights = 1647,
+    ShowSensitivity = 1490,
+    ShowComplementarySensitivity = 1493,
+    ShowBothSensitivities = 1650,
+    ShowEigenvalues = 1649,
+    ShowStepResponse = 1651,
 };
 
 } // namespace zenthra

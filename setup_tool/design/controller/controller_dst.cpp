@@ -144,6 +144,9 @@ void CController_DST::OnMotorSelected()
     m_fields.PullQuietly(m_form.motorId);
     m_link.SendLine("." + m_settings.motorId);
     m_app.m_nCurrentMotor = m_settings.motorId.ToInt();
+    // Each motor has a value of its own, and refuses gains that come with another's.
+    if (!m_session.IsPpi())
+        ReadWriteEnable(m_settings.motorId);
 }
 
 void CController_DST::OnMotorTypeChanged()

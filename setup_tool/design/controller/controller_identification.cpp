@@ -1,6 +1,7 @@
 // The controller design view's identification of the inertia. The motor runs the sweep; the view watches the
 // current, and goes on doing so when the user closes the progress dialog without stopping the motor.
 
+#include "interfaces/motor_event.h"
 #include "platform/prompt.h"
 #include "setup_tool/design/controller/controller_dst.h"
 #include "setup_tool/design/forms/experiment.h"
@@ -14,6 +15,11 @@ namespace {
 std::chrono::milliseconds TimeToMeasure(std::int32_t frequency)
 {
     return std::chrono::milliseconds(10000 / (frequency + 1) + 1000);
+}
+
+void StopAtCurrentLimit(CCommLink& link)
+{
+    link.m_pComm->SendZTL("]", "", kScratchSlot, 0);
 }
 
 } // namespace
@@ -37,6 +43,10 @@ void CController_DST::StartIdentification()
 
 void CController_DST::OnSweepReport(std::int32_t motorEvent, std::int32_t value)
 {
+    // The older firmware is asked for one frequency more than is measured, and the limit holds for that too.
+    if (m_sweep == Sweep::Ended && motorEvent == MotorEvent::Iq1 &&
+        value > m_session.m_sweepSettings.maxCurrent)
+        StopAtCurrentLimit(m_link);
     if (m_sweep != Sweep::Running)
         return;
     using enum CInertiaSweep::Progress;
@@ -44,7 +54,7 @@ void CController_DST::OnSweepReport(std::int32_t motorEvent, std::int32_t value)
     case GoesOn: break;
     case NegativeFrequency: ReportNegativeFrequency(this); break;
     case LastFrequencyBegun: m_lastFrequencyPause.start(TimeToMeasure(value)); break;
-    case CurrentLimit: m_link.m_pComm->SendZTL("]", "", -1, 0); [[fallthrough]];
+    case CurrentLimit: StopAtCurrentLimit(m_link); [[fallthrough]];
     case Finished:
         m_sweep = Sweep::Ended;
         AfterThisEvent(this, [this] { ConcludeIdentification(); });

@@ -117,6 +117,7 @@ void CControllerSession::DesignGains()
     if (IsPpi())
         return;
     m_design.DesignGains();
+    m_lightPayload = IsLightPayload(RotorInertia(), m_settings.loadInertia);
     m_settings.instruction = m_design.Report(true);
 }
 

@@ -35,7 +35,8 @@ public:
     void DesignGains();
     bool IsSendable() const { return IsPpi() || SendableGains(); }
     std::optional<Gains> SendableGains() const { return m_design.SendableGains(); }
-    bool HasLightPayload() const { return IsLightPayload(RotorInertia(), m_settings.loadInertia); }
+    /// Of the last design, whatever the load has become since.
+    bool HasLightPayload() const { return m_lightPayload; }
     CText PpiGainLine() const;
 
     Graph FirstGraph();
@@ -73,6 +74,7 @@ private:
 
     ControlLaw m_law = ControlLaw::Hinf;
     CLoopDesign m_design{NegativeH7::Allowed};
+    bool m_lightPayload = false;
     std::optional<CInertiaSweep> m_sweep;
     std::int32_t m_nTestAmplitude = 1000;
 };

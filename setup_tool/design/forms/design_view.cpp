@@ -12,6 +12,10 @@ namespace {
 
 constexpr int kMillisecondsPerSample = 2;
 
+constexpr Translatable kNotUnlocked = OMBRIX_TEXT(
+    "design",
+    "The motor did not report the value that unlocks its gains, so it may have refused them.\r\nOpen this view again and send them once more.");
+
 std::int16_t Narrow(int number)
 {
     return static_cast<std::int16_t>(number);
@@ -128,7 +132,11 @@ CDesignView::Delivery CDesignView::SendDesign(const Gains& gains, bool lightPayl
     if (Prompter().Ask({.text = question.Str(), .buttons = Buttons::YesNo, .icon = Icon::Question}) !=
         Answer::Yes)
         return Delivery::NotSent;
-    return Deliver(GainLines(m_strWriteEnable, gains));
+    const Delivery delivery = Deliver(GainLines(m_strWriteEnable, gains));
+    if (delivery != Delivery::Sent || !m_strWriteEnable.IsEmpty())
+        return delivery;
+    ShowMessage(LoadString(kNotUnlocked), {}, Icon::Warning);
+    return Delivery::SentLocked;
 }
 
 CDesignView::Delivery CDesignView::Deliver(const CText& lines)
@@ -150,6 +158,8 @@ void CDesignView::ReleaseMotor(std::initializer_list<const char*> lines)
 {
     if (!m_link.IsOpen())
         return;
+    // A script that is still dwelling would start the motor behind these lines.
+    m_link.m_pComm->StopMScript(kExperimentBank);
     for (const char* line : lines)
         QueueLine(line);
 }

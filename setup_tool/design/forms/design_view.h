@@ -14,7 +14,8 @@ class CDig;
 /// motor.
 class CDesignView : public CFormView {
 protected:
-    enum class Delivery { Sent, NotSent, PortClosed };
+    /// SentLocked: the text went out without the value that unlocks the gains, and the user has been warned.
+    enum class Delivery { Sent, SentLocked, NotSent, PortClosed };
 
     void UseChart(CDig& chart) { m_chart = &chart; }
     void LabelChartLines();
@@ -38,7 +39,7 @@ protected:
     Delivery SendDesign(const Gains& gains, bool lightPayload);
     Delivery Deliver(const CText& lines);
     void ReportNoAnswer() const;
-    /// Queues the lines that end streaming and motion.
+    /// Ends the script, and queues the lines that end streaming and motion.
     void ReleaseMotor(std::initializer_list<const char*> lines);
 
     CFieldExchange m_fields;

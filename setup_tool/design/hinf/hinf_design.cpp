@@ -6,6 +6,19 @@
 #include "setup_tool/shell/main_frame.h"
 
 namespace zenthra {
+namespace {
+
+constexpr std::pair<Command, GraphType> kPlotCommands[] = {
+    {Command::DesignGains, GraphType::StepResponse},
+    {Command::ShowWeights, GraphType::Weights},
+    {Command::ShowSensitivity, GraphType::Sensitivity},
+    {Command::ShowComplementarySensitivity, GraphType::ComplementarySensitivity},
+    {Command::ShowBothSensitivities, GraphType::BothSensitivities},
+    {Command::ShowEigenvalues, GraphType::Eigenvalues},
+    {Command::ShowStepResponse, GraphType::StepResponse},
+};
+
+} // namespace
 
 CHinfDesign::CHinfDesign()
 {
@@ -14,7 +27,7 @@ CHinfDesign::CHinfDesign()
     BindFields();
     ConnectSettings();
     ConnectDesign();
-    HandleEditCommands();
+    HandleCommands();
 }
 
 void CHinfDesign::BindFields()
@@ -58,7 +71,7 @@ void CHinfDesign::ConnectSettings()
     for (const QPlainTextEdit* editor : {m_form.plant, m_form.w1, m_form.w2})
         Connect(editor, &QPlainTextEdit::textChanged, this, &CHinfDesign::OnEditorChanged);
     Connect(m_form.tests, &QButtonGroup::idClicked, this, [this] {
-        Change([this] { m_settings.testConditions = TestScript(m_settings.test, Dialect()); });
+        Change([this] { m_settings.testConditions = TestScript(m_settings.test, m_dialect); });
     });
 }
 
@@ -81,8 +94,18 @@ void CHinfDesign::ConnectDesign()
     m_form.startTest->OnClick(Guarded(this, &CHinfDesign::RunTest));
 }
 
+void CHinfDesign::HandleCommands()
+{
+    for (const auto& row : kPlotCommands)
+        HandleCommand(row.first, [this, type = row.second] { DesignAndPlot(type); });
+    HandleCommand(Command::SendGains, [this] { SendGains(); });
+    HandleCommand(Command::RunTest, [this] { RunTest(); });
+    HandleEditCommands();
+}
+
 void CHinfDesign::OnInitialUpdate()
 {
+    m_dialect = Dialect();
     m_session.Open();
     ShowSettings();
     LabelChartLines();
@@ -96,6 +119,20 @@ void CHinfDesign::OnDestroy()
     ReleaseMotor({kStreamingOffAndStop, kStreamingOff});
     m_fields.Pull();
     m_session.Save();
+}
+
+void CHinfDesign::SelectGraphFromPlot()
+{
+    Change([this] { m_settings.graphType = m_plotKind; });
+}
+
+void CHinfDesign::ReadFirmwareVersion()
+{
+    CText reply;
+    std::int32_t value = 0;
+    m_link.Query("%100", "HV", reply, value);
+    if (const std::optional<CText> version = VersionIn(reply))
+        m_dialect = DialectOf(*version);
 }
 
 void CHinfDesign::ShowSettings()
@@ -139,7 +176,7 @@ void CHinfDesign::OnDetermineLoadInertia()
 {
     if (!m_fields.Pull())
         return;
-    CAutoTuneDlg dialog(this, {.dialect = Dialect(),
+    CAutoTuneDlg dialog(this, {.dialect = m_dialect,
                                .currentScale = m_settings.torqueCoefficient,
                                .unitFactor = m_settings.UnitFactor(),
                                .estimate = m_settings.loadInertiaText});
@@ -210,7 +247,7 @@ void CHinfDesign::SendGains()
 
 void CHinfDesign::RunTest()
 {
-    Change([this] { BeginRecording(m_session.PrepareTest(Dialect())); });
+    Change([this] { BeginRecording(m_session.PrepareTest(m_dialect)); });
     m_link.m_pComm->DeletebgZTL();
     m_link.m_pComm->RunScript(m_settings.testConditions);
 }

@@ -15,10 +15,16 @@ public:
     void OnDestroy() override;
     void OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record) override;
 
+    /// Makes the graph list name the plot that is shown.
+    void SelectGraphFromPlot();
+    /// Asks the motor itself which test scripts it takes. Without a version in its answer nothing changes.
+    void ReadFirmwareVersion();
+
 private:
     void BindFields();
     void ConnectSettings();
     void ConnectDesign();
+    void HandleCommands();
     void ShowSettings();
     /// Reads the controls, lets `change` work on the settings, and shows them again.
     void Change(const std::function<void()>& change);
@@ -44,6 +50,7 @@ private:
     CHinfForm m_form{*this};
     /// "Design Gains" shows the step response whatever the list says.
     GraphType m_plotKind = GraphType::StepResponse;
+    ScriptDialect m_dialect = ScriptDialect::Registers;
 };
 
 } // namespace zenthra

@@ -106,6 +106,7 @@ void CHinfSession::DesignGains(bool listGains)
 {
     ReadEditors();
     m_design.DesignGains();
+    m_lightPayload = IsLightPayload(RotorInertia(), m_settings.loadInertia);
     m_settings.results = m_design.Report(listGains);
 }
 

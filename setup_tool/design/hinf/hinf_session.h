@@ -30,7 +30,8 @@ public:
     std::optional<ResponseTest> PrepareTest(ScriptDialect dialect);
 
     std::optional<Gains> SendableGains() const { return m_design.SendableGains(); }
-    bool HasLightPayload() const { return IsLightPayload(RotorInertia(), m_settings.loadInertia); }
+    /// Of the last design, whatever the load has become since.
+    bool HasLightPayload() const { return m_lightPayload; }
 
     HinfSettings m_settings;
     /// In the display unit.
@@ -45,6 +46,7 @@ private:
     void ShowUnit();
 
     CLoopDesign m_design{NegativeH7::Refused};
+    bool m_lightPayload = false;
 };
 
 } // namespace zenthra

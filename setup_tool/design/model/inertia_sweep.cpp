@@ -2,7 +2,7 @@
 
 #include "interfaces/motor_event.h"
 #include "platform/prompt.h"
-#include "setup_tool/design/model/motor_table.h"
+#include "setup_tool/design/numerics/firmware_units.h"
 #include "setup_tool/resources/string_table.h"
 
 #include <algorithm>

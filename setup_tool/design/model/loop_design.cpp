@@ -83,7 +83,7 @@ void CLoopDesign::CheckEditors() const
 
 void CLoopDesign::DesignGains()
 {
-    m_simulateLoad = false;
+    EndSimulation();
     m_engine.SetOrder(CHinfEngine::kOrder);
     DesignStatus status = DesignStatus::MalformedInput;
     if (m_complete) {
@@ -96,6 +96,10 @@ void CLoopDesign::DesignGains()
 
 Verdict CLoopDesign::CheckDesign() const
 {
+    // A negative inertia or torque coefficient turns the gains' signs: the model is stable, the motor runs
+    // away.
+    if (m_engine.m_PlantNum[2] < 0 || m_engine.m_dCurrentScale < 0)
+        return Verdict::UnstableOrInvalid;
     if (m_negativeH7 == NegativeH7::Refused && m_engine.m_F.Elements().back() > 0)
         return Verdict::NegativeH7;
     if (m_engine.m_gains[3] > kHighestUsualH4 || m_engine.m_gains[4] > kHighestUsualH5)
@@ -128,18 +132,11 @@ CText CLoopDesign::Report(bool listGains) const
     return report;
 }
 
-void CLoopDesign::SetSimulationPlant(double plantGain)
-{
-    if (!m_hasLoop)
-        return;
-    m_engine.m_simB2[1][0] = plantGain;
-    m_engine.m_simD12[1][0] = plantGain / m_engine.m_dW2Scale;
-    m_simulateLoad = true;
-}
-
 CMatrix CLoopDesign::ClosedLoop() const
 {
-    return m_simulateLoad ? m_engine.m_A + m_engine.m_simB2 * m_engine.m_F : m_engine.m_Acl;
+    if (!m_simulatedGain)
+        return m_engine.m_Acl;
+    return m_engine.m_A + CMatrix::Column({0, *m_simulatedGain, 0, 0}) * m_engine.m_F;
 }
 
 } // namespace zenthra

@@ -49,8 +49,8 @@ public:
     bool HasLoop() const { return m_hasLoop; }
 
     /// Has the next response computed for the same controller on a plant with another gain.
-    void SetSimulationPlant(double plantGain);
-    void EndSimulation() { m_simulateLoad = false; }
+    void SetSimulationPlant(double plantGain) { m_simulatedGain = plantGain; }
+    void EndSimulation() { m_simulatedGain.reset(); }
     /// A + B2 F, of the simulation plant while there is one. Needs HasLoop().
     CMatrix ClosedLoop() const;
 
@@ -65,7 +65,7 @@ private:
     Verdict m_verdict = Verdict::UnstableOrInvalid;
     bool m_complete = false;
     bool m_hasLoop = false;
-    bool m_simulateLoad = false;
+    std::optional<double> m_simulatedGain;
 };
 
 } // namespace zenthra

@@ -2,6 +2,7 @@
 
 #include "setup_tool/design/model/motor_table.h"
 #include "setup_tool/design/numerics/compute_engine.h"
+#include "setup_tool/design/numerics/firmware_units.h"
 
 #include <cmath>
 #include <numeric>

@@ -35,6 +35,15 @@ ScriptDialect DialectOf(CText firmwareVersion)
     return third ? ScriptDialect::Words : ScriptDialect::Registers;
 }
 
+std::optional<CText> VersionIn(CText identification)
+{
+    identification.SplitAt('\r');
+    identification.SplitAt('\r');
+    CText line = identification.SplitAt('\r');
+    line.SplitAt('=');
+    return line.Contains('.') ? std::optional(line) : std::nullopt;
+}
+
 CText TestScript(TestKind kind, ScriptDialect dialect)
 {
     for (const TestForm& form : kTestForms) {

@@ -11,6 +11,8 @@ namespace zenthra {
 enum class ScriptDialect { Registers, Words };
 
 ScriptDialect DialectOf(CText firmwareVersion);
+/// The firmware version that the third line of the reply to "%100" names, if it does.
+std::optional<CText> VersionIn(CText identification);
 
 /// The numbers are those of the radio buttons, which the settings files hold.
 enum class TestKind : std::int32_t {

@@ -36,10 +36,6 @@ constexpr const MotorType& MotorTypeAt(int index)
 inline constexpr double kMetricFactor = 1.0;
 inline constexpr double kImperialFactor = 1.394401365e-05;
 
-inline constexpr double kPulsesPerTurn = 50000;
-/// The firmware's scales rest on five decimals.
-inline constexpr double kFirmwarePi = 3.14159;
-
 /// The b of the motor model b / (s^2 + a s): the reciprocal of the total inertia in kg.m^2.
 constexpr double PlantGain(double totalInertia)
 {

@@ -1,9 +1,11 @@
 #include "setup_tool/design/numerics/hinf_engine.h"
 
+#include "setup_tool/design/numerics/firmware_units.h"
 #include "setup_tool/design/numerics/riccati.h"
 #include "setup_tool/design/numerics/scalar.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace zenthra {
@@ -11,9 +13,7 @@ namespace {
 
 constexpr int kPerformanceOutputs = 2;
 
-// The units of the firmware. Its gains are defined with this value of pi.
-constexpr double kFirmwarePi = 3.14159;
-constexpr double kPulsesPerTurn = 50000.0;
+// The units of the firmware.
 constexpr double kSamplesPerSecond = 5000.0;
 constexpr double kW2StateUnit = 0.0011;
 
@@ -30,21 +30,14 @@ bool FitsFirmware(double gain)
 
 } // namespace
 
-CHinfEngine::CHinfEngine()
-{
-    m_work.fill(CMatrix(kWorkLength, 1));
-}
-
 void CHinfEngine::SetOrder(int order)
 {
-    m_nOrder = order;
-    m_simA = m_A = CMatrix(order, order);
-    m_simB1 = m_B1 = m_simB2 = m_B2 = CMatrix(order, 1);
-    m_simC1 = m_C1 = CMatrix(kPerformanceOutputs, order);
-    m_simD11 = m_D11 = m_simD12 = m_D12 = CMatrix(kPerformanceOutputs, 1);
+    m_A = CMatrix(order, order);
+    m_B1 = m_B2 = CMatrix(order, 1);
+    m_C1 = CMatrix(kPerformanceOutputs, order);
+    m_D11 = m_D12 = CMatrix(kPerformanceOutputs, 1);
     m_Acl = m_A;
     ClearController();
-    m_status = DesignStatus::NotDesigned;
 }
 
 void CHinfEngine::BuildGeneralizedPlant()
@@ -73,18 +66,15 @@ void CHinfEngine::BuildGeneralizedPlant()
     });
     m_D11 = CMatrix::Column({wp, 0.0});
     m_D12 = CMatrix::Column({0.0, b / ws});
-    m_status = DesignStatus::NotDesigned;
 }
 
 DesignStatus CHinfEngine::Synthesize()
 {
-    m_status = FindController();
-    if (m_status != DesignStatus::Valid)
+    const DesignStatus status = FindController();
+    if (status != DesignStatus::Valid)
         ClearController();
     m_Acl = m_A + m_B2 * m_F;
-    if (m_status == DesignStatus::Valid && !IsStable(m_Acl))
-        m_status = DesignStatus::UnstableLoop;
-    return m_status;
+    return status == DesignStatus::Valid && !IsStable(m_Acl) ? DesignStatus::UnstableLoop : status;
 }
 
 DesignStatus CHinfEngine::FindController()

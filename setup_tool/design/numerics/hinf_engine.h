@@ -3,13 +3,10 @@
 #include "setup_tool/design/numerics/matrix.h"
 #include "setup_tool/design/numerics/polynomial.h"
 
-#include <array>
-
 namespace zenthra {
 
 /// Only the gains of a valid design may go to a motor.
 enum class DesignStatus {
-    NotDesigned,
     Valid,
     /// A coefficient is missing or not finite, or the scale of W2 is zero.
     MalformedInput,
@@ -37,19 +34,13 @@ class CHinfEngine {
 public:
     static constexpr int kOrder = 4;
     static constexpr int kGainCount = 7;
-    static constexpr int kWorkLength = 1000;
 
-    CHinfEngine();
-
-    /// Forgets the last design, the simulation copies included.
+    /// Forgets the last design.
     void SetOrder(int order);
     void BuildGeneralizedPlant();
     /// Where there is no controller at all, F and the gains are zero. The gains always fit an std::int32_t.
     [[nodiscard]] DesignStatus Synthesize();
     void ScaleGains();
-
-    DesignStatus Status() const { return m_status; }
-    bool IsValid() const { return m_status == DesignStatus::Valid; }
 
     // Inputs
     CPolynomial m_PlantNum; ///< {0, 0, b}
@@ -64,7 +55,6 @@ public:
     double m_dCurrentScale = 0.0; ///< k, torque per unit of current
 
     // The generalized plant: dx/dt = A x + B1 r + B2 u, z = C1 x + D11 r + D12 u
-    int m_nOrder = 0;
     CMatrix m_A, m_B1, m_B2, m_C1, m_D11, m_D12;
 
     // Results
@@ -73,18 +63,11 @@ public:
     CMatrix m_Acl;               ///< A + B2 F
     CPolynomial m_gains;         ///< h1 to h7
 
-    // For the views: the plant with another load, and columns of kWorkLength for their responses
-    CMatrix m_simA, m_simB1, m_simB2, m_simC1, m_simD11, m_simD12;
-    std::array<CMatrix, 9> m_work;
-    CMatrix m_stepSamples{kWorkLength, 1};
-
 private:
     DesignStatus CheckInputs() const;
     DesignStatus FindController();
     bool SolveFeedback();
     void ClearController();
-
-    DesignStatus m_status = DesignStatus::NotDesigned;
 };
 
 } // namespace zenthra

@@ -36,6 +36,7 @@ CControlDesignTest_ZT2::CControlDesignTest_ZT2()
     Connect(m_form.slider, &QSlider::valueChanged, this, &CControlDesignTest_ZT2::OnSliderMoved);
     Connect(m_form.send, &QPushButton::clicked, this, &CControlDesignTest_ZT2::OnSend);
     Connect(m_form.startTest, &QPushButton::clicked, this, &CControlDesignTest_ZT2::OnStart);
+    HandleCommand(Command::Send, [this] { OnSend(); });
     HandleEditCommands();
 }
 

@@ -901,5 +901,11 @@ and try again.</source>
         <translation>同定の設定を変更して、<byte value="xd"/>
 もう一度実行してください。</translation>
     </message>
+    <message>
+        <source>The motor did not report the value that unlocks its gains, so it may have refused them.<byte value="xd"/>
+Open this view again and send them once more.</source>
+        <translation>書き込み許可の値をモータから取得できなかったため、ゲインが受け付けられていない可能性があります。<byte value="xd"/>
+この画面を開き直して、もう一度送信してください。</translation>
+    </message>
 </context>
 </TS>

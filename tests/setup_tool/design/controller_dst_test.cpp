@@ -1,3 +1,4 @@
+#include "interfaces/motor_event.h"
 #include "setup_tool/resources/strings/design.h"
 #include "tests/setup_tool/design/design_test.h"
 
@@ -137,6 +138,7 @@ TEST_F(ControllerDesign, SaysThatDataIsSentOnlyWhenItIs)
         Type("loadInertia", load);
         Click("designControl");
         EXPECT_FALSE(Find("refusal").isVisible());
+        Type("loadInertia", "9000"); // Not designed for, so not what the question is about.
         m_prompter.WillAnswer(Answer::No);
         Click("send");
         EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(question)));
@@ -167,6 +169,48 @@ TEST_F(ControllerDesign, ASweepThatReachesItsEndIsFollowedByThePauseAndItsLine)
     Type("maxCurrent", "2");
     RunExperiment("startIdentification");
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_CHANGE_IDENTIFICATION_SETTINGS)));
+}
+
+TEST_F(ControllerDesign, TheCurrentLimitHoldsBeyondTheLastMeasuredFrequency)
+{
+    OpenView();
+    Rig().Inject({.kind = sim::FaultKind::Silent, .at = "R8=1"});
+    WhenDialog([this](QDialog& dialog) {
+        ASSERT_TRUE(Receives("R8=1"));
+        const auto report = [](std::int32_t motorEvent, std::int32_t value) {
+            TheFrame().m_hEventTarget.Send(&IEventTarget::OnMotorEvent, motorEvent,
+                                           CMotorEventRecord{1, value});
+        };
+        report(MotorEvent::Frequency, 100);
+        report(MotorEvent::Iq1, 30);
+        report(MotorEvent::Amplitude, 10);
+        report(MotorEvent::Frequency, 101);
+        report(MotorEvent::Iq1, 31);
+        EXPECT_TRUE(Receives("]"));
+        EXPECT_TRUE(Eventually([&] { return !dialog.isVisible(); }));
+    });
+    Click("startIdentification");
+}
+
+TEST_F(ControllerDesign, UnlocksTheChosenMotorWithItsOwnValueOrSaysThatItCouldNot)
+{
+    OpenView();
+    Rig().SetValue("K0", 4321, 2);
+    Choose("motorId", 1);
+    m_prompter.WillAnswer(Answer::Yes);
+    Click("send");
+    EXPECT_THAT(TakeLines(), Contains("W=4321"));
+    EXPECT_EQ(Rig().Value("H3", 2), 613);
+    EXPECT_EQ(Rig().State(2).access, sim::Access::Locked);
+    EXPECT_THAT(m_prompter.TakeTexts(), Contains(Text(IDS_DATA_IS_SENT)));
+
+    Rig().Inject({.kind = sim::FaultKind::Unanswered, .at = "%85"});
+    Choose("motorId", 2);
+    m_prompter.WillAnswer(Answer::Yes);
+    Click("send");
+    EXPECT_THAT(TakeLines(), Contains("W="));
+    EXPECT_THAT(m_prompter.TakeTexts(),
+                ElementsAre(Text(IDS_DESIGNED_FOR_LIGHT_PAYLOAD), StartsWith("The motor did not report")));
 }
 
 TEST_F(ControllerDesign, StopInEveryProgressDialogStopsTheMotor)
@@ -224,7 +268,7 @@ TEST_F(ControllerDesign, KeepsItsSettingsInThePrescribedFile)
     EXPECT_EQ(Chart().Getm_Title(), "EigenValues");
 
     Choose("motorId", 1);
-    EXPECT_THAT(TakeLines(), ElementsAre(".2"));
+    EXPECT_THAT(TakeLines(), ElementsAre(".2", "%85.2"));
     EXPECT_EQ(m_app->m_nCurrentMotor, 2);
     Click("designControl");
     const std::string instruction = TextOf("instruction").replace("\n", "\r\n").toStdString();

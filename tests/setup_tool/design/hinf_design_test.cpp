@@ -109,6 +109,47 @@ TEST_F(HinfDesign, DrawsEveryGraphSoThatItSurvivesARepaint)
     EXPECT_THAT(Results(), StartsWith("Control gain is only sutiable"));
 }
 
+TEST_F(HinfDesign, TakesCommandsInPlaceOfItsControls)
+{
+    OpenView();
+    auto& view = static_cast<CHinfDesign&>(*Frame().m_pCurrentView);
+    const auto& list = Find<QComboBox>("graphType");
+    int type = 0;
+    for (const Command command :
+         {Command::ShowWeights, Command::ShowSensitivity, Command::ShowComplementarySensitivity,
+          Command::ShowBothSensitivities, Command::ShowEigenvalues, Command::ShowStepResponse}) {
+        Trigger(command);
+        EXPECT_NE(list.currentIndex(), type);
+        view.SelectGraphFromPlot();
+        EXPECT_EQ(list.currentIndex(), type++);
+    }
+
+    Choose("motorType", 5);
+    Trigger(Command::DesignGains);
+    m_prompter.WillAnswer(Answer::Yes);
+    Trigger(Command::SendGains);
+    ExpectGainsInMotor(
+        {DefaultPlantText(1), kDefaultW1Text, kDefaultW2Text, PlantGain(88), 100, 1, 1, 0.002643});
+
+    view.ReadFirmwareVersion();
+    EXPECT_THAT(TakeLines(), ElementsAre("%100"));
+    Click("stepTest");
+    Trigger(Command::RunTest);
+    EXPECT_TRUE(Receives("R8=1"));
+}
+
+TEST_F(HinfDesign, LeavingEndsATestThatHasNotYetStartedTheMotor)
+{
+    OpenView();
+    Find<QPlainTextEdit>("testConditions").setPlainText("|2\nDwell(60000)\nR8=1\n");
+    Click("startTest");
+    CText printed;
+    ASSERT_TRUE(Eventually([&] { return (printed += Link().ReadReply()).Contains("Dwell Start"); }));
+    Leave();
+    EXPECT_TRUE(Eventually([this] { return Link().m_pComm->GetDisableBlock() == 0; }));
+    EXPECT_THAT(TakeLines(), testing::Not(testing::Contains("R8=1")));
+}
+
 TEST_F(HinfDesign, FollowsMotorLoadAndUnit)
 {
     OpenView();
@@ -152,8 +193,11 @@ TEST_F(HinfDesign, NeverOffersToSendAFailedDesign)
 
     Slide("d2Slider", 100);
     EXPECT_TRUE(CanSend());
+    ChooseMenuItem("holdMaxLoad");
+    Type("loadInertia", "200");
     Click("send");
-    EXPECT_EQ(m_prompter.TakeTexts().size(), 1U) << "the question, which is declined";
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_DESIGNED_FOR_HEAVY_PAYLOAD)))
+        << "the question, which is declined, is about the load of the design";
 
     Choose("designMode", 1);
     Find<QPlainTextEdit>("w1Editor").setPlainText("num=[0.1]\nden=[1 0]");

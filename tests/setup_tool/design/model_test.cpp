@@ -118,11 +118,13 @@ TEST(LoopDesign, AnUnstableOrInvalidDesignHasNoGainsToSend)
         {&DesignInputs::d2, 0},
         {&DesignInputs::currentScale, 0},
         {&DesignInputs::currentScale, 1e-30},
+        {&DesignInputs::currentScale, -0.009706},
         {&DesignInputs::plantGain, INFINITY},
+        {&DesignInputs::plantGain, PlantGain(-5060)},
     };
     CScriptedPrompter user;
     for (const auto& [input, value] : cases) {
-        CLoopDesign design = Designed(UsualInputs());
+        CLoopDesign design = Designed(UsualInputs(), NegativeH7::Allowed);
         DesignInputs inputs = UsualInputs();
         inputs.*input = value;
         design.ReadEditors(inputs);
@@ -300,6 +302,8 @@ TEST(MotorCommands, FollowTheFirmware)
     for (const char* version : {"1.07", "2.08", "206", "Unknown"})
         EXPECT_EQ(DialectOf(version), ScriptDialect::Registers) << version;
     EXPECT_EQ(DialectOf("3.2"), ScriptDialect::Words);
+    EXPECT_EQ(VersionIn("%100\r\nK=1.5\r\nSV=3.02\r\nHV=1.0\r\n"), "3.02");
+    EXPECT_EQ(VersionIn("%100\r\nSV=3.02\r\nK=69\r\nHV=1.0\r\n"), std::nullopt);
 
     EXPECT_EQ(TestAmplitude("R1=700,Amp=30\r\n", ScriptDialect::Registers), 700);
     EXPECT_EQ(TestAmplitude("R1=700,Amp=30\r\n", ScriptDialect::Words), 30);

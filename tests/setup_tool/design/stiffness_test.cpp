@@ -25,6 +25,8 @@ TEST_F(StiffnessDesign, ReadsSendsAndTestsTheStiffness)
     EXPECT_THAT(TakeLines(), ElementsAre("H0.1=75"));
     EXPECT_EQ(Rig().Value("H0"), 75);
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_DATA_IS_SENT)));
+    Trigger(Command::Send);
+    EXPECT_THAT(TakeLines(), ElementsAre("H0.1=75"));
 
     RunExperiment("startTest");
     ASSERT_TRUE(Eventually([] { return Point(0, 130) > 0; }));
