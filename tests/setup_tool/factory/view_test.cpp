@@ -83,7 +83,7 @@ TEST_F(ResetView, KeepsPasswordsOutOfTheTrafficLogWhenItIsMadeAnew)
 TEST_F(ResetView, ASlowMotorDoesNotPassForOneWithoutPower)
 {
     Connect();
-    Rig().Inject({.kind = sim::FaultKind::Late, .at = "?99", .delay = std::chrono::milliseconds(200)});
+    Rig().Inject({.kind = sim::FaultKind::Late, .at = "?99", .delay = std::chrono::milliseconds(300)});
     OpenView();
     EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
 }
