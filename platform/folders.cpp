@@ -60,7 +60,8 @@ fs::path ConfigFolder()
 fs::path LibraryFolder()
 {
     static const char kInThisLibrary = 0;
-    return ModulePath(&kInThisLibrary).parent_path();
+    static const fs::path kFolder = ModulePath(&kInThisLibrary).parent_path();
+    return kFolder;
 }
 
 fs::path ProgramFolder()

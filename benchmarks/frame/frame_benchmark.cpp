@@ -47,7 +47,7 @@ void MeasureStartUp()
 {
     double ombrix = 1e9;
     double empty = 1e9;
-    for (int run = 0; run < 15; ++run) {
+    for (int run = 0; run < 30; ++run) {
         ombrix = std::min(ombrix, TimeToFirstPaint("ombrix", "QDialog"));
         empty = std::min(empty, TimeToFirstPaint("empty_window", "QMainWindow"));
     }
@@ -86,9 +86,10 @@ void MeasureConnecting()
 
 int main(int argc, char** argv)
 {
-    // A display makes the figures those that a user sees, but none is needed.
+    // Off screen the reference would be a window that is never shown, so the windows get a real X server.
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return QProcess::execute("xvfb-run", {"-a", "-s", "-screen 0 1280x1024x24", argv[0]});
+    qputenv("QT_QPA_PLATFORM", "xcb");
     const zenthra::CSandbox sandbox;
     const QApplication application(argc, argv);
     const zenthra::CQtEventLoop eventLoop;

@@ -1,13 +1,21 @@
-// Preloaded into a program, this ends it as soon as it has painted a window of the class that
-// $PAINT_PROBE_CLASS names. The program's run time is then its start-up time.
+// Preloaded into a program, this ends it as soon as a window of the class that $PAINT_PROBE_CLASS names is
+// painted and on the screen. The program's run time is then its start-up time.
 
 #include <QApplication>
+#include <QCursor>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdlib>
 
 namespace {
+
+void ExitOnceShown()
+{
+    // The display answers only when it has drawn what was sent before.
+    QCursor::pos();
+    std::_Exit(EXIT_SUCCESS);
+}
 
 class CPaintProbe final : public QObject {
 public:
@@ -17,7 +25,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && watched->inherits(m_class.constData()))
-            QTimer::singleShot(0, [] { std::_Exit(EXIT_SUCCESS); });
+            QTimer::singleShot(0, ExitOnceShown);
         return false;
     }
 

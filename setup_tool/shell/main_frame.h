@@ -9,6 +9,8 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <optional>
+
 namespace zenthra {
 
 class CCommandActions;
@@ -60,7 +62,7 @@ public:
     CText m_strLanguage = "English";
 
     /// Whether the user has typed the factory password, in this run or an earlier one.
-    bool IsFactoryMode() const { return m_bFactoryMode; }
+    bool IsFactoryMode() const;
     void EnterFactoryPassword(const CText& typed);
 
     // The port and its events.
@@ -167,7 +169,8 @@ private:
 
     Life m_life = Life::Running;
     bool m_bSettingsShown = false;
-    bool m_bFactoryMode = false;
+    /// Found out when first asked, since hashing is slow on purpose.
+    mutable std::optional<bool> m_factoryMode;
     bool m_bRefreshing = false;
 };
 

@@ -22,10 +22,6 @@ Ombrix を再インストールしてください。</translation>
         <translation>応答モード = </translation>
     </message>
     <message>
-        <source>Communication is closed.</source>
-        <translation>通信は閉じています。</translation>
-    </message>
-    <message>
         <source>COM%1d is opened.</source>
         <translation>COM%1d 接続中</translation>
     </message>
@@ -600,6 +596,14 @@ Paste</source>
     <message>
         <source>Echo Off</source>
         <translation>エコーなし</translation>
+    </message>
+    <message>
+        <source>The message opens in your mail program. Send it from there.</source>
+        <translation>メールソフトでメッセージを開きます。そこから送信してください。</translation>
+    </message>
+    <message>
+        <source>The log is on the clipboard. Paste it into the message that opens, and send that.</source>
+        <translation>ログをクリップボードにコピーしました。開いたメッセージに貼り付けて送信してください。</translation>
     </message>
 </context>
 </TS>

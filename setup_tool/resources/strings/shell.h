@@ -11,7 +11,6 @@ inline constexpr StringResource IDS_FRAME_CAPTION{61233, OMBRIX_TEXT("shell", "O
 inline constexpr StringResource IDS_COMM_MANAGER_MISSING{
     61283, OMBRIX_TEXT("shell", "CommManager is not installed on this machine!\r\nPlease reinstall Ombrix!")};
 inline constexpr StringResource IDS_RESPONSE_MODE{1528, OMBRIX_TEXT("shell", "MotorRespMode = ")};
-inline constexpr StringResource IDS_COMM_CLOSED{61204, OMBRIX_TEXT("shell", "Communication is closed.")};
 inline constexpr StringResource IDS_COM_OPENED{61205, OMBRIX_TEXT("shell", "COM%1d is opened.")};
 inline constexpr StringResource IDS_USB_OPENED{61206, OMBRIX_TEXT("shell", "USB is opened.")};
 inline constexpr StringResource IDS_TRANSMITTED{61207, OMBRIX_TEXT("shell", "Transmitted %d bytes data.")};

@@ -4,7 +4,6 @@
 #include "platform/qt/convert.h"
 #include "setup_tool/resources/strings/shell.h"
 #include "setup_tool/shell/dialogs/form_parts.h"
-#include "setup_tool/shell/files/mailer.h"
 #include "setup_tool/shell/handler.h"
 
 #include <QBoxLayout>
@@ -15,6 +14,23 @@
 #include <QPushButton>
 
 namespace zenthra {
+namespace {
+
+CText OutcomeText(MailOutcome outcome)
+{
+    switch (outcome) {
+    case MailOutcome::Sent: return LoadString(IDS_MAIL_SENT);
+    case MailOutcome::Drafted:
+        return LoadString(
+            OMBRIX_TEXT("shell", "The message opens in your mail program. Send it from there."));
+    case MailOutcome::DraftedWithoutText:
+        return LoadString(OMBRIX_TEXT(
+            "shell", "The log is on the clipboard. Paste it into the message that opens, and send that."));
+    default: return LoadString(OMBRIX_TEXT("shell", "The message could not be sent."));
+    }
+}
+
+} // namespace
 
 CEMailDlg::CEMailDlg(QWidget* parent)
     : QDialog(parent), m_to(Named<QLineEdit>("to", this)), m_subject(Named<QLineEdit>("subject", this)),
@@ -46,7 +62,7 @@ CEMailDlg::CEMailDlg(QWidget* parent)
 
 int CEMailDlg::exec()
 {
-    if (!CMapiMail().IsAvailable()) {
+    if (!m_mail.IsAvailable()) {
         ShowMessage(LoadString(IDS_NO_MAIL_PROGRAM));
         return Rejected;
     }
@@ -67,14 +83,12 @@ void CEMailDlg::OnSend()
         m_strMessage = FromWidgetText(m_message->toPlainText());
 
     m_send->setEnabled(false);
-    const bool sent = CMapiMail().Send(recipients, m_subject->text(), m_strMessage);
+    const MailOutcome outcome = m_mail.Send(recipients, m_subject->text(), m_strMessage);
     m_send->setEnabled(true);
-    if (sent) {
-        ShowMessage(LoadString(IDS_MAIL_SENT));
+    const bool failed = outcome == MailOutcome::Failed;
+    ShowMessage(OutcomeText(outcome), {}, failed ? Icon::Warning : Icon::None);
+    if (!failed)
         kMailRecipientsSetting.Write(recipients.toStdString());
-    } else {
-        ShowMessage(LoadString(OMBRIX_TEXT("shell", "The message could not be sent.")), {}, Icon::Warning);
-    }
 }
 
 } // namespace zenthra

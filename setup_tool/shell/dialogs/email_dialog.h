@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/text/text.h"
+#include "setup_tool/shell/files/mailer.h"
 
 #include <QDialog>
 
@@ -22,6 +22,7 @@ public:
 private:
     void OnSend();
 
+    CMapiMail m_mail;
     QLineEdit* m_to;
     QLineEdit* m_subject;
     QPlainTextEdit* m_message;

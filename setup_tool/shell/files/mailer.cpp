@@ -3,6 +3,8 @@
 #include "platform/message_queue.h"
 #include "platform/qt/convert.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -10,6 +12,15 @@
 
 namespace zenthra {
 namespace {
+
+QStringList SplitAddresses(const QString& recipients)
+{
+    QStringList addresses;
+    for (const QString& piece : recipients.split(';'))
+        addresses << piece.trimmed();
+    addresses.removeAll("");
+    return addresses;
+}
 
 bool IsPlainAddress(const QString& address)
 {
@@ -47,6 +58,35 @@ QByteArray MailBody(const CText& text)
     return body;
 }
 
+bool HasMailClient()
+{
+    constexpr int kPatienceMilliseconds = 5000;
+    QProcess query;
+    query.start("xdg-mime", {"query", "default", "x-scheme-handler/mailto"});
+    return query.waitForFinished(kPatienceMilliseconds) && !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
+MailOutcome OpenDraft(const QStringList& addresses, const QString& subject, const CText& text)
+{
+    if (!std::ranges::all_of(addresses, IsPlainAddress))
+        return MailOutcome::Failed;
+    QByteArray link = "mailto:" + addresses.join(',').toUtf8().toPercentEncoding("@,") +
+                      "?subject=" + subject.simplified().toUtf8().toPercentEncoding();
+
+    // The link travels as one argument, and those have a limit.
+    constexpr qsizetype kLongestBody = 30000;
+    const QByteArray body = QByteArray::fromStdString(text.Str()).toPercentEncoding();
+    const bool fits = body.size() <= kLongestBody;
+    if (fits)
+        link += "&body=" + body;
+    else
+        QGuiApplication::clipboard()->setText(ToWidgetText(text));
+
+    if (!QProcess::startDetached("xdg-open", {link}))
+        return MailOutcome::Failed;
+    return fits ? MailOutcome::Drafted : MailOutcome::DraftedWithoutText;
+}
+
 } // namespace
 
 CMapiMail::CMapiMail()
@@ -55,22 +95,24 @@ CMapiMail::CMapiMail()
     m_program = QStandardPaths::findExecutable(name);
     if (m_program.isEmpty())
         m_program = QStandardPaths::findExecutable(name, {"/usr/sbin"});
+    m_bUseClient = m_program.isEmpty() && HasMailClient();
 }
 
-bool CMapiMail::Send(const QString& recipients, const QString& subject, const CText& text) const
+MailOutcome CMapiMail::Send(const QString& recipients, const QString& subject, const CText& text) const
 {
+    const QStringList addresses = SplitAddresses(recipients);
+    if (addresses.isEmpty())
+        return MailOutcome::Failed;
+    if (m_bUseClient)
+        return OpenDraft(addresses, subject, text);
+
     const QByteArray rest = "Subject: " + HeaderText(subject) + '\n' + MailBody(text);
-    int tried = 0;
-    int taken = 0;
-    for (const QString& piece : recipients.split(';')) {
-        const QString address = piece.trimmed();
-        if (address.isEmpty())
-            continue;
-        ++tried;
-        if (IsPlainAddress(address) && Deliver(address, "To: " + address.toUtf8() + '\n' + rest))
-            ++taken;
+    MailOutcome outcome = MailOutcome::Sent;
+    for (const QString& address : addresses) {
+        if (!IsPlainAddress(address) || !Deliver(address, "To: " + address.toUtf8() + '\n' + rest))
+            outcome = MailOutcome::Failed;
     }
-    return tried > 0 && taken == tried;
+    return outcome;
 }
 
 bool CMapiMail::Deliver(const QString& address, const QByteArray& message) const

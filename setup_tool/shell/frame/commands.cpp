@@ -270,9 +270,17 @@ void CMainFrame::RemakeModelessDialogs()
     }
 }
 
+bool CMainFrame::IsFactoryMode() const
+{
+    if (!m_factoryMode)
+        m_factoryMode =
+            MatchesPasswordHash(kFactoryPasswordSetting.Read(), kTypedFactoryPasswordSetting.Read());
+    return *m_factoryMode;
+}
+
 void CMainFrame::EnterFactoryPassword(const CText& typed)
 {
-    m_bFactoryMode = typed == kFactoryPasswordSetting.Read();
+    m_factoryMode = typed == kFactoryPasswordSetting.Read();
     kTypedFactoryPasswordSetting.Write(HashPassword(typed));
     if (m_pCurrentView)
         RunHandler(m_pCurrentView, [this] { m_pCurrentView->OnFactoryModeChanged(); });
@@ -289,9 +297,13 @@ void CMainFrame::OnCopyMotorSettings()
 
 void CMainFrame::OnDataLog()
 {
+    const bool wasOpen = m_link.IsOpen();
     CDataLogDlg dialog(m_app.m_settings, m_link, this);
     if (RunModal(dialog) == QDialog::Accepted)
         m_commManager.Setm_WriteToLogFile(m_app.m_settings.m_nLogFile != 0 ? 1 : 0);
+    // Mailing the log closes the port, and opening it again can fail.
+    if (wasOpen && !m_link.IsOpen())
+        ClosePort();
 }
 
 void CMainFrame::OnScanEthernet()

@@ -10,7 +10,6 @@
 #include "setup_tool/shell/frame/main_menus.h"
 #include "setup_tool/shell/frame/main_status_bar.h"
 #include "setup_tool/shell/frame/main_tool_bar.h"
-#include "setup_tool/shell/frame/password_hash.h"
 #include "setup_tool/shell/handler.h"
 #include "setup_tool/shell/main_frame.h"
 #include "setup_tool/shell/pictures/pictures.h"
@@ -62,7 +61,6 @@ bool CMainFrame::Create()
     resize(std::max(750, std::min(m_wndStatusBar->ComfortableWidth(), screen()->availableSize().width())),
            600);
 
-    m_bFactoryMode = MatchesPasswordHash(kFactoryPasswordSetting.Read(), kTypedFactoryPasswordSetting.Read());
     const VersionLists versions = LoadVersionLists();
     m_strFamilyVersions = versions.family;
     m_strVendorVersions = versions.vendor;

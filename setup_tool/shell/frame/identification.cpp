@@ -28,6 +28,9 @@ CText AskMotor(CCommLink& link, const CText& command, const CText& wait)
 void CMainFrame::IdentifyMotor()
 {
     m_link.Pause(1s);
+    // The silence of a port that was closed meanwhile says nothing about the motor.
+    if (!m_link.IsOpen())
+        return;
     const CText reply = AskMotor(m_link, "%100.1", "HK*");
 
     if (const std::optional<CText> version = VersionInIdentification(reply))
@@ -52,7 +55,8 @@ void CMainFrame::OnPowerOnTimer()
     if (m_life != Life::Running || !m_link.IsOpen())
         return;
     // Inside another exchange ours would not run, and the motor would pass for one that does not answer.
-    if (m_bRefreshing || m_link.IsAwaitingReply() || (IsViewInUse() && !m_link.m_bBusy)) {
+    // A dialog that has begun to hold the power-on meanwhile would lose its events to the new terminal.
+    if (m_bRefreshing || m_bHoldPowerOn || m_link.IsAwaitingReply() || (IsViewInUse() && !m_link.m_bBusy)) {
         m_powerOnTimer.start(50ms);
         return;
     }
@@ -74,7 +78,7 @@ void CMainFrame::RefreshAfterPowerOn()
     }
     IdentifyMotor();
     m_link.m_bCloseRequest = false;
-    if (m_nViewKind == ViewKind::Terminal)
+    if (m_nViewKind == ViewKind::Terminal && m_link.IsOpen())
         RefreshTerminal();
 }
 

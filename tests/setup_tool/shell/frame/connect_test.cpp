@@ -3,6 +3,7 @@
 #include "setup_tool/shell/frame/connection.h"
 #include "setup_tool/shell/link/motor_identity.h"
 #include "tests/setup_tool/support/ombrix_test.h"
+#include "tests/support/network_namespace.h"
 
 #include <QAction>
 #include <QLabel>
@@ -194,6 +195,40 @@ TEST_F(Connecting, EarlyFirmwareIsAskedForItsTimers)
     Rig().Inject({.kind = sim::FaultKind::Unanswered, .at = "?94"});
     Frame().IdentifyMotor();
     EXPECT_EQ(PaneText("motorPane"), "1.07, Echo On");
+}
+
+class Scanning : public COmbrixTest {
+protected:
+    static constexpr char kMac[] = "02:00:00:00:00:07";
+    CTestNetwork m_network{kMac};
+};
+
+TEST_F(Scanning, OffersTcpOnceADeviceServerHasAnswered)
+{
+    if (!m_network.IsAvailable())
+        GTEST_SKIP() << "Network namespaces are not allowed here.";
+    Launch();
+    WhenDialog([](QDialog&) { EXPECT_FALSE(Find("tcp").isVisible()); });
+    Settle();
+    Trigger(Command::ScanEthernet);
+    EXPECT_EQ(kEthernetCardSetting.Read(), "N");
+
+    m_network.OnPeer([&] {
+        m_rig.emplace(
+            sim::RigSetup{.serial = false,
+                          .deviceServer = {{.address = CTestNetwork::kPeerAddress, .discoverable = true}}});
+    });
+    Trigger(Command::ScanEthernet);
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre("", std::string(kMac) + "\r\n"));
+
+    WhenDialog([&](QDialog&) {
+        Click("tcp");
+        Type("address", "02-00-00-00-00-07");
+        Type("port", QString::number(Rig().TcpPort()));
+        Click("open");
+    });
+    Trigger(Command::CommSettings);
+    EXPECT_EQ(PaneText("motorPane"), "FirmVer=2.08, MotorRespMode = Echo On");
 }
 
 TEST(MotorIdentity, VersionsClassesAndEcho)

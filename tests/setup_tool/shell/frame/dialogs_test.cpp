@@ -7,6 +7,8 @@
 #include "setup_tool/shell/pictures/tool_icons.h"
 #include "tests/setup_tool/support/ombrix_test.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -17,15 +19,21 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
+/// It comes before any real program of its name.
+void InstallScript(const char* name, const std::string& commands)
+{
+    const std::filesystem::path program = ScratchFolder() / name;
+    EXPECT_TRUE(ReplaceFile(program, "#!/bin/sh\n" + commands));
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    qputenv("PATH", ScratchFolder().c_str() + (':' + qgetenv("PATH")));
+}
+
 /// A program that keeps its arguments and its input in the file returned, and fails for one address.
 std::filesystem::path InstallProgram(const char* name)
 {
-    const std::filesystem::path program = ScratchFolder() / name;
-    EXPECT_TRUE(ReplaceFile(program, "#!/bin/sh\n"
-                                     "{ printf '<%s>' \"$@\"; echo; test $# = 1 || cat; } >>\"$0.out\"\n"
-                                     "test \"$3\" != refused\n"));
-    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
-    return program.string() + ".out";
+    InstallScript(name, "{ printf '<%s>' \"$@\"; echo; test $# = 1 || cat; } >>\"$0.out\"\n"
+                        "test \"$3\" != refused\n");
+    return (ScratchFolder() / name).concat(".out");
 }
 
 std::filesystem::path InstallMailProgram()
@@ -116,7 +124,6 @@ TEST_F(Dialogs, TheDataLogIsSwitchedViewedAndMailed)
 {
     const std::filesystem::path log = DataPath("log.dat");
     const std::filesystem::path viewed = InstallProgram("xdg-open");
-    qputenv("PATH", ScratchFolder().c_str() + (':' + qgetenv("PATH")));
     const std::filesystem::path mailed = InstallMailProgram();
     ConnectTo(sim::MotorKind::Family);
     WhenDialog([&](QDialog& dialog) {
@@ -155,13 +162,28 @@ TEST_F(Dialogs, TheDataLogIsSwitchedViewedAndMailed)
     EXPECT_EQ((IntSetting{"Settings", "LogFile"}.Read()), 1);
 }
 
+TEST_F(Dialogs, APortThatGoesWhileTheLogIsMailedShowsAsClosed)
+{
+    InstallMailProgram();
+    IntSetting{"Settings", "LogFile"}.Write(1);
+    ConnectTo(sim::MotorKind::Family);
+    WhenDialog([&](QDialog&) {
+        WhenDialog([&](QDialog&) { Rig().Unplug(); });
+        Click("email");
+    });
+    Trigger(Command::DataLog);
+    EXPECT_THAT(m_prompter.TakeTexts(), testing::Contains("Can Not Open Comm !"));
+    EXPECT_FALSE(Find("portPane").isVisible());
+    EXPECT_FALSE(Find("commandLine").isEnabled());
+}
+
 TEST(Mail, NothingTypedBecomesAnOptionACommandOrAHeader)
 {
     const std::filesystem::path mailed = InstallMailProgram();
-    EXPECT_TRUE(CMapiMail().Send("a@b; $(true)@c;", "Hi\r\nBcc: x", "text"));
-    EXPECT_FALSE(CMapiMail().Send("-oQ/tmp;a@b\nBcc: x", "", "text"));
-    EXPECT_FALSE(CMapiMail().Send("refused;last@b", "ログ", "text"));
-    EXPECT_FALSE(CMapiMail().Send(" ; ", "", "text"));
+    EXPECT_EQ(CMapiMail().Send("a@b; $(true)@c;", "Hi\r\nBcc: x", "text"), MailOutcome::Sent);
+    EXPECT_EQ(CMapiMail().Send("-oQ/tmp;a@b\nBcc: x", "", "text"), MailOutcome::Failed);
+    EXPECT_EQ(CMapiMail().Send("refused;last@b", "ログ", "text"), MailOutcome::Failed);
+    EXPECT_EQ(CMapiMail().Send(" ; ", "", "text"), MailOutcome::Failed);
 
     const std::string mail = ReadFile(mailed).value();
     for (const char* piece : {"<-i><--><a@b>\nTo: a@b\nSubject: Hi Bcc: x\n", "<$(true)@c>",
@@ -171,8 +193,27 @@ TEST(Mail, NothingTypedBecomesAnOptionACommandOrAHeader)
     EXPECT_THAT(mail, Not(HasSubstr("-oQ")));
 }
 
+TEST(Mail, AMailClientGetsADraftWhichDoesNotCountAsSent)
+{
+    kMailProgramSetting.Write("no-such-mail-program");
+    InstallScript("xdg-mime", "echo client.desktop\n");
+    const std::filesystem::path opened = InstallProgram("xdg-open");
+    const CMapiMail mail;
+    EXPECT_EQ(mail.Send("a@b\nBcc: x", "", "text"), MailOutcome::Failed);
+    EXPECT_EQ(mail.Send("a@b; c@d?bcc=x", "Hi\n&cc=y", "1\r\n&attach=z"), MailOutcome::Drafted);
+    std::string links = "<mailto:a@b,c@d%3Fbcc%3Dx?subject=Hi%20%26cc%3Dy&body=1%0D%0A%26attach%3Dz>\n";
+    EXPECT_TRUE(Eventually([&] { return ReadFile(opened) == links; }));
+
+    const std::string log(200000, 'x');
+    EXPECT_EQ(mail.Send("a@b", "Log", log), MailOutcome::DraftedWithoutText);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().toStdString() == log);
+    links += "<mailto:a@b?subject=Log>\n";
+    EXPECT_TRUE(Eventually([&] { return ReadFile(opened) == links; }));
+}
+
 TEST(Mail, WithoutAProgramTheDialogDoesNotOpen)
 {
+    InstallScript("xdg-mime", "");
     CScriptedPrompter prompter;
     kMailProgramSetting.Write("no-such-mail-program");
     CEMailDlg dialog;

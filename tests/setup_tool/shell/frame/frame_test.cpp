@@ -201,6 +201,28 @@ TEST_F(FrameTest, PowerOnOfMotorOneReturnsToTheTerminalUnlessHeld)
     EXPECT_TRUE(Rig().Received("%100.1"));
 }
 
+TEST_F(FrameTest, ARefreshWaitsForALateHoldAndEndsWithThePort)
+{
+    ShowProbe();
+    Frame().OnMotorEvent(MotorEvent::PowerOn, 1, 0);
+    {
+        const CPowerOnHold hold;
+        PumpFor(1200ms);
+        EXPECT_EQ(Frame().m_nViewKind, ViewKind::MotorBrowser);
+    }
+
+    // Only the new terminal makes the link busy, so this is a pause of the identification.
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (Link().IsAwaitingReply() && !Link().m_bBusy)
+            Frame().RunCommand(Command::ClosePort);
+    });
+    user.start(5);
+    ASSERT_TRUE(Eventually([&] { return !Link().IsOpen(); }));
+    EXPECT_EQ(Frame().m_strFirmwareVersion, "2.20");
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+}
+
 TEST_F(FrameTest, TheToolboxItemFollowsTheScreen)
 {
     ConnectTo(sim::MotorKind::Maker);
