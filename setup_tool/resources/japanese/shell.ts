@@ -62,9 +62,9 @@ Ombrix を再インストールしてください。</translation>
         <translation>VersionMan.ini が見つかりません。</translation>
     </message>
     <message>
-        <source>File Path Name: &lt;%s&gt; <byte value="xd"/>
+        <source>File Path Name: &lt;%s&gt;<byte value="x20"/><byte value="xd"/>
  The file can not be open.</source>
-        <translation type="unfinished">ファイルのパス: &lt;%s&gt; <byte value="xd"/>
+        <translation>ファイルのパス: &lt;%s&gt;<byte value="x20"/><byte value="xd"/>
  ファイルを開けません。</translation>
     </message>
     <message>

@@ -6,6 +6,7 @@
 #include "setup_tool/shell/link/comm_link.h"
 
 #include <QLabel>
+#include <QStatusTipEvent>
 
 #include <climits>
 
@@ -37,6 +38,7 @@ CMainStatusBar::CMainStatusBar(QWidget* parent) : QStatusBar(parent), m_message(
 {
     setObjectName("statusBar");
     setSizeGripEnabled(false);
+    parent->installEventFilter(this);
     QFont small = font();
     small.setPointSizeF(small.pointSizeF() * 0.9);
     setFont(small);
@@ -79,7 +81,18 @@ int CMainStatusBar::ComfortableWidth() const
 
 void CMainStatusBar::SetMessageText(const CText& text)
 {
-    m_message->setText(ToQString(text));
+    m_messageText = ToQString(text);
+    m_message->setText(m_messageText);
+}
+
+/// Prompts go into the message pane: QStatusBar's own are painted over it once the bar is laid out anew.
+bool CMainStatusBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::StatusTip)
+        return QStatusBar::eventFilter(watched, event);
+    const QString prompt = static_cast<QStatusTipEvent*>(event)->tip();
+    m_message->setText(prompt.isEmpty() ? m_messageText : prompt);
+    return true;
 }
 
 void CMainStatusBar::ShowVersion(const CText& version, bool echoOn)

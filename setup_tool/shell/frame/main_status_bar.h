@@ -42,7 +42,11 @@ private:
     Pane AddPane(const char* name);
     static void Show(Pane& pane, std::function<CText()> text);
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     QLabel* m_message;
+    /// What comes back after a command's prompt.
+    QString m_messageText;
     Pane m_motor;
     Pane m_port;
     Pane m_received;

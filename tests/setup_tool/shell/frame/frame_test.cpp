@@ -1,4 +1,5 @@
 #include "interfaces/motor_event.h"
+#include "setup_tool/resources/strings/shell.h"
 #include "setup_tool/shell/guards.h"
 #include "setup_tool/shell/handler.h"
 #include "tests/setup_tool/support/ombrix_test.h"
@@ -247,6 +248,7 @@ TEST_F(FrameTest, TheLanguageSwitchesAtRunTimeAndStartsEnglishForTheMakersMotors
     EXPECT_EQ(Frame().menuBar()->actions().first()->text(), "ファイル(&F)");
     EXPECT_EQ(Action(Command::ToolCom3).statusTip(), "シリアルポート COM 3 を開きます");
     EXPECT_EQ(Find<QLabel>("portPane").text(), "COM1 接続中");
+    EXPECT_TRUE(LoadString(IDS_FILE_NOT_OPENED).StartsWith("ファイルのパス: <%s> \r\n"));
     Screenshot(Frame(), "frame-japanese");
 }
 
