@@ -45,12 +45,13 @@ Result CommPort::ReadCommPort(std::string& text)
 Result CommPort::SendZTLBlock(std::string_view ztl, std::string_view wait, std::int32_t& errorCode,
                               std::int32_t& value, std::string& echo)
 {
-    if (const std::optional<Outcome> outcome = Core()->commands.SendZTLBlock(ztl, wait)) {
+    const auto core = Core();
+    if (const std::optional<Outcome> outcome = core->commands.SendZTLBlock(ztl, wait)) {
         errorCode = outcome->EndOf(vbDirect);
         value = outcome->value.value_or(value);
         echo = outcome->echo.Str();
     }
-    DispatchQueuedMessages();
+    core->window.CatchUpAfterBlock();
     return {};
 }
 

@@ -145,9 +145,9 @@ std::optional<Outcome> CCommands::SendZTLBlock(const CText& line, const CText& w
 
 std::optional<Outcome> CCommands::ExchangeForCaller(const Request& request)
 {
-    std::optional<Outcome> outcome = m_context.link.IsOpen() ? Exchange(request) : std::nullopt;
-    if (CEventWindow* window = &m_context.window; outcome)
-        window->Post([window] { window->Sinks().Fire(&_ICommPortEvents::OnRS232, 0); });
+    std::optional<Outcome> outcome = Exchange(request);
+    if (outcome)
+        m_context.window.PostBlockEnd();
     return outcome;
 }
 

@@ -15,6 +15,9 @@ constexpr std::size_t kLongestBacklog = 100'000;
 /// Most exchanges are over sooner, and then no handler runs in the middle of them.
 constexpr std::chrono::milliseconds kWaitWithoutPumping{20};
 
+/// A sink that is slower than the motors must leave the thread time for a click on Stop.
+constexpr std::chrono::milliseconds kLongestDelivery{20};
+
 } // namespace
 
 void CEventWindow::Close()
@@ -27,6 +30,14 @@ void CEventWindow::Close()
 void CEventWindow::FireMotorEvent(std::int32_t event, std::int32_t motor, std::int32_t value) const
 {
     m_sinks.Fire(&_ICommPortEvents::OnMotorEvent, event, motor, value);
+}
+
+void CEventWindow::CatchUpAfterBlock()
+{
+    if (std::exchange(m_catchingUp, true))
+        return;
+    DispatchQueuedMessages();
+    m_catchingUp = false;
 }
 
 void CEventWindow::Post(Message message)
@@ -64,6 +75,12 @@ void CEventWindow::PostCompletion(std::int32_t commEvent, std::int32_t motor, st
     Post([this, commEvent, motor, id] { m_sinks.Fire(&_ICommPortEvents::OnComm, commEvent, motor, id); });
 }
 
+void CEventWindow::PostBlockEnd()
+{
+    if (!OnClientThread() || !m_catchingUp)
+        Post([this] { m_sinks.Fire(&_ICommPortEvents::OnRS232, 0); });
+}
+
 void CEventWindow::PostLineEvents(std::int32_t mask)
 {
     const std::int32_t fresh = mask & ~m_lineEventsUnderWay.fetch_or(mask);
@@ -84,15 +101,19 @@ void CEventWindow::PostMotorEvents(MotorEvents events)
     m_backlog += events.size();
     Post([this, events = std::move(events)]() mutable {
         std::ranges::move(events, std::back_inserter(m_motorEvents));
-        DeliverMotorEvents();
+        if (!std::exchange(m_delivering, true))
+            DeliverMotorEvents();
     });
 }
 
 void CEventWindow::DeliverMotorEvents()
 {
-    if (std::exchange(m_delivering, true))
-        return;
+    const Clock::time_point until = Clock::now() + kLongestDelivery;
     while (!m_motorEvents.empty()) {
+        if (Clock::now() > until) {
+            Post([this] { DeliverMotorEvents(); });
+            return;
+        }
         const CMotorEventMessage message = std::move(m_motorEvents.front());
         m_motorEvents.pop_front();
         --m_backlog;

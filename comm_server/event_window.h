@@ -27,6 +27,9 @@ public:
     void FireMotorEvent(std::int32_t event, std::int32_t motor, std::int32_t value) const;
     std::array<std::int32_t, kStatusWords>& StatusWords() { return m_statusWords; }
     bool IgnoresDeviceChanges() const { return m_ignoresDeviceChanges; }
+    /// Fires the events that wait. A blocking exchange that a sink makes meanwhile neither does so in its
+    /// turn nor is announced, or a sink that answers OnRS232 with one would never return.
+    void CatchUpAfterBlock();
 
     // For any thread.
 
@@ -41,6 +44,7 @@ public:
     void Tell(const CText& text, const CText& caption = kErrorCaption);
 
     void PostCompletion(std::int32_t commEvent, std::int32_t motor, std::int32_t id);
+    void PostBlockEnd();
     /// One event for each bit, unless the same one is still on its way.
     void PostLineEvents(std::int32_t mask);
     /// They arrive in order and one at a time, also when the sink pumps.
@@ -67,6 +71,7 @@ private:
     std::vector<std::thread::id> m_heldWorkers;
     std::deque<CMotorEventMessage> m_motorEvents;
     bool m_delivering = false;
+    bool m_catchingUp = false;
     bool m_ignoresDeviceChanges = false;
     std::array<std::int32_t, kStatusWords> m_statusWords{};
 };

@@ -95,7 +95,8 @@ bool CLinkControl::FindMotorsPort()
         m_setting = given.OnSerialPort(port);
         if (!Connect())
             continue;
-        if (const std::optional<Outcome> id = m_commands.SendZTLBlock("K1.1", "*"); id && id->value == wanted)
+        if (const std::optional<Outcome> id = m_commands.SendZTLBlock("K1.1", "*");
+            id && id->Reading() == wanted)
             return true;
         Disconnect();
         BeginRecord();

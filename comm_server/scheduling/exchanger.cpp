@@ -6,7 +6,7 @@ namespace zenthra {
 
 std::optional<Outcome> CExchanger::SendAndWait(const Request& request)
 {
-    if (request.line.IsEmpty() || !EnsureOpen())
+    if (request.line.IsEmpty() || !(request.audience == Audience::Caller ? m_link.IsOpen() : EnsureOpen()))
         return std::nullopt;
     const CText line = NormaliseLine(request.line);
     const CText framed = line + (m_noLineFeed ? "\r" : "\r\n");
@@ -21,28 +21,28 @@ std::optional<Outcome> CExchanger::SendAndWait(const Request& request)
         CAwaitedReply awaited(line, request.wait, outcome.motor, m_events.ModelNumber());
         CReceiveBuffer& received = m_link.Received();
         received.BeginReply(request.audience);
-        if (m_link.WriteLine(framed) && AwaitReply(awaited, ReplyTimeOut(request.line, request.timeOut))) {
-            outcome.timedOut = false;
-            outcome.value =
-                awaited.HasValue() ? std::optional(awaited.Value(received.Reply())) : std::nullopt;
-        }
+        if (m_link.WriteLine(framed))
+            AwaitReply(awaited, ReplyTimeOut(request.line, request.timeOut), outcome);
         outcome.echo = received.EndReply();
     });
     return outcome;
 }
 
-bool CExchanger::AwaitReply(CAwaitedReply& awaited, Clock::duration timeOut)
+void CExchanger::AwaitReply(CAwaitedReply& awaited, Clock::duration timeOut, Outcome& outcome)
 {
     using WaitEnd = CReceiveBuffer::WaitEnd;
-    if (awaited.AwaitsNothing())
-        return true;
     const auto await = [&](bool (CAwaitedReply::*find)(const CText&)) {
         return m_link.Received().AwaitReply(std::bind_front(find, &awaited), timeOut, m_link.Closing());
     };
-    WaitEnd end = await(&CAwaitedReply::FindFirstPart);
-    if (end == WaitEnd::Found && awaited.HasValue())
-        end = await(&CAwaitedReply::FindSecondPart);
-    return end != WaitEnd::TimedOut;
+    CReceiveBuffer::Waited waited{WaitEnd::Found, {}};
+    if (!awaited.AwaitsNothing())
+        waited = await(&CAwaitedReply::FindFirstPart);
+    if (waited.end == WaitEnd::Found && awaited.HasValue())
+        waited = await(&CAwaitedReply::FindSecondPart);
+
+    outcome.end = waited.end;
+    if (waited.end != WaitEnd::TimedOut)
+        outcome.value = awaited.HasValue() ? std::optional(awaited.Value(waited.reply)) : std::nullopt;
 }
 
 void CExchanger::WaitUntilFree()

@@ -14,14 +14,22 @@ struct Request {
 };
 
 struct Outcome {
-    bool timedOut = true;
+    CReceiveBuffer::WaitEnd end = CReceiveBuffer::WaitEnd::TimedOut;
     /// kTimedOut after a time-out; nothing when the wait text has no value part.
     std::optional<std::int32_t> value = kTimedOut;
     std::int32_t motor = 1;
     /// What came meanwhile, when the audience was the caller.
     CText echo;
 
-    EventConstant EndOf(EventConstant type) const { return timedOut ? vbTimeout : type; }
+    EventConstant EndOf(EventConstant type) const
+    {
+        return end == CReceiveBuffer::WaitEnd::TimedOut ? vbTimeout : type;
+    }
+    /// The value if the motor gave it. A line that falls quiet after a mere echo is a success without one.
+    std::int32_t Reading() const
+    {
+        return end == CReceiveBuffer::WaitEnd::Found ? value.value_or(0) : kTimedOut;
+    }
 };
 
 /// Writes a line and waits for its reply, one exchange at a time. Any thread may use it; the client's pumps
@@ -34,7 +42,7 @@ public:
     {
     }
 
-    /// Nothing when the line is empty or the link cannot be opened.
+    /// Nothing when the line is empty or the link stays closed. A blocking exchange never opens it.
     std::optional<Outcome> SendAndWait(const Request& request);
     /// Returns when the running exchange, if there is one, has ended.
     void WaitUntilFree();
@@ -51,7 +59,7 @@ public:
     std::atomic<bool> m_noLineFeed{false};
 
 private:
-    bool AwaitReply(CAwaitedReply& awaited, Clock::duration timeOut);
+    void AwaitReply(CAwaitedReply& awaited, Clock::duration timeOut, Outcome& outcome);
 
     CPortLink& m_link;
     CEventWindow& m_window;

@@ -43,8 +43,10 @@ void CScheduler::TickCallback()
 {
     m_turns.Tick(m_context.queues.foreground.Count() > 0, m_context.queues.background.Count() > 0);
     if (m_context.link.IsOpen()) {
-        for (const MotorEventConstant event : m_context.link.Activity().CheckWatchdogs(Clock::now()))
-            m_context.window.PostMotorEvents({CMotorEventMessage{event}});
+        for (const MotorEventConstant event : m_context.link.Activity().CheckWatchdogs(Clock::now())) {
+            if (!m_context.window.IsCongested())
+                m_context.window.PostMotorEvents({CMotorEventMessage{event}});
+        }
     }
     {
         const std::lock_guard lock(m_mutex);

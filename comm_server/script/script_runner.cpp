@@ -174,9 +174,13 @@ bool CScriptRunner::Send(const CText& lines, const CText& end)
 /// Keeps the queue short, so that a stop command of the client's is not stuck behind the script.
 void CScriptRunner::LetQueueCatchUp()
 {
+    // Each line also leaves an event for the client.
+    const auto isBehind = [this] {
+        return m_context.queues.foreground.Count() > 1 || m_context.window.IsCongested();
+    };
     do
         m_control.Sleep(kBreath);
-    while (m_context.queues.foreground.Count() > 1 && !m_control.IsInterrupted());
+    while (isBehind() && !m_control.IsInterrupted());
 }
 
 void CScriptRunner::Apply(const MotionReport& report, Bank& bank)

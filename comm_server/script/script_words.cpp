@@ -112,7 +112,7 @@ std::int32_t CScriptWords::Ask(const CText& query)
     // The exchange is declined for as long as a background task is on the line.
     while (!query.IsEmpty() && m_context.link.IsOpen() && !m_control.IsInterrupted()) {
         if (const std::optional<Outcome> outcome = m_commands.SendZTLBlock(query, "*"))
-            return outcome->value.value_or(0);
+            return outcome->Reading();
         m_control.Sleep(std::chrono::milliseconds(1));
     }
     return kTimedOut;

@@ -33,6 +33,13 @@ void CPortLink::Close()
         transport->Stop();
 }
 
+bool CPortLink::IsOpen() const
+{
+    // Not through Transport(): a copy could outlive Close(), and keep the port from being opened again.
+    const std::lock_guard lock(m_mutex);
+    return m_transport != nullptr;
+}
+
 std::stop_token CPortLink::Closing() const
 {
     const std::lock_guard lock(m_mutex);

@@ -21,7 +21,7 @@ public:
     void Open(std::unique_ptr<ITransport> transport);
     /// Cuts short whatever is being written or awaited.
     void Close();
-    bool IsOpen() const { return Transport() != nullptr; }
+    bool IsOpen() const;
     /// Is requested when the present connection closes.
     std::stop_token Closing() const;
 

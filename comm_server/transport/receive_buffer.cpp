@@ -26,15 +26,27 @@ std::string TextOf(std::string_view bytes, bool sevenBits)
     return text;
 }
 
-/// False when the buffer had to start anew.
-template <class Text>
-bool AppendWithin(Text& buffer, std::string_view text, std::size_t limit)
+/// False when the reply had to start anew.
+bool AppendToReply(CText& reply, std::string_view text)
 {
-    const bool fits = std::string_view(buffer).size() + text.size() < limit;
+    const bool fits = reply.Str().size() + text.size() < kLongestReply;
     if (!fits)
-        buffer = Text();
-    buffer += text;
+        reply = CText();
+    reply += text;
     return fits;
+}
+
+/// False when text had to go. It goes in whole lines, or the halves of two samples would join to a third.
+bool AppendToUnscanned(std::string& unscanned, std::string_view text)
+{
+    unscanned += text;
+    if (unscanned.size() < kLongestUnscanned)
+        return true;
+    if (const std::size_t firstEnd = unscanned.find('\r'); firstEnd != std::string::npos)
+        unscanned.erase(firstEnd, unscanned.rfind('\r') - firstEnd);
+    if (unscanned.size() >= kLongestUnscanned)
+        unscanned.clear();
+    return false;
 }
 
 } // namespace
@@ -57,10 +69,10 @@ Audience CReceiveBuffer::Store(std::string_view bytes)
     if (!hidden && m_clientText.GetLength() < (m_serial ? kSerialClientText : kEthernetClientText))
         m_clientText += text;
 
-    bool overflowed = !AppendWithin(m_unscanned, text, kLongestUnscanned);
+    bool overflowed = !AppendToUnscanned(m_unscanned, text);
     if (m_exchange) {
         m_answered = true;
-        overflowed |= !AppendWithin(m_reply, text, kLongestReply);
+        overflowed |= !AppendToReply(m_reply, text);
         m_arrived.notify_all();
     }
     if (overflowed)
@@ -79,8 +91,8 @@ void CReceiveBuffer::BeginReply(Audience audience)
         m_clientText = CText();
 }
 
-CReceiveBuffer::WaitEnd CReceiveBuffer::AwaitReply(const std::function<bool(const CText&)>& found,
-                                                   Clock::duration timeOut, const std::stop_token& stop)
+CReceiveBuffer::Waited CReceiveBuffer::AwaitReply(const std::function<bool(const CText&)>& found,
+                                                  Clock::duration timeOut, const std::stop_token& stop)
 {
     std::unique_lock lock(m_mutex);
     const Clock::time_point start = Clock::now();
@@ -90,17 +102,11 @@ CReceiveBuffer::WaitEnd CReceiveBuffer::AwaitReply(const std::function<bool(cons
     };
     while (!m_arrived.wait_until(lock, stop, std::min(deadline, quietAt()), [&] { return found(m_reply); })) {
         if (stop.stop_requested() || Clock::now() >= deadline)
-            return WaitEnd::TimedOut;
+            return {WaitEnd::TimedOut, m_reply};
         if (Clock::now() >= quietAt())
-            return m_answered ? WaitEnd::LineQuiet : WaitEnd::TimedOut;
+            return {m_answered ? WaitEnd::LineQuiet : WaitEnd::TimedOut, m_reply};
     }
-    return WaitEnd::Found;
-}
-
-CText CReceiveBuffer::Reply() const
-{
-    const std::lock_guard lock(m_mutex);
-    return m_reply;
+    return {WaitEnd::Found, m_reply};
 }
 
 CText CReceiveBuffer::EndReply()

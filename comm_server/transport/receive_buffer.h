@@ -26,6 +26,11 @@ enum class Audience {
 class CReceiveBuffer {
 public:
     enum class WaitEnd { Found, LineQuiet, TimedOut };
+    struct Waited {
+        WaitEnd end;
+        /// As it stood then: a stream may push it out of the buffer a moment later.
+        CText reply;
+    };
 
     explicit CReceiveBuffer(CTrafficLog& log) : m_log(log) {}
 
@@ -40,9 +45,8 @@ public:
     /// From here on, what arrives is the reply.
     void BeginReply(Audience audience);
     /// A serial line that has said something and then falls quiet ends the wait early.
-    WaitEnd AwaitReply(const std::function<bool(const CText&)>& found, Clock::duration timeOut,
-                       const std::stop_token& stop);
-    CText Reply() const;
+    Waited AwaitReply(const std::function<bool(const CText&)>& found, Clock::duration timeOut,
+                      const std::stop_token& stop);
     /// Returns the echo, when the audience was the caller.
     CText EndReply();
     /// Whether the client should not hear of what is happening on the line.

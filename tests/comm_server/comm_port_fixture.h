@@ -38,13 +38,19 @@ struct CEventRecorder : _ICommPortEvents {
         if (onMotorEvent)
             onMotorEvent(motorEvents.back());
     }
-    void OnRS232(std::int32_t event) override { lineEvents.push_back(event); }
+    void OnRS232(std::int32_t event) override
+    {
+        lineEvents.push_back(event);
+        if (onLineEvent)
+            onLineEvent();
+    }
 
     std::vector<Event> completions;
     std::vector<Event> polls;
     std::vector<Event> motorEvents;
     std::vector<std::int32_t> lineEvents;
     std::function<void(Event)> onMotorEvent;
+    std::function<void()> onLineEvent;
 };
 
 /// A CommPort, loaded as a client loads it, and simulated motors.

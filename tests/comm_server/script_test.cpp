@@ -147,6 +147,10 @@ TEST_F(Script, ATimeOutIsNeverSentAsANumber)
 {
     EXPECT_THAT(Run("sVar1=?96.9; sVar2=sVar1+10; P.1=sVar2,^.1; C"), ElementsAre("?96.9"));
     EXPECT_THAT(m_user.TakeTexts(), ElementsAre("sVar2 has no value, since the motor did not answer"));
+
+    // This query has so much time that the quiet after its echo ends the wait.
+    EXPECT_THAT(Run("sVar1=?P3.9; P.1=sVar1,^.1; C"), ElementsAre("?P3.9"));
+    EXPECT_THAT(m_user.TakeTexts(), ElementsAre("sVar1 has no value, since the motor did not answer"));
 }
 
 TEST_F(Script, WordsPrintIntoTheClientText)

@@ -1,7 +1,18 @@
 #include "tests/comm_server/comm_port_fixture.h"
 
+#include <set>
+#include <thread>
+
 namespace zenthra {
 namespace {
+
+std::string Repeated(std::string_view text, int times)
+{
+    std::string all;
+    while (times-- > 0)
+        all += text;
+    return all;
+}
 
 /// Something that keeps the server busy, and the line by which the motors can tell that it has begun.
 struct Occupation {
@@ -25,13 +36,7 @@ constexpr Occupation kOccupations[] = {
          port.SendcbbgZTL("?96.1", "*", 0, reinterpret_cast<std::intptr_t>(callback), 0);
      },
      "?97.1"},
-    {"LongFile",
-     [](ICommPort& port) {
-         CText file(std::string(500, '\n'));
-         file.Replace("\n", "P1.1=1\r\n");
-         port.SendFile(file, 0);
-     },
-     "P1.1=1"},
+    {"LongFile", [](ICommPort& port) { port.SendFile(Repeated("P1.1=1\r\n", 500), 0); }, "P1.1=1"},
     {"Dwell", [](ICommPort& port) { port.RunScript("^.1\r\nDwell(600000)"); }, "^.1"},
     {"StepWait", [](ICommPort& port) { port.RunScript("StartStep\r\n^.1\r\n^.2"); }, "^.1"},
     {"MotionWait", [](ICommPort& port) { port.RunScript("^.9"); }, "^.9"},
@@ -120,6 +125,67 @@ TEST_F(Sink, ThatTakesItsTimeDoesNotHoldUpAStopCommand)
     m_rig->Emit("ID1\r\n");
     ASSERT_TRUE(Reports({MotorEvent::PowerOn, 1, 0}));
     EXPECT_TRUE(stopped);
+}
+
+TEST_F(Sink, MayAnswerEveryLineEventWithAnExchange)
+{
+    Open();
+    int depth = 0;
+    int deepest = 0;
+    m_heard.onLineEvent = [&] {
+        deepest = std::max(deepest, ++depth);
+        if (deepest < 50)
+            Block("?96.1");
+        --depth;
+    };
+    EXPECT_EQ(Block("?96.2").error, 0);
+    m_heard.onLineEvent = nullptr;
+    EXPECT_GT(deepest, 0);
+    EXPECT_LT(deepest, 50);
+}
+
+TEST_F(Sink, ThatIsSlowerThanTheMotorsLeavesTimeForOtherMessages)
+{
+    constexpr int kSamples = 200;
+    Open();
+    const CMessageWindow window;
+    int samples = 0;
+    int samplesBeforeClick = 0;
+    m_heard.onMotorEvent = [&](Event event) {
+        if (event[0] == MotorEvent::Sample && ++samples == 1)
+            window.Post([&] { samplesBeforeClick = samples; });
+        std::this_thread::sleep_for(1ms);
+    };
+    m_rig->Emit(Repeated("1.1\r\n", kSamples));
+    ASSERT_TRUE(Eventually([&] { return samples == kSamples; }));
+    EXPECT_GT(samplesBeforeClick, 0);
+    EXPECT_LT(samplesBeforeClick, kSamples / 2);
+}
+
+TEST_F(Sink, ThatFallsFarBehindLosesWholeSamplesRatherThanHoardThem)
+{
+    Open();
+    // More events than may wait for the client, and then more text than may wait to be searched.
+    m_rig->Emit(Repeated("1.1\r", 110'000) + Repeated("123456789.12\r\n", 160'000) + "Saved.1\r\n");
+    // Not Eventually(), which would pump.
+    const Clock::time_point deadline = Clock::now() + 60s;
+    while (!CText(Log()).Contains("Saved.1") && Clock::now() < deadline)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(CText(Log()).Contains("CommPort Buffer Overflow !"));
+
+    std::set<Event> samples;
+    bool caughtUp = false;
+    m_heard.onMotorEvent = [&](Event event) {
+        if (event[0] == MotorEvent::Sample)
+            samples.insert(event);
+        caughtUp = caughtUp || event[0] == MotorEvent::Origin;
+    };
+    ASSERT_TRUE(Eventually([&] {
+        m_rig->Emit("Origin.1\r\n");
+        return caughtUp;
+    }));
+    EXPECT_THAT(samples, testing::IsSubsetOf(
+                             {Event{MotorEvent::Sample, 1, 1}, Event{MotorEvent::Sample, 12, 123456789}}));
 }
 
 } // namespace

@@ -23,6 +23,14 @@ CText OpenErrorText(const CText& description)
     return description;
 }
 
+/// The server reports success too when a serial line falls quiet after the echo, or in the middle of a
+/// number.
+bool LacksValue(const CText& reply, const CText& pattern)
+{
+    const int start = reply.Find(pattern);
+    return pattern.GetLength() > 1 && (start < 0 || reply.Find("\r", start) < 0);
+}
+
 } // namespace
 
 void CCommLink::Attach(CCommManager& comm, ILinkOwner& owner, IRemoteRelay* relay)
@@ -147,12 +155,15 @@ CText CCommLink::Exchange(const CText& command, const CText& wait, std::int32_t&
     m_pOwner->CountBytes(ILinkOwner::Direction::Transmitted, command.GetLength());
     m_pComm->ReadCommPort();
 
-    std::int32_t errorCode = 0;
+    std::int32_t errorCode = vbTimeout;
     std::string echo;
     m_pComm->SendZTLBlock(command, wait, errorCode, value, echo);
 
     CText reply = std::move(echo);
-    CollectUntil(wait.EndsWith("*") ? wait.Left(wait.GetLength() - 1) : CText(), reply);
+    const CText pattern = wait.EndsWith("*") ? wait.Left(wait.GetLength() - 1) : CText();
+    if (errorCode != vbTimeout && LacksValue(reply, pattern))
+        value = kTimedOut;
+    CollectUntil(pattern, reply);
     m_pOwner->CountBytes(ILinkOwner::Direction::Received, reply.GetLength());
     return reply;
 }

@@ -269,6 +269,19 @@ TEST_F(FrameTest, AnExchangeCollectsItsWholeAnswerAndCountsIt)
     EXPECT_EQ(transmitted(), before + 6);
 }
 
+TEST_F(FrameTest, AnEchoOrHalfAnAnswerIsNoReading)
+{
+    ShowProbe();
+    for (const char* answer : {"", "maxAxisNo=1"}) {
+        Rig().Inject(
+            {.kind = sim::FaultKind::Answer, .at = "%84", .span = sim::FaultSpan::Once, .text = answer});
+        CText reply;
+        std::int32_t count = 5;
+        Link().Query("%84.1", "max*", reply, count);
+        EXPECT_EQ(count, kTimedOut) << reply.Str();
+    }
+}
+
 TEST_F(FrameTest, OnlyARemoteSessionGathersAndRelaysRawText)
 {
     m_tools.remoteRelay = [] { return std::make_unique<CProbeRelay>(); };
