@@ -66,10 +66,9 @@ std::optional<Answer> CRemotePollThread::AskSink(const std::function<Answer(IRec
 void CRemotePollThread::RemotePollThread()
 {
     while (!IsOver()) {
-        if (m_mode.sendToMotor && AskSink<bool>(&IRecordSink::CanRunSentRecords).value_or(false))
-            FetchRecords(RecordTable::Sent);
+        PollSent();
         if (m_mode.mirror && !IsOver())
-            FetchRecords(RecordTable::Received);
+            FetchReceivedRecords();
         PostUntil(Clock::now() + kPauseBetweenRounds);
     }
     PostTyped();
@@ -79,33 +78,59 @@ void CRemotePollThread::RemotePollThread()
     m_signal->changed.notify_all();
 }
 
-/// A record is acknowledged only when it has been taken.
-void CRemotePollThread::FetchRecords(RecordTable table)
+void CRemotePollThread::PollSent()
 {
-    const CText list = Request(m_address.WaitingUrl(table)).value_or("");
-    for (const CText& id :
-         table == RecordTable::Sent ? ReadWaitingSentIds(list) : ReadWaitingReceivedIds(list)) {
-        PostTyped();
-        if (IsOver())
-            return;
-
-        std::optional<Delivery> delivery = Delivery{};
-        if (!m_taken.contains({table, id})) {
-            CText text = Request(m_address.FetchUrl(table, id)).value_or("");
-            text.Trim();
-            if (text.IsEmpty())
-                return;
-            delivery = AskSink<Delivery>(
-                [record = ReadRecord(table, text)](IRecordSink& sink) { return sink.Deliver(record); });
-        }
-        if (!delivery || delivery->outcome == Delivery::Outcome::Deferred)
-            return;
-        if (delivery->outcome == Delivery::Outcome::Taken) {
-            m_taken.emplace(table, id);
-            Request(m_address.AcknowledgeUrl(table, id));
-            PostUntil(Clock::now() + delivery->pause);
+    if (!m_mode.sendToMotor)
+        return;
+    if (AskSink<bool>(&IRecordSink::CanRunSentRecords).value_or(false)) {
+        for (const CText& id : ReadWaitingSentIds(AskWhatWaits(RecordTable::Sent))) {
+            if (!FetchRecord(RecordTable::Sent, id))
+                break;
         }
     }
+    m_sentPollDue = Clock::now() + kPauseBetweenRounds;
+}
+
+void CRemotePollThread::FetchReceivedRecords()
+{
+    for (const CText& id : ReadWaitingReceivedIds(AskWhatWaits(RecordTable::Received))) {
+        // A streaming motor posts text faster than it is shown, and a stop must not wait behind all of that.
+        if (Clock::now() >= m_sentPollDue)
+            PollSent();
+        if (!FetchRecord(RecordTable::Received, id))
+            break;
+    }
+}
+
+CText CRemotePollThread::AskWhatWaits(RecordTable table)
+{
+    return Request(m_address.WaitingUrl(table)).value_or("");
+}
+
+/// Acknowledges the record only when it has been taken. False when those behind it have to wait.
+bool CRemotePollThread::FetchRecord(RecordTable table, const CText& id)
+{
+    PostTyped();
+    if (IsOver())
+        return false;
+
+    std::optional<Delivery> delivery = Delivery{};
+    if (!m_taken.contains({table, id})) {
+        CText text = Request(m_address.FetchUrl(table, id)).value_or("");
+        text.Trim();
+        if (text.IsEmpty())
+            return false;
+        delivery = AskSink<Delivery>(
+            [record = ReadRecord(table, text)](IRecordSink& sink) { return sink.Deliver(record); });
+    }
+    if (!delivery || delivery->outcome == Delivery::Outcome::Deferred)
+        return false;
+    if (delivery->outcome == Delivery::Outcome::Taken) {
+        m_taken.emplace(table, id);
+        Request(m_address.AcknowledgeUrl(table, id));
+        PostUntil(Clock::now() + delivery->pause);
+    }
+    return true;
 }
 
 std::optional<CText> CRemotePollThread::Request(const CText& url)

@@ -57,7 +57,10 @@ public:
 
 private:
     void RemotePollThread();
-    void FetchRecords(RecordTable table);
+    void PollSent();
+    void FetchReceivedRecords();
+    CText AskWhatWaits(RecordTable table);
+    bool FetchRecord(RecordTable table, const CText& id);
     std::optional<CText> Request(const CText& url);
 
     template <class Answer>
@@ -86,6 +89,7 @@ private:
     // The thread's own.
     CWebClient m_web;
     bool m_bFailed = false;
+    Clock::time_point m_sentPollDue;
     /// A record whose acknowledgement the server has missed is listed again, and must not move a motor twice.
     std::set<std::pair<RecordTable, CText>> m_taken;
 

@@ -160,6 +160,16 @@ TEST_F(RemoteSession, RecordsThatNeedTheTerminalWaitForIt)
     EXPECT_TRUE(Pane("response").Contains("far away\r\n"));
 }
 
+TEST_F(RemoteSession, AStopDoesNotWaitBehindABacklogOfMotorText)
+{
+    BobPosts(&sim::WebTables::received, std::vector<std::string>(100, "1,Px.1=5/*"));
+    JoinQuietly(kBothMotors);
+    ASSERT_TRUE(Eventually([] { return Pane("response").Contains("Px.1=5"); }));
+    BobPosts(&sim::WebTables::sent, {"1,].1"});
+    EXPECT_TRUE(Eventually([this] { return Rig().Received("].1"); }));
+    EXPECT_FALSE(m_database->Tables().received[99].acknowledged);
+}
+
 TEST_F(RemoteSession, MalformedRecordsAreSkippedAndNoCommandRunsTwice)
 {
     m_database->SetFault({.kind = FaultKind::ErrorStatus, .page = "edit_sent.lasso"});
@@ -169,8 +179,10 @@ TEST_F(RemoteSession, MalformedRecordsAreSkippedAndNoCommandRunsTwice)
     EXPECT_EQ(Pane("sent"), "?96.1\r\nhello\r\n");
 
     m_database->SetFault({.kind = FaultKind::GarbagePage});
+    const Clock::time_point start = Clock::now();
     const auto polls = RequestsFor("sent_zero.lasso");
     ASSERT_TRUE(Eventually([&] { return RequestsFor("sent_zero.lasso") >= polls + 2; }));
+    EXPECT_GE(Clock::now() - start, std::chrono::seconds(2)) << "A round follows the last without a pause";
     EXPECT_TRUE(Frame().m_bRemoteSession);
     EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
     EXPECT_EQ(RequestsFor("received_zero.lasso"), 0);
@@ -227,6 +239,19 @@ TEST_F(RemoteSession, AHangingDatabaseEndsItAndNeverHoldsUpTheLocalMotor)
     EXPECT_TRUE(Eventually([this] { return Rig().Received("].1"); }));
     ExpectOneFailureMessage();
     ExpectNoSession();
+}
+
+TEST_F(RemoteSession, ARequestThatTheLastOneLeftHangingDoesNotEndIt)
+{
+    m_database->SetFault({.kind = FaultKind::Hang, .page = "received_zero.lasso"});
+    JoinQuietly(kRemoteMotor);
+    ASSERT_TRUE(Eventually([this] { return RequestsFor("received_zero.lasso") == 1; }));
+    Click("connect");
+    JoinQuietly(kLocalMotor);
+    BobPosts(&sim::WebTables::sent, {"1,P1.1=77"});
+    EXPECT_TRUE(Eventually([this] { return Rig().Value("P1") == 77; }));
+    EXPECT_TRUE(Frame().m_bRemoteSession);
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
 }
 
 TEST_F(RemoteSession, QuittingAbandonsARequestThatHangs)
