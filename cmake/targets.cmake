@@ -1,13 +1,5 @@
 # The kinds of target that the suite is made of.
 
-function(zenthra_add_folders)
-    foreach(folder IN LISTS ARGN)
-        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt)
-            add_subdirectory(${folder})
-        endif()
-    endforeach()
-endfunction()
-
 # zenthra_sources(<variable> [EXCLUDE <regex>])
 # The sources of the current folder and its subfolders, less those whose relative path matches.
 function(zenthra_sources variable)
