@@ -2,13 +2,11 @@
 
 #include "benchmarks/figure.h"
 #include "benchmarks/memory.h"
+#include "benchmarks/offscreen.h"
 #include "benchmarks/responsiveness.h"
 #include "interfaces/motor_event.h"
-#include "platform/qt/event_loop.h"
 #include "setup_tool/shell/guards.h"
 #include "tests/setup_tool/shell/chart/chart_fixture.h"
-
-#include <QApplication>
 
 namespace zenthra {
 namespace {
@@ -137,9 +135,5 @@ private:
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QApplication application(argc, argv);
-    const zenthra::CQtEventLoop eventLoop;
-    const zenthra::CSandbox sandbox;
-    zenthra::CFullRateChart().TestBody();
+    zenthra::RunOffscreen<zenthra::CFullRateChart>(argc, argv);
 }

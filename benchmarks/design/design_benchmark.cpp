@@ -1,10 +1,8 @@
 // From the move of a slider to the repainted window, against one frame of a 60 Hz display.
 
 #include "benchmarks/figure.h"
-#include "platform/qt/event_loop.h"
+#include "benchmarks/offscreen.h"
 #include "tests/setup_tool/design/design_test.h"
-
-#include <QApplication>
 
 #include <algorithm>
 
@@ -55,9 +53,5 @@ private:
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QApplication application(argc, argv);
-    const zenthra::CQtEventLoop eventLoop;
-    const zenthra::CSandbox sandbox;
-    zenthra::CSliderBenchmark().TestBody();
+    zenthra::RunOffscreen<zenthra::CSliderBenchmark>(argc, argv);
 }

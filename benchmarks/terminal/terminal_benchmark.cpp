@@ -2,11 +2,10 @@
 
 #include "benchmarks/figure.h"
 #include "benchmarks/memory.h"
+#include "benchmarks/offscreen.h"
 #include "benchmarks/responsiveness.h"
-#include "platform/qt/event_loop.h"
 #include "tests/setup_tool/support/ombrix_test.h"
 
-#include <QApplication>
 #include <QLabel>
 
 namespace zenthra {
@@ -59,9 +58,5 @@ public:
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QApplication application(argc, argv);
-    const zenthra::CQtEventLoop eventLoop;
-    const zenthra::CSandbox sandbox;
-    zenthra::CFullRateRun().TestBody();
+    zenthra::RunOffscreen<zenthra::CFullRateRun>(argc, argv);
 }

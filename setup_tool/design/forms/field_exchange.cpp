@@ -1,8 +1,7 @@
 #include "setup_tool/design/forms/field_exchange.h"
 
-#include "platform/prompt.h"
 #include "platform/qt/convert.h"
-#include "setup_tool/resources/string_table.h"
+#include "setup_tool/shell/dialogs/number_entry.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -10,31 +9,19 @@
 #include <QPlainTextEdit>
 #include <QSlider>
 
-#include <cmath>
-#include <optional>
-
 namespace zenthra {
 namespace {
 
 template <class Number>
-std::optional<Number> NumberIn(const QLineEdit& edit)
-{
-    bool valid = false;
-    Number number{};
-    if constexpr (std::is_integral_v<Number>)
-        number = edit.text().toInt(&valid);
-    else
-        number = edit.text().toDouble(&valid);
-    return valid && std::isfinite(number) ? std::optional(number) : std::nullopt;
-}
+constexpr NumberKind kKindOf = std::is_integral_v<Number> ? NumberKind::Integer : NumberKind::Real;
 
 template <class Number>
-auto NumberPuller(const QLineEdit* edit, Number& value, Translatable complaint)
+auto NumberPuller(const QLineEdit* edit, Number& value)
 {
-    return [edit, &value, complaint] {
-        const auto number = NumberIn<Number>(*edit);
-        value = number.value_or(value);
-        return number ? CText() : LoadString(complaint);
+    return [edit, &value] {
+        const std::optional<double> number = NumberIn(*edit, kKindOf<Number>);
+        value = static_cast<Number>(number.value_or(value));
+        return number ? CText() : NoNumberMessage(kKindOf<Number>);
     };
 }
 
@@ -50,8 +37,8 @@ template <class Number>
 auto NumberPusher(QLineEdit* edit, const Number& value)
 {
     return [edit, &value] {
-        if (NumberIn<Number>(*edit) != value)
-            ShowText(*edit, FormatText("%.15g", static_cast<double>(value)));
+        if (NumberIn(*edit, kKindOf<Number>) != value)
+            ShowText(*edit, NumberText(value));
     };
 }
 
@@ -59,14 +46,12 @@ auto NumberPusher(QLineEdit* edit, const Number& value)
 
 void CFieldExchange::Bind(QLineEdit* edit, double& value)
 {
-    m_fields.push_back({edit, NumberPuller(edit, value, OMBRIX_TEXT("design", "Please enter a number.")),
-                        NumberPusher(edit, value)});
+    m_fields.push_back({edit, NumberPuller(edit, value), NumberPusher(edit, value)});
 }
 
 void CFieldExchange::Bind(QLineEdit* edit, std::int32_t& value)
 {
-    m_fields.push_back({edit, NumberPuller(edit, value, OMBRIX_TEXT("design", "Please enter an integer.")),
-                        NumberPusher(edit, value)});
+    m_fields.push_back({edit, NumberPuller(edit, value), NumberPusher(edit, value)});
 }
 
 void CFieldExchange::Bind(QLineEdit* edit, CText& text)
@@ -123,10 +108,8 @@ bool CFieldExchange::Pull()
             complaint = std::move(text);
         }
     }
-    if (wrong) {
-        ShowMessage(complaint, {}, Icon::Warning);
-        static_cast<QWidget*>(wrong->control)->setFocus();
-    }
+    if (wrong)
+        ComplainOf(*static_cast<QLineEdit*>(wrong->control), complaint);
     return !wrong;
 }
 

@@ -56,7 +56,7 @@ public:
 private:
     struct Field {
         QObject* control;
-        /// Returns the complaint, if any.
+        /// Returns the complaint, if any. Only number fields have one.
         std::function<CText()> pull;
         std::function<void()> push;
     };

@@ -336,14 +336,6 @@ The sliders may not show the values that it holds.</source>
 スライダの位置はモータの設定値と異なる場合があります。</translation>
     </message>
     <message>
-        <source>Please enter a number.</source>
-        <translation>数値を入力してください。</translation>
-    </message>
-    <message>
-        <source>Please enter an integer.</source>
-        <translation>整数を入力してください。</translation>
-    </message>
-    <message>
         <source>W1 and W2 frequency response</source>
         <translation>W1とW2の周波数応答</translation>
     </message>

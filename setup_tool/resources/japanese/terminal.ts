@@ -320,10 +320,6 @@ The following is the response from the motor:<byte value="xd"/>
         <translation>ZTLエディタ:</translation>
     </message>
     <message>
-        <source>Run</source>
-        <translation>実行</translation>
-    </message>
-    <message>
         <source>Send</source>
         <translation>送信</translation>
     </message>

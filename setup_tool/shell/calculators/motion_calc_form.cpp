@@ -50,7 +50,7 @@ void AddChoices(std::span<const CalculatorChoice> choices, QButtonGroup& group, 
 
 CNumberEdit* NewResultBox(const char* name)
 {
-    auto* edit = new CNumberEdit(name, CNumberEdit::Kind::Real);
+    auto* edit = new CNumberEdit(name, NumberKind::Real);
     edit->setReadOnly(true);
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance("0.00000000000000000"));
     return edit;
@@ -109,10 +109,10 @@ QGroupBox* CMotionCalcForm::NewUnknownGroup()
 
 QLayout* CMotionCalcForm::NewInputs()
 {
-    constexpr CNumberEdit::Range kRange{0, 1e9};
-    inputs = {WithLabels(new CNumberEdit("input1", CNumberEdit::Kind::Real, kRange)),
-              WithLabels(new CNumberEdit("input2", CNumberEdit::Kind::Real, kRange)),
-              WithLabels(new CNumberEdit("input3", CNumberEdit::Kind::Real))};
+    constexpr NumberRange kRange{0, 1e9};
+    inputs = {WithLabels(new CNumberEdit("input1", NumberKind::Real, kRange)),
+              WithLabels(new CNumberEdit("input2", NumberKind::Real, kRange)),
+              WithLabels(new CNumberEdit("input3", NumberKind::Real))};
     calculate = Named<QPushButton>("calculate", Caption("chart", "Calculate"));
 
     auto* grid = new QGridLayout;
@@ -147,7 +147,7 @@ QGroupBox* CMotionCalcForm::NewSolutionGroup()
 
 QGroupBox* CMotionCalcForm::NewMotionGroup()
 {
-    pitch = new CNumberEdit("pitch", CNumberEdit::Kind::Real, {{0, 1000}});
+    pitch = new CNumberEdit("pitch", NumberKind::Real, {{0, 1000}});
     note = Named<QLabel>("note");
 
     auto* types = new QHBoxLayout;

@@ -30,8 +30,7 @@ constexpr SpeedColumn kSpeedColumns[] = {
 } // namespace
 
 CSpeedCalcDlg::CSpeedCalcDlg()
-    : m_rpm(new CNumberEdit("rpm", CNumberEdit::Kind::Real, {{0, 3500}})),
-      m_list(Named<QTreeWidget>("speedTable"))
+    : m_rpm(new CNumberEdit("rpm", NumberKind::Real, {{0, 3500}})), m_list(Named<QTreeWidget>("speedTable"))
 {
     setObjectName("speedCalculator");
     setWindowTitle(Caption("chart", "Speed Calculator"));

@@ -11,7 +11,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::int16_t kUsualTick = 10;
 constexpr int kStreamingOffId = 100;
 
 } // namespace

@@ -15,12 +15,12 @@ namespace {
 
 CNumberEdit* NewCoordinateEdit(const char* name)
 {
-    return new CNumberEdit(name, CNumberEdit::Kind::Integer, {{-INT16_MAX, INT16_MAX}});
+    return new CNumberEdit(name, NumberKind::Integer, {{-INT16_MAX, INT16_MAX}});
 }
 
 CNumberEdit* NewCountEdit(const char* name)
 {
-    return new CNumberEdit(name, CNumberEdit::Kind::Integer, {{1, INT16_MAX}});
+    return new CNumberEdit(name, NumberKind::Integer, {{1, INT16_MAX}});
 }
 
 QGroupBox* NewFieldGroup(const QString& caption, std::initializer_list<std::pair<QString, QWidget*>> fields)
@@ -45,8 +45,8 @@ CGraphPropertiesForm::CGraphPropertiesForm(QDialog& dialog)
       yLabel(Named<QLineEdit>("yLabel")), x{NewCoordinateEdit("xStart"), NewCoordinateEdit("xEnd")},
       y{NewCoordinateEdit("yStart"), NewCoordinateEdit("yEnd")}, xGrid(NewCountEdit("xGrid")),
       yGrid(NewCountEdit("yGrid")), width(NewCountEdit("width")),
-      scale(new CNumberEdit("scale", CNumberEdit::Kind::RoughReal, {{0, 1000}})),
-      line(Named<QComboBox>("line")), lineColor(Named<QPushButton>("lineColor", Caption("chart", "Color"))),
+      scale(new CNumberEdit("scale", NumberKind::RoughReal, {{0, 1000}})), line(Named<QComboBox>("line")),
+      lineColor(Named<QPushButton>("lineColor", Caption("chart", "Color"))),
       backColor(Named<QPushButton>("backColor", Caption("chart", "Background Color"))),
       gridColor(Named<QPushButton>("gridColor", Caption("chart", "Grid Color"))),
       font(Named<QPushButton>("font", Caption("chart", "Font")))

@@ -11,10 +11,11 @@
 #include "setup_tool/shell/application.h"
 #include "setup_tool/shell/chart/graph_properties_dialog.h"
 #include "setup_tool/shell/controls/dig.h"
+#include "setup_tool/shell/files/script_file.h"
 #include "setup_tool/shell/guards.h"
 #include "setup_tool/shell/handler.h"
+#include "setup_tool/shell/link/stopping.h"
 #include "setup_tool/shell/main_frame.h"
-#include "setup_tool/shell/terminal/transcript.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -281,27 +282,20 @@ void CMotorTesting::OnRun()
 
 void CMotorTesting::OnStop()
 {
-    constexpr int kScriptBank = 1;
     constexpr int kStopId = 1;
-    // A script would take the stop for the end of its move, and start the next one.
-    m_link.m_pComm->StopMScript(kScriptBank);
-    m_link.m_pComm->SendZTL("].1\r\n", "", kScratchSlot, kStopId);
+    SendStop(m_link, "].1", "", kScratchSlot, kStopId);
 }
 
 void CMotorTesting::OnOpenScript()
 {
     const CPowerOnHold hold;
-    const auto path = Prompter().ChooseFile(
-        {.mode = FilePrompt::Mode::Open,
-         .filter = Caption("chart", "ZTL Script Files (*.spt);;All Files (*)").toStdString(),
-         .defaultExtension = "spt",
-         .start = FindFile("Script").value_or(DataFolder()) / "ZTL Script"});
-    if (!path)
-        return;
-    if (const std::optional<CText> script = ReadScript(*path))
+    const std::optional<CText> script =
+        OpenScript({.mode = FilePrompt::Mode::Open,
+                    .filter = Caption("chart", "ZTL Script Files (*.spt);;All Files (*)").toStdString(),
+                    .defaultExtension = "spt",
+                    .start = FindFile("Script").value_or(DataFolder()) / "ZTL Script"});
+    if (script)
         m_form.data->setPlainText(ToWidgetText(*script));
-    else
-        ShowMessage(FormatString(IDS_FILE_NOT_OPENED, path->string()), {}, Icon::Warning);
 }
 
 void CMotorTesting::OnGraphProperties()

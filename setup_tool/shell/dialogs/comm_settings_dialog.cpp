@@ -1,11 +1,11 @@
 #include "setup_tool/shell/dialogs/comm_settings_dialog.h"
 
 #include "platform/com_ports.h"
-#include "platform/prompt.h"
 #include "platform/qt/convert.h"
 #include "setup_tool/resources/strings/shell.h"
 #include "setup_tool/shell/application.h"
 #include "setup_tool/shell/dialogs/form_parts.h"
+#include "setup_tool/shell/dialogs/number_entry.h"
 #include "setup_tool/shell/frame/connection.h"
 #include "setup_tool/shell/handler.h"
 #include "setup_tool/shell/main_frame.h"
@@ -139,13 +139,10 @@ void CCommSettingsDlg::OnCommType()
 
 std::optional<int> CCommSettingsDlg::ReadPortNumber()
 {
-    bool isNumber = false;
-    const int port = m_port->text().toInt(&isNumber);
-    if (isNumber)
-        return port;
-    ShowMessage(LoadString(IDS_INPUT_AN_INTEGER));
-    m_port->setFocus();
-    m_port->selectAll();
+    if (const std::optional<double> port = NumberIn(*m_port, NumberKind::Integer))
+        return static_cast<int>(*port);
+    ComplainOf(*m_port, m_port->text().isEmpty() ? LoadString(IDS_INPUT_AN_INTEGER)
+                                                 : NoNumberMessage(NumberKind::Integer));
     return std::nullopt;
 }
 

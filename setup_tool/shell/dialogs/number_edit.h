@@ -1,28 +1,15 @@
 #pragma once
 
-#include <QLineEdit>
+#include "setup_tool/shell/dialogs/number_entry.h"
 
-#include <optional>
-#include <string_view>
+#include <QLineEdit>
 
 namespace zenthra {
 
 /// An edit box for a number, which complains when it is read and holds something else.
 class CNumberEdit : public QLineEdit {
 public:
-    struct Range {
-        double lowest;
-        double highest;
-    };
-
-    enum class Kind {
-        Integer,
-        Real,
-        /// A real number of which only the integer part must lie in the range.
-        RoughReal,
-    };
-
-    CNumberEdit(const char* name, Kind kind, std::optional<Range> range = std::nullopt);
+    CNumberEdit(const char* name, NumberKind kind, std::optional<NumberRange> range = std::nullopt);
 
     /// Takes the text for the value. After a message the result is false and the box has the focus: a number
     /// out of range has then become the value all the same, and any other text has not.
@@ -36,10 +23,8 @@ public:
     void Assume(double value) { m_value = value; }
 
 private:
-    bool Complain(std::string_view message);
-
-    Kind m_kind;
-    std::optional<Range> m_range;
+    NumberKind m_kind;
+    std::optional<NumberRange> m_range;
     double m_value = 0;
 };
 

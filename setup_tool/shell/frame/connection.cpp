@@ -3,12 +3,11 @@
 #include "setup_tool/shell/application.h"
 #include "setup_tool/shell/guards.h"
 #include "setup_tool/shell/link/motor_identity.h"
+#include "setup_tool/shell/link/stopping.h"
 #include "setup_tool/shell/main_frame.h"
 
 namespace zenthra {
 namespace {
-
-using namespace std::chrono_literals;
 
 /// Nothing when no motor answers.
 std::optional<bool> ReadEchoMode(CCommLink& link, bool vendorMotor)
@@ -26,14 +25,10 @@ void StopStreaming(CCommLink& link, bool echoOn)
 {
     constexpr std::int32_t kSlot = 1;
     constexpr std::int32_t kMessageId = 100;
-    for (int motor = 15; motor >= 1; --motor)
-        link.m_pComm->SendZTL(FormatText("K66.%d=0\r", motor), "", kSlot, kMessageId);
-
-    CText echoes;
-    for (int pass = 0; echoOn && pass < 200 && !echoes.Contains("K66.1=0"); ++pass) {
-        link.Pause(10ms);
-        echoes += link.ReadReply();
-    }
+    for (const CText& line : StreamingOffLines())
+        link.m_pComm->SendZTL(line, "", kSlot, kMessageId);
+    if (echoOn)
+        AwaitStreamingOffEcho(link);
     link.ReadReply();
 }
 

@@ -84,7 +84,7 @@ bool CMainFrame::CreateCommPort()
     if (!m_commManager.Create(*this))
         return false;
     m_commManager.Setm_ZTLCheck(0);
-    m_commManager.SetTimerInterval(10);
+    m_commManager.SetTimerInterval(kUsualTick);
     m_commManager.Setm_BackForeRatio(1);
     return true;
 }

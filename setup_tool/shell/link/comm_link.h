@@ -9,6 +9,9 @@ namespace zenthra {
 
 class IRemoteRelay;
 
+/// The tick of the server's scheduler in milliseconds, except while the motion chart polls.
+inline constexpr std::int16_t kUsualTick = 10;
+
 /// What the link tells and asks the frame.
 class ILinkOwner {
 public:

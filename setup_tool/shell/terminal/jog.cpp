@@ -1,6 +1,7 @@
 #include "setup_tool/shell/terminal/jog.h"
 
 #include "platform/message_queue.h"
+#include "setup_tool/shell/link/stopping.h"
 #include "setup_tool/shell/terminal/first_motor.h"
 #include "setup_tool/shell/terminal/resolution.h"
 
@@ -35,12 +36,16 @@ int MaxJogSpeed(std::int32_t k37)
 int CJog::Prepare()
 {
     constexpr int kMostMotorsOnLine = 16;
+    // A script would move the motor with no hand on the slider, and at the tick of slow polling the motor
+    // would run on for seconds after the hand has gone.
+    StopScript(m_link);
+    m_link.m_pComm->SetTimerInterval(kUsualTick);
     Send("]\r\n]\r\n");
     const int motors = std::clamp(Ask("%84.1").value_or(1), 1, kMostMotorsOnLine);
 
     PumpFor(10ms);
-    for (int motor = 15; motor >= 1; --motor) {
-        Send(FormatText("K66.%d=0\r", motor));
+    for (const CText& line : StreamingOffLines()) {
+        Send(line);
         PumpFor(10ms);
     }
     StopPolling();
@@ -185,8 +190,6 @@ void CJog::StartPolling()
 
 void CJog::StopPolling()
 {
-    // A line whose turn comes while the request is pending is dropped, and it might be the stop.
-    PollUntil([this] { return !IsBacklogged(); });
     m_link.m_pComm->DeletebgZTL();
     PollUntil([this] { return m_link.m_pComm->Getm_QueBackCount() < 1; });
 }

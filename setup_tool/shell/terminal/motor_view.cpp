@@ -8,8 +8,10 @@
 #include "setup_tool/shell/application.h"
 #include "setup_tool/shell/controls/k_button.h"
 #include "setup_tool/shell/dialogs/email_dialog.h"
+#include "setup_tool/shell/files/script_file.h"
 #include "setup_tool/shell/guards.h"
 #include "setup_tool/shell/handler.h"
+#include "setup_tool/shell/link/stopping.h"
 #include "setup_tool/shell/main_frame.h"
 #include "setup_tool/shell/terminal/first_motor.h"
 #include "setup_tool/shell/terminal/number_list.h"
@@ -28,12 +30,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kResponseLimit = 10000;
-constexpr int kScriptBank = 1;
-
-void ReportUnopenedFile(const std::filesystem::path& path)
-{
-    ShowMessage(FormatString(IDS_FILE_NOT_OPENED, path.string()), {}, Icon::Warning);
-}
 
 } // namespace
 
@@ -117,20 +113,13 @@ void CMotorView::QueryFirstStatus()
 /// The view before may have left motors streaming.
 void CMotorView::StopStreaming()
 {
-    constexpr int kMostReads = 200;
     m_link.ReadReply();
-    for (int motor = kListedMotors; motor >= 1 && m_link.IsOpen(); --motor)
-        m_link.SendLine(FormatText("K66.%d=0\r", motor));
-    if (!m_frame.m_bEchoOn)
-        return;
-
-    // The last echo may be split between two reads.
-    const CText lastEcho = "K66.1=0";
-    CText text;
-    for (int reads = 0; reads < kMostReads && !text.Contains(lastEcho); ++reads) {
-        m_link.Pause(10ms);
-        text = text.Right(lastEcho.GetLength()) + m_link.ReadReply();
+    for (const CText& line : StreamingOffLines()) {
+        if (m_link.IsOpen())
+            m_link.SendLine(line);
     }
+    if (m_frame.m_bEchoOn)
+        AwaitStreamingOffEcho(m_link);
 }
 
 void CMotorView::OnDestroy()
@@ -237,7 +226,7 @@ void CMotorView::SendScriptWindow()
 void CMotorView::StopScript()
 {
     if (m_link.IsOpen())
-        m_link.m_pComm->StopMScript(kScriptBank);
+        zenthra::StopScript(m_link);
 }
 
 void CMotorView::OnLineButton(const CTerminalForm::LineButton& entry)
@@ -324,17 +313,13 @@ CText CMotorView::BuildTranscript() const
 
 void CMotorView::OnFileOpen()
 {
-    const auto path = Prompter().ChooseFile(
+    const std::optional<CText> script = OpenScript(
         {.mode = FilePrompt::Mode::Open,
          .filter = Caption("terminal", "Zenthra Language Files (*.ztl);;All Files (*)").toStdString(),
          .defaultExtension = "ztl",
          .start = "Untitled"});
-    if (!path)
-        return;
-    if (const std::optional<CText> script = ReadScript(*path))
+    if (script)
         m_form.script->SetText(*script);
-    else
-        ReportUnopenedFile(*path);
 }
 
 void CMotorView::OnSave()
@@ -345,7 +330,7 @@ void CMotorView::OnSave()
          .defaultExtension = "txt",
          .start = "Untitled"});
     if (path && !WriteTranscript(*path, BuildTranscript()))
-        ReportUnopenedFile(*path);
+        ShowMessage(FormatString(IDS_FILE_NOT_OPENED, path->string()), {}, Icon::Warning);
 }
 
 void CMotorView::OnEmail()

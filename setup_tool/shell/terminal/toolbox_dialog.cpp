@@ -5,6 +5,7 @@
 #include "setup_tool/shell/controls/k_button.h"
 #include "setup_tool/shell/dialogs/form_parts.h"
 #include "setup_tool/shell/handler.h"
+#include "setup_tool/shell/link/stopping.h"
 #include "setup_tool/shell/terminal/button_look.h"
 #include "setup_tool/shell/terminal/number_list.h"
 
@@ -15,16 +16,18 @@
 namespace zenthra {
 namespace {
 
+constexpr char kStopCommand = ']';
+
 struct ToolboxButton {
     const char* name;
     Translatable caption;
-    const char* command;
+    char command;
 };
 
 constexpr ToolboxButton kToolboxButtons[] = {
-    {"stop", OMBRIX_TEXT("terminal", "Stop"), "]"},
-    {"enable", OMBRIX_TEXT("terminal", "Enable"), "("},
-    {"disable", OMBRIX_TEXT("terminal", "Disable"), ")"},
+    {"stop", OMBRIX_TEXT("terminal", "Stop"), kStopCommand},
+    {"enable", OMBRIX_TEXT("terminal", "Enable"), '('},
+    {"disable", OMBRIX_TEXT("terminal", "Disable"), ')'},
 };
 
 } // namespace
@@ -54,9 +57,13 @@ CToolboxDlg::CToolboxDlg() : m_motor(Named<QComboBox>("motor"))
 }
 
 /// Straight to the server, so that not even a remote session keeps it from this motor.
-void CToolboxDlg::Send(const char* command)
+void CToolboxDlg::Send(char command)
 {
-    TheLink().m_pComm->SendZTL(FormatText("%s.%s", command, m_motor->currentText().toStdString()), "*", 0, 0);
+    const CText line = FormatText("%c.%s", command, m_motor->currentText().toStdString());
+    if (command == kStopCommand)
+        SendStop(TheLink(), line, "*", 0, 0);
+    else
+        TheLink().m_pComm->SendZTL(line, "*", 0, 0);
 }
 
 void CToolboxDlg::OnMotorChosen()

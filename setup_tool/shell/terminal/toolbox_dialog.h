@@ -13,7 +13,7 @@ public:
     CToolboxDlg();
 
 private:
-    void Send(const char* command);
+    void Send(char command);
     void OnMotorChosen();
     void showEvent(QShowEvent* event) override;
 

@@ -20,12 +20,4 @@ bool WriteTranscript(const std::filesystem::path& path, CText transcript)
     return ReplaceFile(path, transcript);
 }
 
-std::optional<CText> ReadScript(const std::filesystem::path& path)
-{
-    const std::optional<std::string> bytes = ReadFile(path);
-    if (!bytes)
-        return std::nullopt;
-    return DecodeText(std::string_view(*bytes).substr(0, bytes->find('\0')));
-}
-
 } // namespace zenthra

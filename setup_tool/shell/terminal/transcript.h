@@ -1,11 +1,10 @@
 #pragma once
 
-// The terminal's record of a conversation with the motors, and the files that it writes and reads.
+// The terminal's record of a conversation with the motors.
 
 #include "common/text/text.h"
 
 #include <filesystem>
-#include <optional>
 
 class QDateTime;
 
@@ -16,8 +15,5 @@ CText ComposeTranscript(const QDateTime& time, const CText& sent, const CText& r
 
 /// Writes every line feed as CR LF, so the lines of a saved transcript end in CR CR LF.
 [[nodiscard]] bool WriteTranscript(const std::filesystem::path& path, CText transcript);
-
-/// The text of a ZTL file, which ends at its first zero byte; nothing when the file cannot be read.
-std::optional<CText> ReadScript(const std::filesystem::path& path);
 
 } // namespace zenthra

@@ -163,15 +163,28 @@ TEST_F(MotionChart, ChartsTheMoveThatRunStarts)
 TEST_F(MotionChart, StopEndsTheScriptAsWellAsItsMove)
 {
     StartChart();
-    Type("data", "P.1=1000000,S.1=8,A.1=20\n^.1\nP.1=0\n^.1");
-    Click("run");
-    ASSERT_TRUE(Eventually([&] { return Rig().State().position > 0; }));
-    TakeLines();
-
+    StartScriptOfTwoMoves();
     Click("stop");
     ASSERT_TRUE(ComesToRest());
-    ASSERT_TRUE(Eventually([&] { return Server().GetDisableBlock() == 0; }));
+    ASSERT_TRUE(ScriptEnds());
     EXPECT_THAT(TakeLines(), ElementsAre("].1"));
+}
+
+TEST_F(MotionChart, SlowPollingHoldsUpNeitherTheStopsNorTheJog)
+{
+    StartChart({.motors = 2});
+    Link().SendLine("P.1=1000000000,S.1=50,A.1=100,^.1,P.2=1000000000,S.2=50,A.2=100,^.2");
+    ASSERT_TRUE(Eventually([&] { return Rig().State(2).speed > 0; }));
+    Type("sampling", "65000");
+    Choose("xType", "1:RealPos");
+
+    Click("stop");
+    EXPECT_TRUE(ComesToRest(1));
+    QDialog& toolbox = ShowToolbox();
+    Choose("motor", "2", &toolbox);
+    Click("stop", &toolbox);
+    EXPECT_TRUE(ComesToRest(2));
+    Jog([&](QDialog&) { EXPECT_EQ(Server().GetTimerInterval(), 10); });
 }
 
 TEST_F(MotionChart, RefusesToPollTooFast)

@@ -118,7 +118,10 @@ TEST_F(Connecting, ToAMissingPortSaysSoAndExitEndsTheProgram)
     WhenDialog([&](QDialog& dialog) {
         Type("port", "");
         Click("open");
-        EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre("Please input an integer"));
+        Type("port", "COM1");
+        Click("open");
+        EXPECT_THAT(m_prompter.TakeTexts(),
+                    ElementsAre("Please input an integer", "Please enter an integer."));
         Type("port", "9");
         Click("open");
         EXPECT_THAT(m_prompter.TakeTexts(),

@@ -160,6 +160,17 @@ TEST_F(JogDialog, OpensAlthoughTheMotorKeepsReportingMotion)
     Jog([&](QDialog&) { EXPECT_GT(std::ranges::count(TakeCommands(), "?99.1"), 2); });
 }
 
+TEST_F(JogDialog, TakesTheMotorFromARunningScript)
+{
+    Start();
+    StartScriptOfTwoMoves();
+    Jog([&](QDialog&) {
+        ASSERT_TRUE(ScriptEnds());
+        EXPECT_TRUE(Reaches(0));
+        EXPECT_THAT(TakeCommands(), testing::Not(testing::Contains("^.1")));
+    });
+}
+
 TEST_F(JogDialog, ToolboxStopsTheMotorWhileTheDialogIsOpen)
 {
     Start();

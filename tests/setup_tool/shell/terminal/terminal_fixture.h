@@ -65,6 +65,19 @@ protected:
         EXPECT_FALSE(poll.isActive());
     }
 
+    /// Returns during the first of two long moves of motor 1.
+    void StartScriptOfTwoMoves()
+    {
+        Link().RunScript("P.1=100000000,S.1=8,A.1=20\r\n^.1\r\nP.1=-100000000\r\n^.1\r\n");
+        ASSERT_TRUE(Eventually([&] { return Rig().State().position > 0; }));
+        TakeLines();
+    }
+
+    [[nodiscard]] bool ScriptEnds()
+    {
+        return Eventually([&] { return Link().m_pComm->GetDisableBlock() == 0; });
+    }
+
     [[nodiscard]] bool ComesToRest(int motor = 1)
     {
         return Eventually([&] { return Rig().State(motor).status == sim::MotorStatus::InPosition; });

@@ -288,6 +288,16 @@ TEST_F(Terminal, ToolboxStopsTheMotorDuringAPrescribedPause)
     EXPECT_TRUE(stoppedInPause);
 }
 
+TEST_F(Terminal, ToolboxStopEndsTheScriptAsWellAsItsMove)
+{
+    Start();
+    StartScriptOfTwoMoves();
+    Click("stop", &ShowToolbox());
+    ASSERT_TRUE(ScriptEnds());
+    EXPECT_TRUE(ComesToRest());
+    EXPECT_THAT(TakeLines(), ElementsAre("].1"));
+}
+
 TEST_F(Terminal, SpeaksBothLanguages)
 {
     Start();
@@ -303,6 +313,7 @@ TEST_F(Terminal, SpeaksBothLanguages)
         Jog([&](QDialog& jog) { Screenshot(jog, "jog" + suffix); });
     }
     EXPECT_EQ(Find<QLabel>("scriptLabel").text(), "ZTLエディタ:");
+    EXPECT_EQ(Find<CkButton>("send").GetCaption(), "Run");
     EXPECT_EQ(Find<CkButton>("stop", &Find("toolbox")).GetCaption(), "停止");
 }
 
