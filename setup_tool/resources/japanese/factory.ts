@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>KParameter Download Manager</source>
-        <translation>K パラメーター ダウンロードマネージャー</translation>
+        <translation>K パラメータ ダウンロードマネージャー</translation>
     </message>
     <message>
         <source>Download K Files</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>K Parameter File Download</source>
-        <translation>K パラメーターファイルのダウンロード</translation>
+        <translation>K パラメータファイルのダウンロード</translation>
     </message>
     <message>
         <source>URL</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>MPWD</source>
-        <translation>モーター PW</translation>
+        <translation>モータ PW</translation>
     </message>
     <message>
         <source>APWD</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>MotorType and KSetting File</source>
-        <translation>モーターの種類と K 設定ファイル</translation>
+        <translation>モータの種類と K 設定ファイル</translation>
     </message>
     <message>
         <source>Hardware Version</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>Motor Information</source>
-        <translation>モーター情報</translation>
+        <translation>モータ情報</translation>
     </message>
     <message>
         <source>Production Date</source>
@@ -213,15 +213,15 @@
     </message>
     <message>
         <source>Reset Motor</source>
-        <translation>モーターをリセット</translation>
+        <translation>モータをリセット</translation>
     </message>
     <message>
         <source>Test Motor</source>
-        <translation>モーターをテスト</translation>
+        <translation>モータをテスト</translation>
     </message>
     <message>
         <source>Stop Motor</source>
-        <translation>モーターを停止</translation>
+        <translation>モータを停止</translation>
     </message>
     <message>
         <source>Using Web DB Data</source>
@@ -253,15 +253,15 @@
     </message>
     <message>
         <source>K Parameters</source>
-        <translation>K パラメーター</translation>
+        <translation>K パラメータ</translation>
     </message>
     <message>
         <source>Commumicating with the Motor</source>
-        <translation>モーターと通信しています</translation>
+        <translation>モータと通信しています</translation>
     </message>
     <message>
         <source>Select motor type and click reset_motor button to continue !</source>
-        <translation>モーターの種類を選び、[モーターをリセット] をクリックしてください。</translation>
+        <translation>モータの種類を選び、[モータをリセット] をクリックしてください。</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>OK. Before Changing to Next Motor, You Must Turn Off the Power!</source>
-        <translation>完了しました。次のモーターに交換する前に、必ず電源を切ってください。</translation>
+        <translation>完了しました。次のモータに交換する前に、必ず電源を切ってください。</translation>
     </message>
     <message>
         <source>Sensor Calibrating, About 10 Sec</source>
@@ -285,11 +285,11 @@
     </message>
     <message>
         <source>Calibration failed, K-parameter does not set !</source>
-        <translation>校正に失敗しました。K パラメーターは設定されていません。</translation>
+        <translation>校正に失敗しました。K パラメータは設定されていません。</translation>
     </message>
     <message>
         <source>Click test_motor button to test motor !</source>
-        <translation>[モーターをテスト] をクリックして動作を確認してください。</translation>
+        <translation>[モータをテスト] をクリックして動作を確認してください。</translation>
     </message>
     <message>
         <source>Reseting is failed.</source>
@@ -297,17 +297,17 @@
     </message>
     <message>
         <source>Click the Stop_Motor button to stop motor !</source>
-        <translation>停止するには [モーターを停止] をクリックしてください。</translation>
+        <translation>停止するには [モータを停止] をクリックしてください。</translation>
     </message>
     <message>
         <source>You  have to save K parameters into a file, before it can be sent to motor.<byte value="xd"/>
 Do you want to save it and send it to motor?</source>
-        <translation>K パラメーターをモーターに送るには、先にファイルに保存する必要があります。<byte value="xd"/>
-保存してモーターに送りますか?</translation>
+        <translation>K パラメータをモータに送るには、先にファイルに保存する必要があります。<byte value="xd"/>
+保存してモータに送りますか?</translation>
     </message>
     <message>
         <source>Do you want to send the original file to motor?</source>
-        <translation>元のファイルをモーターに送りますか?</translation>
+        <translation>元のファイルをモータに送りますか?</translation>
     </message>
     <message>
         <source>Password has to be a number.</source>
@@ -316,19 +316,19 @@ Do you want to save it and send it to motor?</source>
     <message>
         <source>Motor is running!<byte value="xd"/>
 Do you want to stop the motor?</source>
-        <translation>モーターが動作中です。<byte value="xd"/>
-モーターを停止しますか?</translation>
+        <translation>モータが動作中です。<byte value="xd"/>
+モータを停止しますか?</translation>
     </message>
     <message>
         <source>Motor is not powered on !<byte value="xd"/>
 Power on the motor please</source>
-        <translation>モーターの電源が入っていません。<byte value="xd"/>
-モーターの電源を入れてください。</translation>
+        <translation>モータの電源が入っていません。<byte value="xd"/>
+モータの電源を入れてください。</translation>
     </message>
     <message>
         <source>Motor states are wrong !<byte value="xd"/>
 Motor is not reset</source>
-        <translation>モーターの状態が正しくありません。<byte value="xd"/>
+        <translation>モータの状態が正しくありません。<byte value="xd"/>
 リセットは行われていません。</translation>
     </message>
     <message>
@@ -360,17 +360,17 @@ Do you want to set the serial number ?</source>
     <message>
         <source>The motor&apos;s present parameters could not be read.<byte value="xd"/>
 Motor is not reset</source>
-        <translation>モーターの現在のパラメーターを読み取れませんでした。<byte value="xd"/>
+        <translation>モータの現在のパラメータを読み取れませんでした。<byte value="xd"/>
 リセットは行われていません。</translation>
     </message>
     <message>
         <source>A comma or a line break cannot be used in the file name, the passwords or the motor information.</source>
-        <translation>ファイル名、パスワード、モーター情報には、カンマと改行を使用できません。</translation>
+        <translation>ファイル名、パスワード、モータ情報には、カンマと改行を使用できません。</translation>
     </message>
     <message>
         <source>The K file holds no parameters.<byte value="xd"/>
 Motor is not reset</source>
-        <translation>K ファイルにパラメーターがありません。<byte value="xd"/>
+        <translation>K ファイルにパラメータがありません。<byte value="xd"/>
 リセットは行われていません。</translation>
     </message>
     <message>
@@ -384,8 +384,8 @@ Motor is not reset</source>
     <message>
         <source>No K parameter files exist, The application can not continue.<byte value="xd"/>
 Try to download K parameter files from our Web database.</source>
-        <translation>K パラメーターファイルがないため、処理を続行できません。<byte value="xd"/>
-Web データベースから K パラメーターファイルをダウンロードしてください。</translation>
+        <translation>K パラメータファイルがないため、処理を続行できません。<byte value="xd"/>
+Web データベースから K パラメータファイルをダウンロードしてください。</translation>
     </message>
     <message>
         <source>The starting No. has to be a number.</source>
@@ -451,7 +451,7 @@ You have to change the file name!</source>
     </message>
     <message>
         <source>Uploading of KParamter file is successed!</source>
-        <translation>K パラメーターファイルのアップロードに成功しました。</translation>
+        <translation>K パラメータファイルのアップロードに成功しました。</translation>
     </message>
     <message>
         <source>Can not connect to Web database for temperoary<byte value="xd"/>
@@ -479,7 +479,7 @@ Try again later!</source>
     </message>
     <message>
         <source>No file found for this motor.</source>
-        <translation>このモーターのファイルは見つかりませんでした。</translation>
+        <translation>このモータのファイルは見つかりませんでした。</translation>
     </message>
     <message>
         <source>The Web database did not confirm the upload.</source>

@@ -148,13 +148,13 @@ Options</source>
     <message>
         <source>Open motor browser window
 Open motor browser window</source>
-        <translation>モーターブラウザー画面を開きます
-モーターブラウザー</translation>
+        <translation>モータブラウザー画面を開きます
+モータブラウザー</translation>
     </message>
     <message>
         <source>Set Factory Parameters
 Options</source>
-        <translation>工場パラメーターを設定します
+        <translation>工場パラメータを設定します
 オプション</translation>
     </message>
     <message>
@@ -166,8 +166,8 @@ Comm Settings</source>
     <message>
         <source>Open reset motor window
 Open reset motor window</source>
-        <translation>モーターリセット画面を開きます
-モーターリセット</translation>
+        <translation>モータリセット画面を開きます
+モータリセット</translation>
     </message>
     <message>
         <source>Open graph window
@@ -243,7 +243,7 @@ Paste</source>
     </message>
     <message>
         <source>IP, Mac, MotorID</source>
-        <translation>IP、MAC、モーター ID</translation>
+        <translation>IP、MAC、モータ ID</translation>
     </message>
     <message>
         <source>Open COM</source>
@@ -323,7 +323,7 @@ Paste</source>
     </message>
     <message>
         <source>Motion Parameter</source>
-        <translation>動作パラメーター</translation>
+        <translation>動作パラメータ</translation>
     </message>
     <message>
         <source>OK</source>
@@ -439,7 +439,7 @@ Paste</source>
     </message>
     <message>
         <source>Motor &amp;Browser</source>
-        <translation>モーターブラウザー(&amp;B)</translation>
+        <translation>モータブラウザー(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Jog</source>
@@ -463,7 +463,7 @@ Paste</source>
     </message>
     <message>
         <source>&amp;CopyMotorSettings</source>
-        <translation>モーター設定のコピー(&amp;C)</translation>
+        <translation>モータ設定のコピー(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Data Log</source>
@@ -527,11 +527,11 @@ Paste</source>
     </message>
     <message>
         <source>&amp;Motor Browser</source>
-        <translation>モーターブラウザー(&amp;M)</translation>
+        <translation>モータブラウザー(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Reset Motor</source>
-        <translation>モーターリセット(&amp;R)</translation>
+        <translation>モータリセット(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Motion Graph</source>
@@ -547,11 +547,11 @@ Paste</source>
     </message>
     <message>
         <source>&amp;Dump K Parameters</source>
-        <translation>K パラメーターの書き出し(&amp;D)</translation>
+        <translation>K パラメータの書き出し(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;CopyMotorSetting</source>
-        <translation>モーター設定のコピー(&amp;C)</translation>
+        <translation>モータ設定のコピー(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Variable Calculator</source>
@@ -567,7 +567,7 @@ Paste</source>
     </message>
     <message>
         <source>&amp;Factory Parameters</source>
-        <translation>工場パラメーター(&amp;F)</translation>
+        <translation>工場パラメータ(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Chart Password</source>

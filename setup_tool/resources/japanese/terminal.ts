@@ -20,7 +20,7 @@ The following are sent ZTL commands:<byte value="xd"/>
 The following is the response from the motor:<byte value="xd"/>
 </source>
         <translation><byte value="xd"/>
-モーターからの応答:<byte value="xd"/>
+モータからの応答:<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -45,11 +45,11 @@ The following is the response from the motor:<byte value="xd"/>
     </message>
     <message>
         <source>The response from the motor</source>
-        <translation>モーターからの応答</translation>
+        <translation>モータからの応答</translation>
     </message>
     <message>
         <source>Select the destination motor</source>
-        <translation>送信先のモーターを選択します</translation>
+        <translation>送信先のモータを選択します</translation>
     </message>
     <message>
         <source>Select The Bank No For Execution</source>
@@ -109,7 +109,7 @@ The following is the response from the motor:<byte value="xd"/>
     </message>
     <message>
         <source>Query K-Parameter list</source>
-        <translation>K パラメーターの一覧を照会します</translation>
+        <translation>K パラメータの一覧を照会します</translation>
     </message>
     <message>
         <source>Query P,S and A for dynamic motion values</source>
@@ -117,7 +117,7 @@ The following is the response from the motor:<byte value="xd"/>
     </message>
     <message>
         <source>Query current motor status</source>
-        <translation>現在のモーターの状態を照会します</translation>
+        <translation>現在のモータの状態を照会します</translation>
     </message>
     <message>
         <source>Query current motor torque</source>
@@ -145,11 +145,11 @@ The following is the response from the motor:<byte value="xd"/>
     </message>
     <message>
         <source>Enable the motor</source>
-        <translation>モーターを有効にします</translation>
+        <translation>モータを有効にします</translation>
     </message>
     <message>
         <source>Disable the motor</source>
-        <translation>モーターを無効 (フリー) にします</translation>
+        <translation>モータを無効 (フリー) にします</translation>
     </message>
     <message>
         <source>Send ZTL data</source>
@@ -169,7 +169,7 @@ The following is the response from the motor:<byte value="xd"/>
     </message>
     <message>
         <source>Clear the Motor Response window</source>
-        <translation>モーター応答ウィンドウを消去します</translation>
+        <translation>モータ応答ウィンドウを消去します</translation>
     </message>
     <message>
         <source>Connect to remote Ombrix for help</source>
@@ -177,11 +177,11 @@ The following is the response from the motor:<byte value="xd"/>
     </message>
     <message>
         <source>Save the contents of the SentZTL window and the Motor Response window to a File</source>
-        <translation>送信ウィンドウとモーター応答ウィンドウの内容をファイルに保存します</translation>
+        <translation>送信ウィンドウとモータ応答ウィンドウの内容をファイルに保存します</translation>
     </message>
     <message>
         <source>Print the contents of the SendZTL window and the Motor Response window</source>
-        <translation>送信ウィンドウとモーター応答ウィンドウの内容を印刷します</translation>
+        <translation>送信ウィンドウとモータ応答ウィンドウの内容を印刷します</translation>
     </message>
     <message>
         <source>Send an email with the window contents</source>
@@ -221,7 +221,7 @@ The following is the response from the motor:<byte value="xd"/>
     </message>
     <message>
         <source>Parameters</source>
-        <translation>パラメーター</translation>
+        <translation>パラメータ</translation>
     </message>
     <message>
         <source>P - S - A</source>
@@ -265,7 +265,7 @@ The following is the response from the motor:<byte value="xd"/>
     </message>
     <message>
         <source>Selected Motor:</source>
-        <translation>対象モーター:</translation>
+        <translation>対象モータ:</translation>
     </message>
     <message>
         <source>Current position:</source>
@@ -273,7 +273,7 @@ The following is the response from the motor:<byte value="xd"/>
     </message>
     <message>
         <source>Motor resolution settings</source>
-        <translation>モーター分解能の設定</translation>
+        <translation>モータ分解能の設定</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -353,7 +353,7 @@ The following is the response from the motor:<byte value="xd"/>
     </message>
     <message>
         <source>Type one line of ZTL and press Enter. &quot;?96.1&quot; asks motor 1 for its position.</source>
-        <translation>ZTL を 1 行入力して Enter キーを押します。「?96.1」はモーター 1 の現在位置を照会します。</translation>
+        <translation>ZTL を 1 行入力して Enter キーを押します。「?96.1」はモータ 1 の現在位置を照会します。</translation>
     </message>
     <message>
         <source>Sends the script, or the command line while you are typing there. A running script stops first.</source>
@@ -377,11 +377,11 @@ The following is the response from the motor:<byte value="xd"/>
     </message>
     <message>
         <source>Motor data</source>
-        <translation>モーターデータ</translation>
+        <translation>モータデータ</translation>
     </message>
     <message>
         <source>Motor information</source>
-        <translation>モーター情報</translation>
+        <translation>モータ情報</translation>
     </message>
     <message>
         <source>Program bank execution</source>
@@ -389,11 +389,11 @@ The following is the response from the motor:<byte value="xd"/>
     </message>
     <message>
         <source>The motor that the buttons address. Choosing one asks for its status.</source>
-        <translation>各ボタンの送信先となるモーターです。選択すると、その状態を照会します。</translation>
+        <translation>各ボタンの送信先となるモータです。選択すると、その状態を照会します。</translation>
     </message>
     <message>
         <source>Motor ID:</source>
-        <translation>モーター ID:</translation>
+        <translation>モータ ID:</translation>
     </message>
     <message>
         <source>The program bank that the start and query buttons address.</source>
@@ -413,7 +413,7 @@ The following is the response from the motor:<byte value="xd"/>
     </message>
     <message>
         <source>Empties the window above. Nothing is sent to the motor.</source>
-        <translation>上のウィンドウを消去します。モーターには何も送信しません。</translation>
+        <translation>上のウィンドウを消去します。モータには何も送信しません。</translation>
     </message>
     <message>
         <source>Sent ZTL:</source>
@@ -421,7 +421,7 @@ The following is the response from the motor:<byte value="xd"/>
     </message>
     <message>
         <source>The last 10000 characters that the motors have sent.</source>
-        <translation>モーターから受信した最新の 10000 文字を表示します。</translation>
+        <translation>モータから受信した最新の 10000 文字を表示します。</translation>
     </message>
     <message>
         <source>Save</source>
@@ -449,15 +449,15 @@ The following is the response from the motor:<byte value="xd"/>
     </message>
     <message>
         <source>Motor Response:</source>
-        <translation>モーターの応答:</translation>
+        <translation>モータの応答:</translation>
     </message>
     <message>
         <source>Current Motor:</source>
-        <translation>現在のモーター:</translation>
+        <translation>現在のモータ:</translation>
     </message>
     <message>
         <source>Motor status</source>
-        <translation>モーターの状態</translation>
+        <translation>モータの状態</translation>
     </message>
     <message>
         <source>Alarms</source>
@@ -469,7 +469,7 @@ The following is the response from the motor:<byte value="xd"/>
     </message>
     <message>
         <source>Motor ID</source>
-        <translation>モーター ID</translation>
+        <translation>モータ ID</translation>
     </message>
 </context>
 </TS>

@@ -34,7 +34,7 @@ constexpr ToolboxButton kToolboxButtons[] = {
 
 CToolboxDlg::CToolboxDlg() : m_motor(Named<QComboBox>("motor"))
 {
-    constexpr QSize kSmallestButton{175, 34};
+    constexpr QSize kSmallestButton{210, 34};
     setObjectName("toolbox");
     setWindowTitle(Caption("terminal", "ZT Toolbox"));
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -200,7 +200,7 @@ TEST_F(ResetView, SpeaksJapanese)
             Screenshot(dialog, QString(opener) + "_ja");
         });
     }
-    EXPECT_THAT(titles, ElementsAre("K パラメーター ダウンロードマネージャー", "アップロードマネージャー",
+    EXPECT_THAT(titles, ElementsAre("K パラメータ ダウンロードマネージャー", "アップロードマネージャー",
                                     "Web データベースへの登録"));
 }
 
