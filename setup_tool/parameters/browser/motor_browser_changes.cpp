@@ -16,14 +16,14 @@ namespace zenthra {
 
 void CMotorBrowser::OnListDblClk(int position, int /*column*/)
 {
+    // Copies, since a power-on may empty the view behind any question or dialog.
     const Parameter parameter = m_shownParameters.at(position);
+    const CText shown = m_shownRows.at(position).value;
     const std::optional<CText> entered =
-        parameter.IsCatalogued()
-            ? m_editor.AskCatalogued(parameter, ShownCatalog().Find(parameter.Name()),
-                                     m_shownRows[position].value, ShownMotor().Value(kPulseType))
-            : CParameterEditor::AskMotionValue(ShownSheet().EntryLabel(parameter),
-                                               ShownMotor().Value(parameter.id));
-    // A power-on may have emptied the view behind the dialog.
+        parameter.IsCatalogued() ? m_editor.AskCatalogued(parameter, ShownCatalog().Find(parameter.Name()),
+                                                          shown, ShownMotor().Value(kPulseType))
+                                 : CParameterEditor::AskMotionValue(ShownSheet().EntryLabel(parameter),
+                                                                    ShownMotor().Value(parameter.id));
     if (!entered || m_bAbortScan)
         return;
 

@@ -31,7 +31,7 @@ CMotorCopy::CMotorCopy(CCommLink& link, Generation generation, ShowStatus showSt
 void CMotorCopy::ReadSource(int motor)
 {
     CTableLayout layout;
-    if (!ReadSizes(motor, layout))
+    if (!ReadSourceSizes(motor, layout))
         return;
     m_showStatus(FormatString(IDS_COPY_READING, motor));
     m_source = ReadMotor(motor, layout);
@@ -61,6 +61,18 @@ void CMotorCopy::CopyTo(int motor)
     else
         ShowMessage(LoadString(IDS_COPY_FAILED), {}, Icon::Warning);
     m_showStatus(LoadString(IDS_COPY_POWER_OFF));
+}
+
+bool CMotorCopy::ReadSourceSizes(int motor, CTableLayout& layout)
+{
+    // Early firmware never answers. If the reply of a later one were lost, some of its programs would be left
+    // out of the copy, and out of the check as well.
+    if (!ReadSizes(motor, layout) || (!layout.m_bReported && !ReadSizes(motor, layout)))
+        return false;
+    if (layout.m_bReported || m_generation == Generation::Earlier)
+        return true;
+    ShowMessage(FormatString(IDS_MOTOR_NOT_READ, motor, FormatText("%%100.%d", motor)), {}, Icon::Warning);
+    return false;
 }
 
 bool CMotorCopy::ReadSizes(int motor, CTableLayout& layout)

@@ -23,6 +23,7 @@ public:
     void CopyTo(int motor);
 
 private:
+    bool ReadSourceSizes(int motor, CTableLayout& layout);
     bool ReadSizes(int motor, CTableLayout& layout);
     std::optional<CMotorData> ReadMotor(int motor, const CTableLayout& layout);
     bool VerifyCopy(int motor);

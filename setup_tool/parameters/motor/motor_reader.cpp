@@ -87,11 +87,21 @@ std::optional<CMotorData> CMotorReader::ResultIf(bool complete)
 
 bool CMotorReader::ReadTables(std::initializer_list<TableId> tables)
 {
-    return std::ranges::all_of(tables, [this](TableId table) {
-        const CText command = Addressed(DumpCommand(table));
-        const CText dump = ExchangeListing(m_link, command, DumpWait(table, m_data), HasNoOpenLine);
-        return TakeValues(table, AfterEcho(dump, command));
-    });
+    return std::ranges::all_of(tables, [this](TableId table) { return ReadTable(table); });
+}
+
+bool CMotorReader::ReadTable(TableId table)
+{
+    const CText command = Addressed(DumpCommand(table));
+    const auto isWhole = [&](const CText& dump) {
+        return !TakesAllThatComes() && HasNoOpenLine(dump) &&
+               std::ssize(DumpedValues(AfterEcho(dump, command), table)) >= ValuesAwaited(table);
+    };
+    const CText dump = ExchangeListing(m_link, command, DumpWait(table, m_data), isWhole);
+    // Where the length is unknown, nothing else shows that a dump broke off.
+    if (TakesAllThatComes() && !HasNoOpenLine(dump))
+        return false;
+    return TakeValues(table, AfterEcho(dump, command));
 }
 
 bool CMotorReader::ReadAllMotionTables()
@@ -105,8 +115,9 @@ bool CMotorReader::ReadAllMotionTables()
 
 bool CMotorReader::TakeValues(TableId table, const CText& dump)
 {
-    std::vector<CText> values = DumpedValues(dump, LetterOf(ValueId{table, 1}.Kind()));
-    values.resize(std::min<std::size_t>(values.size(), m_data.m_layout.Size(table)));
+    std::vector<CText> values = DumpedValues(dump, table);
+    if (!TakesAllThatComes() || table == TableId::Singles)
+        values.resize(std::min<std::size_t>(values.size(), m_data.m_layout.Size(table)));
     int entry = 0;
     for (const CText& value : values)
         m_data.m_values[{table, ++entry}] = value.ToLong();
@@ -124,9 +135,15 @@ int CMotorReader::ValuesNeeded(TableId table) const
         return layout.m_bReported ? size : CTableLayout::kFewestK;
     if (m_bForCopy && table == TableId::Singles && m_data.m_generation == Generation::Earlier)
         return kSinglesOfEarlierFirmware;
-    if (m_bForCopy && layout.m_bReported)
-        return size;
+    if (m_bForCopy)
+        return table == TableId::H && !layout.m_bReported ? 0 : size;
     return table <= TableId::T ? std::min(size, 1) : 0;
+}
+
+int CMotorReader::ValuesAwaited(TableId table) const
+{
+    const bool promised = m_data.m_layout.m_bReported && table != TableId::Singles;
+    return promised ? m_data.m_layout.Size(table) : ValuesNeeded(table);
 }
 
 bool CMotorReader::ReadPrograms(ProgramKind kind, int count)
@@ -138,7 +155,7 @@ bool CMotorReader::ReadPrograms(ProgramKind kind, int count)
         CText listing = AfterEcho(ExchangeListing(m_link, command, end, isWhole), command);
         if (!isWhole(listing))
             return false;
-        listing = listing.SplitAt(end + '\r');
+        listing = WithoutStatusReports(listing.SplitAt(end + '\r'));
         // Only some listings bring their header along.
         const CText header = ProgramHeader(kind, number, m_data.m_nMotor, m_data.m_generation) + "\r\n";
         m_data.ProgramsOf(kind).texts.push_back(listing.StartsWith(header) ? listing : header + listing);
@@ -148,13 +165,25 @@ bool CMotorReader::ReadPrograms(ProgramKind kind, int count)
 
 bool CMotorReader::ReadAllPrograms()
 {
-    CText listing = ExchangeListing(m_link, Addressed("?1000"), "B*", HasBothTotals);
-    listing.TrimRight();
-    if (!HasBothTotals(listing) && !listing.EndsWith("END"))
+    const CText listing =
+        WithoutStatusReports(ExchangeListing(m_link, Addressed("?1000"), "B*", HasBothTotals));
+    if (!HasBothTotals(listing) && !EndsAfterLastProgram(listing))
         return false;
     for (const ProgramKind kind : {ProgramKind::Bank, ProgramKind::Ladder})
         m_data.ProgramsOf(kind).texts = SplitListing(listing, kind, m_data.m_layout.m_sizeB, m_data.m_nMotor);
     return true;
+}
+
+/// For a listing without totals. "END" alone will not do, since it may be a step of any program.
+bool CMotorReader::EndsAfterLastProgram(CText listing) const
+{
+    const CTableLayout& layout = m_data.m_layout;
+    const bool ladders = layout.m_sizeL > 0;
+    listing.SplitAt(ProgramHeader(ladders ? ProgramKind::Ladder : ProgramKind::Bank,
+                                  ladders ? layout.m_sizeL : layout.m_sizeB, m_data.m_nMotor,
+                                  Generation::Third));
+    listing.TrimRight();
+    return listing.EndsWith("END");
 }
 
 } // namespace zenthra

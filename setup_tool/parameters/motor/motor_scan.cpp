@@ -4,6 +4,7 @@
 #include "setup_tool/parameters/motor/exchange.h"
 #include "setup_tool/resources/strings/parameters.h"
 #include "setup_tool/shell/link/comm_link.h"
+#include "setup_tool/shell/link/motor_identity.h"
 
 #include <algorithm>
 
@@ -36,10 +37,7 @@ Firmware ReportedFirmware(CText reply, const ScanContext& context)
 CText AnnouncedVersion(int motor, CText announcement)
 {
     announcement.SplitAt(FormatText("ID%d", motor));
-    announcement.SplitAt('v');
-    const std::string mark = announcement.SplitAt(' ').Str();
-    const std::size_t lastDot = mark.rfind('.');
-    return lastDot == std::string::npos ? "" : mark.substr(0, lastDot);
+    return VersionInPowerOnText(announcement);
 }
 
 Firmware AnnouncedFirmware(int motor, const ScanContext& context)

@@ -78,11 +78,9 @@ void AddCopiedPrograms(ProgramKind kind, const Programs& programs, int destinati
 std::vector<ValueId> CopiedValues(const CMotorData& source)
 {
     std::vector<ValueId> copied;
-    for (const TableId table : kTables) {
-        for (ValueId id{table, 1}; source.m_layout.Holds(id); ++id.entry) {
-            if (table != TableId::V && !id.IsProtected() && HasTable(source.m_generation, id.Kind()))
-                copied.push_back(id);
-        }
+    for (const auto& [id, value] : source.m_values) {
+        if (id.table != TableId::V && !id.IsProtected() && HasTable(source.m_generation, id.Kind()))
+            copied.push_back(id);
     }
     return copied;
 }

@@ -23,20 +23,45 @@ int FindHeader(const CText& text, const CText& header)
     return text.GetLength();
 }
 
+/// "P3.1=5" is an entry of the P table and "P.1=5" a single value, but "Px.1=5" is neither.
+bool IsValueOf(TableId table, const CText& field)
+{
+    if (!field.Contains('='))
+        return false;
+    if (table == TableId::Singles)
+        return field[1] == '.';
+    return field[0] == LetterOf(table) && std::isdigit(static_cast<unsigned char>(field[1])) != 0;
+}
+
 } // namespace
 
-std::vector<CText> DumpedValues(CText dump, char letter)
+std::vector<CText> DumpedValues(CText dump, TableId table)
 {
     const std::size_t lastSeparator = dump.Str().find_last_of(",\r");
     dump = dump.Left(lastSeparator == std::string::npos ? 0 : static_cast<int>(lastSeparator));
-    dump.SplitAt(letter);
 
     std::vector<CText> values;
-    while (dump.Contains('=')) {
-        values.push_back(dump.ExtractField("="));
-        values.back().Trim();
+    while (!dump.IsEmpty()) {
+        CText field = dump.NextField();
+        field.Trim();
+        if (!IsValueOf(table, field))
+            continue;
+        field.SplitAt('=');
+        field.Trim();
+        values.push_back(field);
     }
     return values;
+}
+
+CText WithoutStatusReports(CText listing)
+{
+    CText steps;
+    while (listing.Contains('\n')) {
+        const CText line = listing.SplitAt('\n');
+        if (!line.StartsWith("Ux.") && !line.StartsWith("Uq."))
+            steps += line + '\n';
+    }
+    return steps + listing;
 }
 
 CText ListingEnd(int motor)

@@ -6,9 +6,12 @@
 
 namespace zenthra {
 
-/// What follows each "=", from the first `letter` on. Before that there may be the rest of an earlier dump,
-/// and at the end a value that was cut off; neither counts.
-std::vector<CText> DumpedValues(CText dump, char letter);
+/// A table's values, in the order in which they came. Those of other tables do not count, nor does a report
+/// that a motor made meanwhile, nor a value at the end that was cut off.
+std::vector<CText> DumpedValues(CText dump, TableId table);
+
+/// Less the status reports that moving motors put in, which would pass for steps.
+CText WithoutStatusReports(CText listing);
 
 /// The line that ends the listing of one program.
 CText ListingEnd(int motor);

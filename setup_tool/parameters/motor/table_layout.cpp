@@ -64,7 +64,7 @@ int CTableLayout::Size(TableId table) const
 
 void CTableLayout::ReadSizes(CText reply)
 {
-    if (!reply.Contains("HK"))
+    if (CText(reply).ExtractValue("HK=").IsEmpty())
         return;
     for (const ReportedSize& reported : kReportedSizes)
         this->*reported.size = reply.ExtractValue(reported.key).ToLong();

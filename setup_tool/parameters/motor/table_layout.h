@@ -53,7 +53,7 @@ struct CTableLayout {
     int Size(TableId table) const;
     bool Holds(ValueId id) const { return id.entry >= 1 && id.entry <= Size(id.table); }
 
-    /// Takes the sizes from the reply to "%100". Nothing changes when it holds none.
+    /// Takes the sizes from the reply to "%100". Nothing changes when it ends before the last of them.
     void ReadSizes(CText reply);
     /// Whether sizes that a motor reported are those of a real motor.
     bool IsPlausible() const;

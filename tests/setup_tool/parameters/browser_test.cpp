@@ -1,6 +1,7 @@
 #include "platform/files.h"
 #include "tests/setup_tool/parameters/parameters_fixture.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -325,6 +326,25 @@ TEST_F(Browser, TheLateEchoOfAWriteIsNoValueOfTheNextMotor)
     EXPECT_EQ(ValueOf("K42").toInt(), Rig().Value("K42", 2));
 }
 
+TEST_F(Browser, AStatusReportIsNeitherAValueNorAStep)
+{
+    Open();
+    Rig().Inject({.kind = FaultKind::Answer, .at = "?91.1", .text = "P1.1=5\r\nUq.1=8\r\nP2.1=6\r\n"});
+    Rig().Inject({.kind = FaultKind::Answer, .at = "?2.1", .text = "P1\r\nUq.1=8\r\nP2\r\nAA.1\r\n"});
+    Select("Position");
+    EXPECT_EQ(ValueOf("P2"), "6");
+    Select("Bank Programs");
+    EXPECT_EQ(Bank(2), "B2\nP1\nP2\n");
+}
+
+TEST_F(Browser, AListingThatBreaksOffAtAnEndStepIsNotWhole)
+{
+    Open({.motor = {.kind = MotorKind::ThirdGeneration}});
+    Rig().Inject({.kind = FaultKind::Answer, .at = "?1000.1", .text = "B1.1\r\nP1\r\nEND\r\n"});
+    Select("Bank Programs");
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(NotRead(1, "?1000.1")));
+}
+
 TEST_F(Browser, LadderProgramsHaveTwoPages)
 {
     Open({.motor = {.kind = MotorKind::ThirdGeneration}, .motors = 2});
@@ -442,6 +462,26 @@ TEST_F(Browser, PowerOnBehindADialogEmptiesTheView)
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(LoadString(IDS_BROWSER_POWER_ON).Str()));
 }
 
+TEST_F(Browser, PowerOnBehindThePasswordDialogChangesNothing)
+{
+    Open();
+    Frame().EnterFactoryPassword("MossCrab");
+    Rig().SetValue("K1", 0);
+    Select("Zenthra Parameters");
+    m_prompter.WillAnswer(Answer::Ok);
+    WhenDialog([this](QDialog& password) {
+        Rig().PowerCycle();
+        EXPECT_TRUE(Eventually([] { return Tree().topLevelItemCount() == 0; }));
+        Enter(password, "password", "1234");
+        WhenDialog([](QDialog& dialog) {
+            EXPECT_EQ(Find<QLineEdit>("value", &dialog).text(), "0: 100 pulse");
+            Enter(dialog, "value", "1");
+        });
+    });
+    DoubleClick("K1");
+    EXPECT_FALSE(CanApply());
+}
+
 TEST_F(Browser, SavesTheListAndSaysSoOnlyWhenItDid)
 {
     Open();
@@ -498,6 +538,21 @@ TEST_F(Browser, CutsAKTableThatItsFileIsFarFromDescribing)
     Reopen();
     Select("All Parameters");
     EXPECT_EQ(Contents(), " K20 .. K89");
+}
+
+TEST_F(Browser, AnEarlyMotorIsKnownByWhatItSaidAtPowerOn)
+{
+    std::filesystem::copy(DataPath("MotorBrowser_EN220.ini"), DataPath("MotorBrowser_EN10x.ini"));
+    ConnectTo({.motor = {.kind = MotorKind::Family, .version = "1.07", .identifies = false}, .motors = 2});
+    Frame().m_strFamilyVersions = "1.07";
+    Rig().PowerCycle();
+    ASSERT_TRUE(Eventually([this] { return Frame().m_strPowerOnText.Contains("ID2"); }));
+    TakeLines();
+    Frame().ShowMotorBrowser();
+    EXPECT_THAT(TakeLines(), ElementsAre("%84.1", "%100.1", "%100.2"));
+    Select("Time Delay", 2);
+    EXPECT_EQ(Contents(), " T1 .. T7");
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
 }
 
 TEST_F(Browser, AMotorThatSaysNothingOfItselfIsKnownByItsTimers)

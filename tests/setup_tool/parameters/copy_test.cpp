@@ -106,6 +106,45 @@ TEST_F(Copy, NeedsASourceThatWasReadWhole)
     });
 }
 
+TEST_F(Copy, TakesWholeTablesFromASourceWhoseSizesAreLost)
+{
+    ConnectTo({.motors = 3});
+    for (const char* name : {"K69", "T8", "H7"})
+        Rig().SetValue(name, 444, 2);
+    Rig().Inject({.kind = sim::FaultKind::Unanswered, .at = "%100.2"});
+    ReadAndCopy();
+    EXPECT_THAT(m_prompter.TakeTexts(), testing::ElementsAre(kCopySucceeded));
+    for (const char* name : {"K69", "T8", "H7"})
+        EXPECT_EQ(Rig().Value(name, 3), 444) << name;
+}
+
+TEST_F(Copy, MakesUpNoValuesForAnEarlyMotor)
+{
+    ConnectTo({.motor = {.kind = sim::MotorKind::Family, .identifies = false}, .motors = 3});
+    Rig().SetValue("T8", 444, 2);
+    ReadAndCopy();
+    EXPECT_THAT(m_prompter.TakeTexts(), testing::ElementsAre(kCopySucceeded));
+    EXPECT_EQ(Rig().Value("T8", 3), 444);
+    EXPECT_FALSE(Rig().Received("K62.3=0") || Rig().Received("H0.3=0"));
+}
+
+TEST_F(Copy, NeedsTheSizesOfAThirdGenerationSource)
+{
+    using enum sim::FaultKind;
+    ConnectTo({.motor = {.kind = sim::MotorKind::ThirdGeneration}, .motors = 3});
+    InDialog([this] {
+        Rig().Inject({.kind = Answer, .at = "%100.2", .text = "K=72,P=25,S=15,A=8,T=8,B=30,HK="});
+        Click("read");
+        EXPECT_THAT(m_prompter.TakeTexts(), testing::ElementsAre(NotRead(2, "%100.2")));
+        EXPECT_FALSE(Find("copy").isEnabled());
+
+        Rig().ClearFaults();
+        Rig().Inject({.kind = Unanswered, .at = "%100.2", .span = sim::FaultSpan::Once});
+        Click("read");
+        EXPECT_TRUE(Find("copy").isEnabled());
+    });
+}
+
 TEST_F(Copy, FailsWhenOnlyABankDiffers)
 {
     ConnectTo({.motors = 3});
@@ -126,10 +165,12 @@ TEST_F(Copy, FailsWhenTheDestinationFallsSilent)
 TEST(CopyCheck, ComparesAllButTheProtectedParameters)
 {
     const auto motor = [](int number) {
-        return CMotorData{.m_nMotor = number,
-                          .m_generation = Generation::Third,
-                          .m_ladders = {{FormatText("L1.%d\r\nO1\r\n", number)}},
-                          .m_variables = {"\"Px\""}};
+        return CMotorData{
+            .m_nMotor = number,
+            .m_generation = Generation::Third,
+            .m_values = {{{TableId::K, 19}, 0}, {{TableId::K, 20}, 0}, {ValueId::Single(TableId::R), 0}},
+            .m_ladders = {{FormatText("L1.%d\r\nO1\r\n", number)}},
+            .m_variables = {"\"Px\""}};
     };
     const auto holdsAfter = [&](const std::function<void(CMotorData&)>& change) {
         CMotorData destination = motor(2);

@@ -149,9 +149,10 @@ TEST(Groups, LeaveOutWhatTheMotorDoesNotHave)
 
 TEST(Replies, CountOnlyWholeValuesOfTheirOwnTable)
 {
-    EXPECT_EQ(DumpedValues("K70.1=9,Ux.1=8\r\n?91.1\r\nP1.1=-5, P2.1=6\r\nP3.1=12", 'P'),
+    EXPECT_EQ(DumpedValues("K70.1=9,Ux.1=8\r\n?91.1\r\nP1.1=-5\r\nPx.1=7\r\n P2.1=6,P3.1=12", TableId::P),
               (std::vector<CText>{"-5", "6"}));
-    EXPECT_TRUE(DumpedValues("?91.1\r\n", 'P').empty());
+    EXPECT_TRUE(DumpedValues("?91.1\r\n", TableId::P).empty());
+    EXPECT_EQ(DumpedValues("V1.1=\"N\"\r\nM1.1=9\r\nN1.1=4\r\n", TableId::N), std::vector<CText>{"4"});
 }
 
 TEST(Replies, EndAProgramAtTheNextHeaderOnly)
