@@ -1,0 +1,36 @@
+#pragma once
+
+#include "simulator/rig.h"
+#include "simulator/web/web_database.h"
+#include "tests/suite/support/dice.h"
+
+namespace zenthra {
+
+/// What goes wrong around the program: on the line, with the motors' power and at the web database.
+class CMishaps {
+public:
+    /// The remote help session into which a stranger posts.
+    static constexpr int kSessionId = 7;
+
+    CMishaps(sim::CRig& rig, sim::CWebDatabase& database, CDice& dice)
+        : m_rig(rig), m_database(database), m_dice(dice)
+    {
+    }
+
+    /// Returns the name of the one that it chose.
+    const char* Cause();
+    void MendAll();
+
+private:
+    void Inject(sim::FaultKind kind);
+    void PostToSession();
+    std::string Nonsense();
+
+    sim::CRig& m_rig;
+    sim::CWebDatabase& m_database;
+    CDice& m_dice;
+    bool m_unplugged = false;
+    bool m_poweredOff = false;
+};
+
+} // namespace zenthra
