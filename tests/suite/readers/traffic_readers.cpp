@@ -52,8 +52,8 @@ void ReadIdentity(const std::string& input)
 
 void ReadDumpsAndListings(const std::string& input)
 {
-    for (const char letter : {'K', 'P', 'H'})
-        DumpedValues(input, letter);
+    for (const TableId table : kTables)
+        DumpedValues(input, table);
     HasBothTotals(input);
     for (const ProgramKind kind : {ProgramKind::Bank, ProgramKind::Ladder}) {
         const std::vector<CText> programs = SplitListing(input, kind, 3, 1);
