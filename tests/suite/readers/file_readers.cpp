@@ -205,7 +205,7 @@ std::vector<Reader> FileReaders()
         {"ResetLog", ResetLogs, ReadLogOfResets},
         {"VersionFile", [] { return Samples{ReadFile(ShippedFolder() / "VersionMan.ini").value_or("")}; },
          ReadVersionFile},
-        {"DeviceList", [] { return Samples{"[Device ID]\r\nTotalDevice=3\r\n0=a\r\n2=b\r\n"}; },
+        {"DeviceList", [] { return Samples{"[Device ID]\r\nTotalDevice = 3\r\n0 = a\r\n2 = b\r\n"}; },
          ReadDeviceList},
         {"Profile", Profiles, ReadProfile, Text, 60, Maker},
         {"ChartSettings", SavedByView<kChartFile>, OpenViewWith<kChartFile>, Binary, 20, Maker},
