@@ -188,6 +188,9 @@ TEST_P(BrowserOfKind, EditsSurviveAPowerCycleAndNothingElseChanges)
     expected.banks[2] = "S1,P3\r\n";
     EXPECT_TRUE(Rig().Memory() == expected);
 
+    // The frame answers a power-on a second later, by showing the terminal.
+    ASSERT_TRUE(Eventually([this] { return Frame().m_nViewKind == ViewKind::Terminal; }));
+    Settle();
     Reopen();
     Select("Origin Search");
     EXPECT_EQ(ValueOf("K42"), "77");
