@@ -2,10 +2,12 @@
 
 // What the tests of the three design views share.
 
+#include "interfaces/motor_event.h"
 #include "platform/archive.h"
 #include "setup_tool/design/controller/controller_dst.h"
 #include "setup_tool/design/hinf/hinf_design.h"
 #include "setup_tool/design/stiffness/control_design_test_zt2.h"
+#include "setup_tool/shell/guards.h"
 #include "tests/setup_tool/support/ombrix_test.h"
 
 #include <QAction>
@@ -122,15 +124,21 @@ protected:
     /// A step goes on streaming after the chart is full; the rest must not be taken for the next test's.
     void EndStream()
     {
+        // Events come in order but can lag behind the replies, so only a later event shows that all have
+        // come.
+        struct PositionWatcher : QObject, IEventTarget {
+            void OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& /*record*/) override
+            {
+                seen = seen || motorEvent == MotorEvent::Position;
+            }
+            bool seen = false;
+        } watcher;
+
         Link().SendLine("]");
         TakeLines();
-        ASSERT_TRUE(Eventually([this] {
-            CText reply;
-            std::int32_t value = kTimedOut;
-            Link().Query("?96.1", "Px*", reply, value);
-            return value != kTimedOut;
-        }));
-        PumpMessages();
+        const CEventTargetGuard target(&watcher);
+        Link().SendLine("?96.1");
+        ASSERT_TRUE(Eventually([&] { return watcher.seen; }));
     }
 
     /// Clicks a button whose dialog is to end by itself.
