@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Timer</source>
-        <translation>タイマ</translation>
+        <translation>タイマー</translation>
     </message>
     <message>
         <source>Radius</source>

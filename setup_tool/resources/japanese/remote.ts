@@ -5,15 +5,15 @@
     <name>remote</name>
     <message>
         <source>Control both motors</source>
-        <translation>両方のモーターを操作</translation>
+        <translation>両方のモータを操作</translation>
     </message>
     <message>
         <source>Control local motor</source>
-        <translation>こちらのモーターを操作</translation>
+        <translation>こちらのモータを操作</translation>
     </message>
     <message>
         <source>Control remote motor</source>
-        <translation>相手側のモーターを操作</translation>
+        <translation>相手側のモータを操作</translation>
     </message>
     <message>
         <source>Please click to select choice</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Please select the motor operation mode</source>
-        <translation>モーターの操作モードを選択してください</translation>
+        <translation>モータの操作モードを選択してください</translation>
     </message>
     <message>
         <source>Dialog</source>
@@ -79,9 +79,9 @@ Select Control both motors mode, both motors will be controlled by both parties.
 セッションIDで「いいえ」を選ぶと、新しいセッションIDが発行されます。<byte value="xd"/>
 セッションIDで「はい」を選ぶと、セッションIDの入力が必要です。<byte value="xd"/>
 <byte value="xd"/>
-「こちらのモーターを操作」では、こちらのモーターを双方から操作できます。<byte value="xd"/>
-「相手側のモーターを操作」では、相手側のモーターを双方から操作できます。<byte value="xd"/>
-「両方のモーターを操作」では、両方のモーターを双方から操作できます。</translation>
+「こちらのモータを操作」では、こちらのモータを双方から操作できます。<byte value="xd"/>
+「相手側のモータを操作」では、相手側のモータを双方から操作できます。<byte value="xd"/>
+「両方のモータを操作」では、両方のモータを双方から操作できます。</translation>
     </message>
     <message>
         <source>Your Session ID is %s. <byte value="xd"/>
@@ -91,7 +91,7 @@ Please be advised that during remote connection, information gathered are strict
         <translation>セッションIDは %s です。<byte value="xd"/>
 接続する相手に、このセッションIDを伝えてください。<byte value="xd"/>
 <byte value="xd"/>
-リモート接続中に収集される情報は、モーターのデータに限られます。コンピュータの情報が取得されることはありません。</translation>
+リモート接続中に収集される情報は、モータのデータに限られます。コンピュータの情報が取得されることはありません。</translation>
     </message>
     <message>
         <source>Your Session ID is %s.</source>

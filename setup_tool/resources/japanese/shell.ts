@@ -6,7 +6,7 @@
     <message>
         <source>CommManager is not installed on this machine!<byte value="xd"/>
 Please reinstall Ombrix!</source>
-        <translation>このコンピューターには CommManager がインストールされていません。<byte value="xd"/>
+        <translation>このコンピュータには CommManager がインストールされていません。<byte value="xd"/>
 Ombrix を再インストールしてください。</translation>
     </message>
     <message>
