@@ -1,6 +1,7 @@
 #include "interfaces/dig.h"
 #include "interfaces/k_button.h"
 #include "interfaces/persist_stream.h"
+#include "interfaces/template_entry.h"
 #include "motor_sizing/model/actuator_list.h"
 #include "motor_sizing/windows/parvex_dialog.h"
 #include "platform/archive.h"
@@ -192,6 +193,31 @@ void LoadControl(const std::string& input)
     control.grab();
 }
 
+/// A dialog's list of stored controls: a chart, a combo box's texts and a button.
+Samples TemplateLists()
+{
+    const CControlHost chart(CLSID_Dig);
+    const CControlHost button(CLSID_kButton);
+    CArchiveWriter list;
+    ThrowIfFailed(SaveTemplateEntry(list, 1552, chart.Interface<IPersistStreamInit>()));
+    list(std::uint16_t{1027}, std::uint16_t{0x0403}, std::uint32_t{2});
+    list.WriteBytes("1");
+    ThrowIfFailed(SaveTemplateEntry(list, 1001, button.Interface<IPersistStreamInit>()));
+    list(std::uint16_t{0});
+    return {list.Bytes()};
+}
+
+void LoadTemplate(const std::string& input)
+{
+    for (const auto& [kClass, item] : {std::pair{&CLSID_Dig, 1552}, std::pair{&CLSID_kButton, 1001}}) {
+        CControlHost control(*kClass);
+        static_cast<void>(LoadTemplateEntry(input, static_cast<std::uint16_t>(item),
+                                            control.Interface<IPersistStreamInit>()));
+        control.resize(200, 120);
+        control.grab();
+    }
+}
+
 } // namespace
 
 std::vector<Reader> FileReaders()
@@ -217,6 +243,7 @@ std::vector<Reader> FileReaders()
         {"Presets", Presets, StartParvexWith, Text, 100},
         {"ChartStream", SavedByControl<CLSID_Dig>, LoadControl<CLSID_Dig>, Binary, 300},
         {"ButtonStream", SavedByControl<CLSID_kButton>, LoadControl<CLSID_kButton>, Binary, 300},
+        {"DialogTemplate", TemplateLists, LoadTemplate, Binary, 300},
     };
 }
 

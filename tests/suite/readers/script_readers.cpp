@@ -4,7 +4,11 @@
 #include "comm_server/script/script_text.h"
 #include "comm_server/script/script_values.h"
 #include "interfaces/ztl_script.h"
+#include "platform/message_queue.h"
 #include "platform/server.h"
+#include "setup_tool/shell/application.h"
+#include "setup_tool/shell/link/comm_link.h"
+#include "setup_tool/shell/link/stopping.h"
 #include "tests/suite/readers/readers.h"
 
 namespace zenthra {
@@ -68,6 +72,25 @@ void CheckLines(const std::string& input)
     }
 }
 
+Samples LiveScripts()
+{
+    Samples scripts = KeywordScripts();
+    for (const std::string& bank : Banks())
+        scripts.push_back(bank);
+    return scripts;
+}
+
+/// As the terminal runs a script file: the server translates it, its thread sends it to the motor, and
+/// a stop may end it at any line.
+void RunOnTheMotor(const std::string& input)
+{
+    CCommLink& link = TheLink();
+    link.RunScript(input);
+    PumpFor(std::chrono::milliseconds(input.size() % 200));
+    StopScript(link);
+    PumpFor(std::chrono::milliseconds(20));
+}
+
 } // namespace
 
 std::vector<Reader> ScriptReaders()
@@ -76,6 +99,7 @@ std::vector<Reader> ScriptReaders()
         {"KeywordScripts", KeywordScripts, TranslateScript, Content::Text, 1000},
         {"ScriptBanks", Banks, InterpretBank},
         {"ZtlLines", Banks, CheckLines},
+        {"ScriptsOnAMotor", LiveScripts, RunOnTheMotor, Content::Text, 60, sim::MotorKind::Maker},
     };
 }
 
