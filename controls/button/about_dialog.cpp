@@ -59,10 +59,28 @@ CkButtonAboutDlg::CkButtonAboutDlg()
     row->setContentsMargins(4, 4, 4, 4);
     row->addWidget(ok, 0, Qt::AlignTop | Qt::AlignRight);
     if (ok->IsCreated()) {
-        auto& button = ok->Interface<IkButton>();
-        DressOkButton(button);
-        button.ClickSinks().Advise(*this);
+        m_ok = &ok->Interface<IkButton>();
+        DressOkButton(*m_ok);
+        m_ok->ClickSinks().Advise(*this);
     }
+}
+
+// The box may also be closed by its frame, and its button may outlive it.
+CkButtonAboutDlg::~CkButtonAboutDlg()
+{
+    Disconnect();
+}
+
+void CkButtonAboutDlg::Click()
+{
+    Disconnect();
+    accept();
+}
+
+void CkButtonAboutDlg::Disconnect()
+{
+    if (m_ok)
+        std::exchange(m_ok, nullptr)->ClickSinks().Unadvise(*this);
 }
 
 } // namespace zenthra
