@@ -1,5 +1,6 @@
 #include "controls/button/about_dialog.h"
 
+#include "controls/common/drawing.h"
 #include "platform/qt/control_host.h"
 
 #include <QBuffer>
@@ -9,11 +10,16 @@
 namespace zenthra {
 namespace {
 
+/// 32 by 32 pixels of the screen, drawn finer for a scaled one.
 Picture CheckMarkPicture()
 {
-    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    constexpr int kFineness = 4;
+    QImage image(32 * kFineness, 32 * kFineness, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    image.setDotsPerMeterX(kScreenDotsPerMeter * kFineness);
+    image.setDotsPerMeterY(kScreenDotsPerMeter * kFineness);
     QPainter painter(&image);
+    painter.scale(kFineness, kFineness);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(46, 139, 87));
