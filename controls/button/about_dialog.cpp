@@ -1,5 +1,6 @@
 #include "controls/button/about_dialog.h"
 
+#include "controls/common/drawing.h"
 #include "platform/qt/control_host.h"
 
 #include <QBuffer>
@@ -9,11 +10,16 @@
 namespace zenthra {
 namespace {
 
+/// 32 by 32 pixels of the screen, drawn finer for a scaled one.
 Picture CheckMarkPicture()
 {
-    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    constexpr int kFineness = 4;
+    QImage image(32 * kFineness, 32 * kFineness, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    image.setDotsPerMeterX(kScreenDotsPerMeter * kFineness);
+    image.setDotsPerMeterY(kScreenDotsPerMeter * kFineness);
     QPainter painter(&image);
+    painter.scale(kFineness, kFineness);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(46, 139, 87));
@@ -59,10 +65,28 @@ CkButtonAboutDlg::CkButtonAboutDlg()
     row->setContentsMargins(4, 4, 4, 4);
     row->addWidget(ok, 0, Qt::AlignTop | Qt::AlignRight);
     if (ok->IsCreated()) {
-        auto& button = ok->Interface<IkButton>();
-        DressOkButton(button);
-        button.ClickSinks().Advise(*this);
+        m_ok = &ok->Interface<IkButton>();
+        DressOkButton(*m_ok);
+        m_ok->ClickSinks().Advise(*this);
     }
+}
+
+// The box may also be closed by its frame, and its button may outlive it.
+CkButtonAboutDlg::~CkButtonAboutDlg()
+{
+    Disconnect();
+}
+
+void CkButtonAboutDlg::Click()
+{
+    Disconnect();
+    accept();
+}
+
+void CkButtonAboutDlg::Disconnect()
+{
+    if (m_ok)
+        std::exchange(m_ok, nullptr)->ClickSinks().Unadvise(*this);
 }
 
 } // namespace zenthra

@@ -10,9 +10,14 @@ namespace zenthra {
 class CkButtonAboutDlg : public QDialog, private IkButtonEvents {
 public:
     CkButtonAboutDlg();
+    ~CkButtonAboutDlg() override;
 
 private:
-    void Click() override { accept(); }
+    void Click() override;
+    void Disconnect();
+
+    /// Null once the box no longer listens to it.
+    IkButton* m_ok = nullptr;
 };
 
 } // namespace zenthra

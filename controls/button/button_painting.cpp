@@ -78,7 +78,8 @@ void PaintFrame(QPainter& painter, const QRect& rect, const ButtonStyle& style, 
         PaintRaisedEdge(painter, rect, appearance, colors);
 }
 
-/// Null for what is no image, or claims to be too large for a button.
+/// Null for what is no image, or claims to be too large for a button. An image of a finer resolution than the
+/// screen's keeps its size on paper, and stays sharp on a scaled screen.
 QImage DecodePicture(const Picture& picture)
 {
     if (picture.empty())
@@ -87,13 +88,26 @@ QImage DecodePicture(const Picture& picture)
     file.setData(reinterpret_cast<const char*>(picture.data()), static_cast<int>(picture.size()));
     QImageReader reader(&file);
     const QSize size = reader.size();
-    return std::max(size.width(), size.height()) <= kLargestPictureSide ? reader.read() : QImage();
+    if (std::max(size.width(), size.height()) > kLargestPictureSide)
+        return {};
+    QImage image = reader.read();
+    const auto fineness = [](int dotsPerMeter) { return qRound(1.0 * dotsPerMeter / kScreenDotsPerMeter); };
+    if (const int across = fineness(image.dotsPerMeterX());
+        across > 1 && fineness(image.dotsPerMeterY()) == across)
+        image.setDevicePixelRatio(across);
+    return image;
+}
+
+QSize SizeOf(const QImage& picture)
+{
+    return picture.deviceIndependentSize().toSize();
 }
 
 /// What is neither white nor transparent in an image, in one colour.
 QImage Silhouette(const QImage& image, const QColor& color)
 {
     QImage silhouette(image.size(), QImage::Format_ARGB32);
+    silhouette.setDevicePixelRatio(image.devicePixelRatio());
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
@@ -173,7 +187,7 @@ void PaintButton(QWidget& widget, const ButtonStyle& style, ButtonState state, b
 
     const CCaption caption(style.Look(state), widget.font());
     const QImage picture = DecodePicture(style.PictureFor(state));
-    const Placement at = Place(widget.size(), caption.Size(), picture.size(), style, state);
+    const Placement at = Place(widget.size(), caption.Size(), SizeOf(picture), style, state);
     const QPoint step(1, 1);
     const bool sunk = state == ButtonState::Pushed && IsThreeDimensional(style.hover.appearance);
     const QPoint shift = sunk ? step : QPoint();
@@ -200,7 +214,7 @@ QSize ButtonContentSize(const ButtonStyle& style, const QFont& formFont)
     for (const ButtonState state :
          {ButtonState::Static, ButtonState::Hover, ButtonState::Pushed, ButtonState::Disabled}) {
         const QSize caption = CCaption(style.Look(state), formFont).Size();
-        const QSize picture = DecodePicture(style.PictureFor(state)).size();
+        const QSize picture = SizeOf(DecodePicture(style.PictureFor(state)));
         QSize both = caption.expandedTo(picture);
         if (!picture.isEmpty() && (style.alignment == kLeft || style.alignment == kRight))
             both.setWidth(caption.width() + style.spacing + picture.width());

@@ -63,9 +63,9 @@ void CButtonWindow::Rest()
 
 void CButtonWindow::GrabMnemonic()
 {
-    m_mnemonic = FindMnemonic(m_style.normal.text);
+    m_nMnemonic = FindMnemonic(m_style.normal.text);
     releaseShortcut(m_shortcut);
-    m_shortcut = m_mnemonic ? grabShortcut(QKeyCombination(Qt::ALT, static_cast<Qt::Key>(m_mnemonic))) : 0;
+    m_shortcut = m_nMnemonic ? grabShortcut(QKeyCombination(Qt::ALT, static_cast<Qt::Key>(m_nMnemonic))) : 0;
 }
 
 bool CButtonWindow::event(QEvent* event)

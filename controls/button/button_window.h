@@ -23,7 +23,7 @@ protected:
     void GrabMnemonic();
 
     ButtonStyle m_style;
-    char16_t m_mnemonic = 0;
+    char16_t m_nMnemonic = 0;
     CConnectionPoint<IDispatch> m_dispatchSinks;
     CConnectionPoint<IkButtonEvents> m_clickSinks;
 

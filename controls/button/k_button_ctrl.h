@@ -11,7 +11,7 @@ public:
 
     CConnectionPoint<IDispatch>& DispatchSinks() override { return m_dispatchSinks; }
     CConnectionPoint<IkButtonEvents>& ClickSinks() override { return m_clickSinks; }
-    char16_t Mnemonic() const override { return m_mnemonic; }
+    char16_t Mnemonic() const override { return m_nMnemonic; }
     Result DoVerb(ButtonVerb verb) override;
     Result MapPropertyToCategory(DispId id, PropertyCategory& category) override;
     Result GetCategoryName(PropertyCategory category, std::string& name) override;

@@ -107,9 +107,8 @@ Result CDigCtrl::AddData_CR(std::int32_t line, double value)
     // What is stored has been divided by the scale, and is about to be again.
     if (!(value > kNotArrived))
         value = m_store.Newest(line % 2) * m_state.scale;
-    if (line % 2 == 0)
-        return Keep(m_pairX, value);
-    return AddData(std::array{m_pairX, value});
+    m_PairBuffer[line % 2] = value;
+    return line % 2 == 0 ? Result() : AddData(m_PairBuffer);
 }
 
 Result CDigCtrl::Clear()

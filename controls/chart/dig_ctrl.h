@@ -99,7 +99,8 @@ private:
     }
 
     FontDescription m_font = {.face = m_state.face, .points = 12, .weight = FontDescription::kBold};
-    double m_pairX = 0;
+    /// The X and Y of a pair that AddData_CR is receiving.
+    std::array<double, 2> m_PairBuffer{};
 };
 
 } // namespace zenthra

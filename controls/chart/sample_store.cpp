@@ -20,12 +20,12 @@ CSampleStore::Added CSampleStore::Add(std::span<const double> values, const Stor
         return Added::Appended;
 
     Store(values, rules);
-    ++m_writeIndex;
-    if ((rules.mode == kXYPlot || rules.mode == kLogPlot) && m_writeIndex >= rules.Points()) {
-        m_writeIndex = 0;
+    ++m_nWriteIndex;
+    if ((rules.mode == kXYPlot || rules.mode == kLogPlot) && m_nWriteIndex >= rules.Points()) {
+        m_nWriteIndex = 0;
         return Added::AtEndOfLap;
     }
-    if ((rules.mode == kTimePlot || rules.mode == kBarGauge) && m_writeIndex >= rules.ScreenLength()) {
+    if ((rules.mode == kTimePlot || rules.mode == kBarGauge) && m_nWriteIndex >= rules.ScreenLength()) {
         StartNewScreen(rules);
         return Added::NewScreen;
     }
@@ -38,13 +38,13 @@ void CSampleStore::Store(std::span<const double> values, const StoreRules& rules
         Straighten();
         m_ringSize = rules.Points();
     }
-    const bool full = m_writeIndex >= m_ringSize;
-    m_newest = full ? m_ringSize - 1 : static_cast<int>(m_writeIndex);
+    const bool full = m_nWriteIndex >= m_ringSize;
+    m_newest = full ? m_ringSize - 1 : static_cast<int>(m_nWriteIndex);
     m_empty = false;
     for (int line = 0; line < rules.Lines(); ++line) {
         if (full && ++m_ringStart[line] == m_ringSize)
             m_ringStart[line] = 0;
-        m_samples[Index(line, m_newest)] = line < std::ssize(values) ? values[line] / rules.scale : 0;
+        m_Samples[Index(line, m_newest)] = line < std::ssize(values) ? values[line] / rules.scale : 0;
     }
 }
 
@@ -56,7 +56,7 @@ void CSampleStore::StartNewScreen(const StoreRules& rules)
     Straighten();
     for (int line = 0; line < rules.Lines() && kept < end; ++line)
         std::copy(Line(line) + end - kept, Line(line) + end, Line(line));
-    m_writeIndex = kept;
+    m_nWriteIndex = kept;
     if (kept > 0)
         m_newest = static_cast<int>(kept) - 1;
 }
@@ -65,9 +65,9 @@ bool CSampleStore::Clear()
 {
     if (m_empty)
         return false;
-    std::ranges::fill(m_samples, 0.0);
+    std::ranges::fill(m_Samples, 0.0);
     m_ringStart = {};
-    m_writeIndex = 0;
+    m_nWriteIndex = 0;
     m_newest = -1;
     m_empty = true;
     return true;
@@ -75,7 +75,7 @@ bool CSampleStore::Clear()
 
 void CSampleStore::Set(int line, int position, double value)
 {
-    m_samples[Index(line, position)] = value;
+    m_Samples[Index(line, position)] = value;
     m_empty = false;
 }
 

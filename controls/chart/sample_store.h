@@ -46,27 +46,27 @@ public:
     /// False when there was nothing to clear.
     bool Clear();
 
-    double At(int line, int position) const { return m_samples[Index(line, position)]; }
+    double At(int line, int position) const { return m_Samples[Index(line, position)]; }
     void Set(int line, int position, double value);
     /// 0 while the store is empty.
     double Newest(int line) const { return m_newest < 0 ? 0 : At(line, m_newest); }
-    std::int64_t WriteIndex() const { return m_writeIndex; }
+    std::int64_t WriteIndex() const { return m_nWriteIndex; }
 
     /// What is still kept of the samples added at write indices `from` to `to` - 1, until the next change.
     SampleRun Run(std::int64_t from, std::int64_t to, const StoreRules& rules);
 
 private:
     std::size_t Index(int line, int position) const;
-    double* Line(int line) { return &m_samples[static_cast<std::size_t>(line) * kDigMaxPoints]; }
+    double* Line(int line) { return &m_Samples[static_cast<std::size_t>(line) * kDigMaxPoints]; }
     void Store(std::span<const double> values, const StoreRules& rules);
     void StartNewScreen(const StoreRules& rules);
     void Straighten();
 
-    std::vector<double> m_samples = std::vector<double>(std::size_t{kDigMaxLines} * kDigMaxPoints);
+    std::vector<double> m_Samples = std::vector<double>(std::size_t{kDigMaxLines} * kDigMaxPoints);
     // A full line is not shifted: its first m_ringSize positions are a ring, in which position 0 moves on.
     std::array<int, kDigMaxLines> m_ringStart{};
     int m_ringSize = 0;
-    std::int64_t m_writeIndex = 0;
+    std::int64_t m_nWriteIndex = 0;
     int m_newest = -1;
     bool m_empty = true;
 };

@@ -10,6 +10,9 @@ class QPainter;
 
 namespace zenthra {
 
+/// The resolution of an unscaled screen, 96 dots per inch, as image files state it.
+inline constexpr int kScreenDotsPerMeter = 3780;
+
 /// The colour itself or, for one of the desktop's colours, what the palette has for it.
 QColor TranslateColor(OleColor color, const QPalette& palette);
 

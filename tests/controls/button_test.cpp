@@ -269,6 +269,9 @@ TEST_F(Button, PictureAndCaptionStandAsAligned)
         EXPECT_EQ(BoundsOf(Render(), kRed), QRect(test.picture, QSize(32, 32))) << test.alignment;
         EXPECT_EQ(BoundsOf(Render(), kBlue), QRect(test.caption, QSize(10, 10))) << test.alignment;
     }
+    // A picture drawn for a scaled screen keeps its place and size.
+    m_button.put_PictureStatic(SolidPicture(32, kRed, 2));
+    EXPECT_EQ(BoundsOf(Render(), kRed), QRect(QPoint(44, 22), QSize(32, 32)));
 
     m_button.put_PictureAlignment(kCenter);
     m_button.DoClick(true);

@@ -46,10 +46,14 @@ inline QRect BoundsOf(const QImage& image, QRgb color)
     return bounds;
 }
 
-inline Picture SolidPicture(int side, QRgb color)
+/// `fineness` times as many pixels as a screen has on its side, as its stated resolution says.
+inline Picture SolidPicture(int side, QRgb color, int fineness = 1)
 {
-    QImage image(side, side, QImage::Format_RGB32);
+    constexpr int kScreenDotsPerMeter = 3780;
+    QImage image(side * fineness, side * fineness, QImage::Format_RGB32);
     image.fill(color);
+    image.setDotsPerMeterX(kScreenDotsPerMeter * fineness);
+    image.setDotsPerMeterY(kScreenDotsPerMeter * fineness);
     QBuffer file;
     image.save(&file, "PNG");
     return {file.data().begin(), file.data().end()};
