@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>XStart has to be less then XEnd</source>
-        <translation>X軸の開始値は終了値より小さくしてください。</translation>
+        <translation>X 軸の開始値は終了値より小さくしてください。</translation>
     </message>
     <message>
         <source>YStart has to be less then YEnd</source>
-        <translation>Y軸の開始値は終了値より小さくしてください。</translation>
+        <translation>Y 軸の開始値は終了値より小さくしてください。</translation>
     </message>
     <message>
         <source>Polling needs a sampling time between %d and %d ms.</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Plot two variables on an X-Y Plane</source>
-        <translation>2つの変数をX-Y平面に表示します</translation>
+        <translation>2 つの変数を X-Y 平面に表示します</translation>
     </message>
     <message>
         <source>Select a variable to plot</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Run the ZTL commands</source>
-        <translation>ZTLコマンドを実行します</translation>
+        <translation>ZTL コマンドを実行します</translation>
     </message>
     <message>
         <source>The Chart window</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>ZTL data window</source>
-        <translation>ZTLデータウィンドウ</translation>
+        <translation>ZTL データウィンドウ</translation>
     </message>
     <message>
         <source>The sampling time for data streaming</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Stop the ZTL commands</source>
-        <translation>ZTLコマンドを停止します</translation>
+        <translation>ZTL コマンドを停止します</translation>
     </message>
     <message>
         <source>Stop draw</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Choose what to calculate, enter the other three values and press Calculate.</source>
-        <translation>求める項目を選び、残りの3つの値を入力して［計算］を押してください。</translation>
+        <translation>求める項目を選び、残りの 3 つの値を入力して [計算] を押してください。</translation>
     </message>
     <message>
         <source>WARNING: Speed not reached.
@@ -139,9 +139,9 @@ Decrease speed or increase time or acceleration.</source>
         <source>Required speed reached at t1. 
 
 At t2 the motor will decelerate to zero.</source>
-        <translation>t1で指定の速度に達します。
+        <translation>t1 で指定の速度に達します。
 
-t2から減速して停止します。</translation>
+t2 から減速して停止します。</translation>
     </message>
     <message>
         <source>WARNING: Speed not reached.
@@ -153,7 +153,7 @@ t2から減速して停止します。</translation>
     </message>
     <message>
         <source>Warning: Unable to convert as pitch = 0</source>
-        <translation>警告: ピッチが0のため換算できません</translation>
+        <translation>警告: ピッチが 0 のため換算できません</translation>
     </message>
     <message>
         <source>Converted from rotational to linear</source>
@@ -249,7 +249,7 @@ t2から減速して停止します。</translation>
     </message>
     <message>
         <source>ZTL Data</source>
-        <translation>ZTLデータ</translation>
+        <translation>ZTL データ</translation>
     </message>
     <message>
         <source>Draw</source>
@@ -289,7 +289,7 @@ t2から減速して停止します。</translation>
     </message>
     <message>
         <source>X-Y Plot</source>
-        <translation>X-Yプロット</translation>
+        <translation>X-Y プロット</translation>
     </message>
     <message>
         <source>Plot Type</source>
@@ -301,7 +301,7 @@ t2から減速して停止します。</translation>
     </message>
     <message>
         <source>Motor ID</source>
-        <translation>モータID</translation>
+        <translation>モータ ID</translation>
     </message>
     <message>
         <source>Data Type</source>
@@ -313,7 +313,7 @@ t2から減速して停止します。</translation>
     </message>
     <message>
         <source>The ZTL lines that Run sends. File &gt; Open loads them from a script file.</source>
-        <translation>［実行］で送信するZTLコマンドです。［ファイル］→［開く］でスクリプトファイルから読み込めます。</translation>
+        <translation>[実行] で送信する ZTL コマンドです。[ファイル] &gt; [開く] でスクリプトファイルから読み込めます。</translation>
     </message>
     <message>
         <source>Sends the lines above to the motors, which may then move.</source>
@@ -321,7 +321,7 @@ t2から減速して停止します。</translation>
     </message>
     <message>
         <source>Stops motor 1. Other motors are stopped from the ZT Toolbox.</source>
-        <translation>モータ1を停止します。他のモータはZTツールボックスから停止してください。</translation>
+        <translation>モータ 1 を停止します。他のモータは ZT ツールボックスから停止してください。</translation>
     </message>
     <message>
         <source>Clears the chart and starts sampling the selected data.</source>
@@ -345,7 +345,7 @@ t2から減速して停止します。</translation>
     </message>
     <message>
         <source>Ombrix asks the motors for every sample.</source>
-        <translation>Ombrixがサンプルごとにモータへ問い合わせます。</translation>
+        <translation>Ombrix がサンプルごとにモータへ問い合わせます。</translation>
     </message>
     <message>
         <source>The time between two samples, from the next Draw on.</source>
@@ -353,11 +353,11 @@ t2から減速して停止します。</translation>
     </message>
     <message>
         <source>Plots one curve over time for each motor that has a data type.</source>
-        <translation>データの種類を選んだモータごとに、時系列の曲線を1本表示します。</translation>
+        <translation>データの種類を選んだモータごとに、時系列の曲線を 1 本表示します。</translation>
     </message>
     <message>
         <source>Plots the data of one motor against that of another.</source>
-        <translation>2台のモータのデータをX軸とY軸にとって表示します。</translation>
+        <translation>2 台のモータのデータを X 軸と Y 軸にとって表示します。</translation>
     </message>
     <message>
         <source>The motor whose data type is shown beside it. Each motor keeps its own.</source>
@@ -369,7 +369,7 @@ t2から減速して停止します。</translation>
     </message>
     <message>
         <source>The motor for the Y axis of the X-Y plot.</source>
-        <translation>X-YプロットのY軸に使うモータです。</translation>
+        <translation>X-Y プロットの Y 軸に使うモータです。</translation>
     </message>
     <message>
         <source>Start</source>
@@ -409,19 +409,19 @@ t2から減速して停止します。</translation>
     </message>
     <message>
         <source>XLabel</source>
-        <translation>X軸ラベル</translation>
+        <translation>X 軸ラベル</translation>
     </message>
     <message>
         <source>YLabel</source>
-        <translation>Y軸ラベル</translation>
+        <translation>Y 軸ラベル</translation>
     </message>
     <message>
         <source>X Axis Range</source>
-        <translation>X軸の範囲</translation>
+        <translation>X 軸の範囲</translation>
     </message>
     <message>
         <source>Y Axis Range</source>
-        <translation>Y軸の範囲</translation>
+        <translation>Y 軸の範囲</translation>
     </message>
     <message>
         <source>Grids</source>
@@ -457,7 +457,7 @@ t2から減速して停止します。</translation>
     </message>
     <message>
         <source>ZTL Script Files (*.spt);;All Files (*)</source>
-        <translation>ZTLスクリプトファイル (*.spt);;すべてのファイル (*)</translation>
+        <translation>ZTL スクリプトファイル (*.spt);;すべてのファイル (*)</translation>
     </message>
     <message>
         <source> Torque</source>

@@ -49,10 +49,13 @@ void LabelMove(QPainter& painter, const MoveOutline& move)
     DrawTextAround(painter, {middle, move.cruise.y() - gap}, Caption("chart", "Speed"));
     DrawTextAround(painter, {middle, (move.cruise.y() + move.start.y()) / 2}, Caption("chart", "Distance"));
 
+    // Clear of the ramp, whatever the height of the script that the label is written in.
+    const QString acceleration = Caption("chart", "Acceleration");
+    const double clearance = painter.fontMetrics().boundingRect(acceleration).height() / 2.0 + 0.6 * gap;
     const QLineF ramp(move.start, move.cruise);
     painter.translate(ramp.center());
     painter.rotate(-ramp.angle());
-    DrawTextAround(painter, {gap, -gap}, Caption("chart", "Acceleration"));
+    DrawTextAround(painter, {gap, -clearance}, acceleration);
 }
 
 } // namespace

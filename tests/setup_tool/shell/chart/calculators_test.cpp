@@ -154,5 +154,25 @@ TEST_F(Calculators, TheMotionCalculatorKeepsTheMoveThroughAChangeOfUnits)
     EXPECT_THAT(m_prompter.TakeTexts(), testing::IsEmpty());
 }
 
+TEST_F(Calculators, SpeakBothLanguages)
+{
+    ConnectTo();
+    for (const Command language : {Command::English, Command::Japanese}) {
+        const QString suffix = language == Command::English ? "_en" : "_ja";
+        Trigger(language);
+        Settle();
+        Trigger(Command::SpeedCalculator);
+        Type("rpm", "3000\n");
+        Screenshot(*Find("rpm").window(), "speed-calculator" + suffix);
+        Trigger(Command::MotionCalculator);
+        TypeInputs("10", "1", "3");
+        QWidget& calculator = *Find("input1").window();
+        Click("calculate", &calculator);
+        Screenshot(calculator, "motion-calculator" + suffix);
+    }
+    EXPECT_EQ(Field("solution"), "距離: 2000 p");
+    EXPECT_EQ(Find<QTreeWidget>("speedTable").headerItem()->text(3), "速度 (rpm)");
+}
+
 } // namespace
 } // namespace zenthra

@@ -226,6 +226,27 @@ TEST_F(MotionChart, LeavingStopsTheMotorAndTheSampling)
     EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
 }
 
+TEST_F(MotionChart, APowerOnReturnsToTheTerminalUnlessTheGraphPropertiesHoldIt)
+{
+    using namespace std::chrono_literals;
+    StartWithMotors({.motors = 2});
+    WhenDialog([&](QDialog&) {
+        Rig().PowerCycle();
+        PumpFor(2500ms);
+        EXPECT_EQ(Frame().m_nViewKind, ViewKind::MotionChart);
+    });
+    Click("properties");
+
+    Rig().SetPosition(100, 1);
+    Choose("xType", "1:RealPos");
+    FirstPoint();
+    Rig().PowerCycle();
+    ASSERT_TRUE(Eventually([&] { return Frame().m_nViewKind == ViewKind::Terminal; }));
+    EXPECT_EQ(Server().Getm_QueBackCount(), 0);
+    EXPECT_EQ(Server().GetTimerInterval(), 10);
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+}
+
 TEST_F(MotionChart, AssumesOneMotorWhenNoneAnswers)
 {
     ConnectTo({.motors = 3});

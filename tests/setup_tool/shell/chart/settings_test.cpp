@@ -2,6 +2,8 @@
 #include "setup_tool/shell/chart/chart_file.h"
 #include "tests/setup_tool/shell/chart/chart_fixture.h"
 
+#include <QGroupBox>
+
 namespace zenthra {
 namespace {
 
@@ -181,6 +183,20 @@ TEST_F(ChartSettings, TheDialogChecksWhatIsTypedAndOkKeepsItForThisPlot)
     Click("timeHistory");
     EXPECT_THAT((std::array{Look().m_nXStart, Look().m_nYStart, Look().m_nYEnd}),
                 ElementsAre(10, -2001, -2000));
+}
+
+TEST_F(ChartSettings, SpeaksBothLanguages)
+{
+    StartChart({.motors = 2});
+    for (const Command language : {Command::English, Command::Japanese}) {
+        const QString suffix = language == Command::English ? "_en" : "_ja";
+        Trigger(language);
+        Settle();
+        Show(Command::MotionChart);
+        Screenshot(Frame(), "motion-chart" + suffix);
+        EditProperties([&](QDialog& dialog) { Screenshot(dialog, "graph-properties" + suffix); });
+    }
+    EXPECT_EQ(Find<QGroupBox>("selectionGroup").title(), "データ選択");
 }
 
 } // namespace
