@@ -209,11 +209,12 @@ void CParvexDlg::OnDelete()
     }
     if (!UserAgrees("Delete " + name + "?"))
         return;
+    // A name that is not listed removes nothing, and leaves the pages alone.
     if (const std::optional<int> position = FindNamedActuator()) {
         m_actuators.Remove(*position);
         m_form.actuators->removeItem(*position);
+        OnActuatorChange(0);
     }
-    OnActuatorChange(0);
 }
 
 } // namespace zenthra

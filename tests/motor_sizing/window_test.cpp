@@ -271,6 +271,18 @@ TEST_F(ParvexTest, GuardsNamesAndPredefinedPresets)
     EXPECT_EQ(Find<QComboBox>("actuators").count(), 2);
 }
 
+TEST_F(ParvexTest, DeletingANameThatIsNotListedChangesNothing)
+{
+    StartWithPresets(kBeltLine);
+    Type({{"angle", "7"}, {"actuators", "other"}});
+    Click("calculate");
+    m_prompter.WillAnswer(Answer::Yes);
+    Click("delete");
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre("Delete other?"));
+    EXPECT_EQ(Text("angle") + Chosen("actuators"), "7other");
+    EXPECT_EQ(Find<QComboBox>("actuators").count(), 1);
+}
+
 TEST_F(ParvexTest, LastPresetCanBeDeleted)
 {
     StartWithPresets("spa-1,1\r\n");
