@@ -99,11 +99,13 @@ void CParvexDlg::ReadInputs()
         page->Read();
 }
 
-void CParvexDlg::ShowPages()
+void CParvexDlg::ShowPages(PagesShown which)
 {
     (m_sheet.units == UnitSystem::Metric ? m_form.metric : m_form.imperial)->setChecked(true);
     for (const auto* pages : {&m_form.inputPages, &m_form.resultPages}) {
         for (CSizingPage* page : *pages) {
+            if (which == PagesShown::WithUnits && !page->HasUnits())
+                continue;
             page->ShowLabels();
             page->ShowValues();
         }
@@ -122,7 +124,8 @@ void CParvexDlg::OnUnitsChange(UnitSystem units)
     if (units == m_sheet.units)
         return;
     m_sheet.SwitchUnits(units);
-    ShowPages();
+    // A page whose fields have no unit keeps what is being typed into it.
+    ShowPages(PagesShown::WithUnits);
 }
 
 void CParvexDlg::OnCalculate()
@@ -206,11 +209,12 @@ void CParvexDlg::OnDelete()
     }
     if (!UserAgrees("Delete " + name + "?"))
         return;
+    // A name that is not listed removes nothing, and leaves the pages alone.
     if (const std::optional<int> position = FindNamedActuator()) {
         m_actuators.Remove(*position);
         m_form.actuators->removeItem(*position);
+        OnActuatorChange(0);
     }
-    OnActuatorChange(0);
 }
 
 } // namespace zenthra

@@ -21,7 +21,8 @@ private:
 
     void ReadName();
     void ReadInputs();
-    void ShowPages();
+    enum class PagesShown { All, WithUnits };
+    void ShowPages(PagesShown which = PagesShown::All);
 
     void OnDriveChange(DriveType drive);
     void OnUnitsChange(UnitSystem units);

@@ -89,8 +89,12 @@ TEST_F(ParvexTest, UnitsRescaleResultsOnceAndOnlyRelabelInputs)
     EXPECT_EQ(Text("angle"), "15") << "a field that was left keeps its entry";
     EXPECT_EQ(Text("speed") + Label("speedUnit"), "100in/s");
 
+    Type({{"gearRatio", "5"}});
     Trigger("metric");
     EXPECT_EQ(Text("loadTorque") + Label("loadTorqueUnit"), "0.00099999739398N.m");
+    EXPECT_EQ(Text("gearRatio"), "5") << "a page without units keeps what is being typed";
+    Click("calculate");
+    EXPECT_EQ(Text("loadTorque"), "0.007078") << "half the ratio, twice the torque";
 }
 
 TEST_F(ParvexTest, TabsAndDrawingFollowTheDrive)
@@ -265,6 +269,18 @@ TEST_F(ParvexTest, GuardsNamesAndPredefinedPresets)
                 ElementsAre("Please type in an actuator name.", "Please type in an actuator name.",
                             "',' not allowed in the actuator name.", "Cannot delete predefined actuators"));
     EXPECT_EQ(Find<QComboBox>("actuators").count(), 2);
+}
+
+TEST_F(ParvexTest, DeletingANameThatIsNotListedChangesNothing)
+{
+    StartWithPresets(kBeltLine);
+    Type({{"angle", "7"}, {"actuators", "other"}});
+    Click("calculate");
+    m_prompter.WillAnswer(Answer::Yes);
+    Click("delete");
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre("Delete other?"));
+    EXPECT_EQ(Text("angle") + Chosen("actuators"), "7other");
+    EXPECT_EQ(Find<QComboBox>("actuators").count(), 1);
 }
 
 TEST_F(ParvexTest, LastPresetCanBeDeleted)
