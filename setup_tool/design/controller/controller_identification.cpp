@@ -7,6 +7,7 @@
 #include "setup_tool/design/forms/experiment.h"
 #include "setup_tool/resources/strings/design.h"
 #include "setup_tool/shell/link/comm_link.h"
+#include "setup_tool/shell/link/stopping.h"
 
 namespace zenthra {
 namespace {
@@ -19,7 +20,7 @@ std::chrono::milliseconds TimeToMeasure(std::int32_t frequency)
 
 void StopAtCurrentLimit(CCommLink& link)
 {
-    link.m_pComm->SendZTL("]", "", kScratchSlot, 0);
+    SendStop(link, "]", "", kScratchSlot, 0);
 }
 
 } // namespace

@@ -87,7 +87,7 @@ void CAutoTuneDlg::OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord
     if (progress == NegativeFrequency)
         ReportNegativeFrequency(this);
     if (progress == CurrentLimit)
-        QueueLine("]");
+        StopExperiment();
     if (progress == CurrentLimit || progress == Finished)
         m_shaking = false;
     ShowResults();

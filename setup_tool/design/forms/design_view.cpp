@@ -5,6 +5,7 @@
 #include "setup_tool/design/forms/experiment.h"
 #include "setup_tool/resources/strings/design.h"
 #include "setup_tool/shell/controls/dig.h"
+#include "setup_tool/shell/link/stopping.h"
 #include "setup_tool/shell/main_frame.h"
 
 namespace zenthra {
@@ -95,7 +96,7 @@ ScriptDialect CDesignView::Dialect() const
 
 void CDesignView::StartScript(const CText& script)
 {
-    m_link.m_pComm->StopMScript(kExperimentBank);
+    StopScript(m_link);
     m_link.m_pComm->RunScript(script);
 }
 
@@ -159,7 +160,7 @@ void CDesignView::ReleaseMotor(std::initializer_list<const char*> lines)
     if (!m_link.IsOpen())
         return;
     // A script that is still dwelling would start the motor behind these lines.
-    m_link.m_pComm->StopMScript(kExperimentBank);
+    StopScript(m_link);
     for (const char* line : lines)
         QueueLine(line);
 }

@@ -4,6 +4,7 @@
 #include "setup_tool/resources/strings/design.h"
 #include "setup_tool/shell/application.h"
 #include "setup_tool/shell/handler.h"
+#include "setup_tool/shell/link/stopping.h"
 
 #include <QTimer>
 
@@ -16,8 +17,7 @@ void QueueLine(const CText& line)
 
 void StopExperiment()
 {
-    TheLink().m_pComm->StopMScript(kExperimentBank);
-    QueueLine("]");
+    SendStop(TheLink(), "]", "*", 0, 0);
 }
 
 void AfterThisEvent(QObject* owner, const std::function<void()>& handler)

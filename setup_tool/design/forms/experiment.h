@@ -10,13 +10,10 @@ class QObject;
 
 namespace zenthra {
 
-/// The script bank that the experiments run in.
-inline constexpr int kExperimentBank = 1;
-
 /// Queues a line at the communication server, and does not wait for it.
 void QueueLine(const CText& line);
 
-/// Stops the motor, and the script too in case it has not yet started the motor.
+/// Stops the motor as every Stop does, and the script too in case it has not yet started the motor.
 void StopExperiment();
 
 /// Runs a handler once the present event is over. Motor events do not nest, so a message box inside one would

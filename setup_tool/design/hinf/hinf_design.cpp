@@ -58,13 +58,10 @@ void CHinfDesign::BindFields()
 
 void CHinfDesign::ConnectSettings()
 {
-    Connect(m_form.designMode, &QComboBox::activated, this, [this] { Change([] {}); });
-    Connect(m_form.motorType, &QComboBox::activated, this,
-            [this] { Change([this] { m_session.OnMotorChanged(); }); });
-    Connect(m_form.metric, &QAction::triggered, this,
-            [this] { Change([this] { m_session.SetImperial(false); }); });
-    Connect(m_form.imperial, &QAction::triggered, this,
-            [this] { Change([this] { m_session.SetImperial(true); }); });
+    Connect(m_form.designMode, &QComboBox::activated, this, &CHinfDesign::OnSelchangeDesignMode);
+    Connect(m_form.motorType, &QComboBox::activated, this, &CHinfDesign::OnSelchangeMotor);
+    Connect(m_form.metric, &QAction::triggered, this, &CHinfDesign::OnMetric);
+    Connect(m_form.imperial, &QAction::triggered, this, &CHinfDesign::OnImperial);
     Connect(m_form.holdMaxLoad, &QAction::triggered, this, &CHinfDesign::OnHoldMaxLoad);
     Connect(m_form.loadInertia, &QLineEdit::textChanged, this, &CHinfDesign::OnChangeLoadInertia);
     Connect(m_form.determineLoad, &QPushButton::clicked, this, &CHinfDesign::OnDetermineLoadInertia);
@@ -85,11 +82,10 @@ void CHinfDesign::ConnectDesign()
     connectSlider(m_form.d1Slider, m_settings.tuning.response, 1);
     connectSlider(m_form.d2Slider, m_settings.tuning.robustness, kRobustnessSteps);
     Connect(m_form.simulationSlider, &QSlider::valueChanged, this, &CHinfDesign::OnSimulationSlider);
-    Connect(m_form.graphType, &QComboBox::activated, this,
-            [this](int index) { DesignAndPlot(static_cast<GraphType>(index)); });
+    Connect(m_form.graphType, &QComboBox::activated, this, &CHinfDesign::OnSelchangeGraphType);
     Connect(m_form.showHParameters, &QAction::triggered, this, &CHinfDesign::OnShowHParameters);
     Connect(m_form.showGraphData, &QAction::triggered, this, &CHinfDesign::OnShowGraphData);
-    m_form.designGains->OnClick(Guarded(this, [this] { DesignAndPlot(GraphType::StepResponse); }));
+    m_form.designGains->OnClick(Guarded(this, &CHinfDesign::OnDesignGainsClick));
     m_form.send->OnClick(Guarded(this, &CHinfDesign::SendGains));
     m_form.startTest->OnClick(Guarded(this, &CHinfDesign::RunTest));
 }
@@ -158,6 +154,26 @@ void CHinfDesign::Change(const std::function<void()>& change)
     ShowSettings();
 }
 
+void CHinfDesign::OnSelchangeDesignMode()
+{
+    Change([] {});
+}
+
+void CHinfDesign::OnSelchangeMotor()
+{
+    Change([this] { m_session.OnMotorChanged(); });
+}
+
+void CHinfDesign::OnMetric()
+{
+    Change([this] { m_session.SetImperial(false); });
+}
+
+void CHinfDesign::OnImperial()
+{
+    Change([this] { m_session.SetImperial(true); });
+}
+
 void CHinfDesign::OnChangeLoadInertia()
 {
     Change([this] { m_session.OnLoadTextChanged(); });
@@ -202,6 +218,16 @@ void CHinfDesign::DesignAndPlot(GraphType type)
     m_plotKind = type;
     DesignGains();
     Replot();
+}
+
+void CHinfDesign::OnSelchangeGraphType(int index)
+{
+    DesignAndPlot(static_cast<GraphType>(index));
+}
+
+void CHinfDesign::OnDesignGainsClick()
+{
+    DesignAndPlot(GraphType::StepResponse);
 }
 
 void CHinfDesign::OnDesignSlider(double& value, double newValue)

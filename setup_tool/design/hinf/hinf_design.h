@@ -29,6 +29,10 @@ private:
     /// Reads the controls, lets `change` work on the settings, and shows them again.
     void Change(const std::function<void()>& change);
 
+    void OnSelchangeDesignMode();
+    void OnSelchangeMotor();
+    void OnMetric();
+    void OnImperial();
     void OnChangeLoadInertia();
     void OnHoldMaxLoad(bool hold);
     void OnDetermineLoadInertia();
@@ -36,6 +40,8 @@ private:
 
     void DesignGains();
     void DesignAndPlot(GraphType type);
+    void OnSelchangeGraphType(int index);
+    void OnDesignGainsClick();
     void OnDesignSlider(double& value, double newValue);
     void OnSimulationSlider();
     void OnShowHParameters();
