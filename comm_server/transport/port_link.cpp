@@ -161,6 +161,11 @@ void CPortLink::OnReceived(std::string_view bytes)
         Announce(lineEnd ? evRXCHAR | evRXFLAG : evRXCHAR);
 }
 
+void CPortLink::OnReadFailed()
+{
+    m_log.Write("CommPort Read Error !\r\n");
+}
+
 void CPortLink::OnLineEvents(std::int32_t mask)
 {
     if ((mask & evERR) != 0 || !m_received.IsPrivate())

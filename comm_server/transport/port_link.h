@@ -48,6 +48,7 @@ public:
 
 private:
     void OnReceived(std::string_view bytes) override;
+    void OnReadFailed() override;
     void OnLineEvents(std::int32_t mask) override;
     void OnConnectionLost() override;
     void OnDeviceServerRestart() override;

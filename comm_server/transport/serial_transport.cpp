@@ -3,6 +3,7 @@
 #include "interfaces/comm_port.h"
 #include "platform/com_ports.h"
 
+#include <asio/error.hpp>
 #include <asio/io_context.hpp>
 #include <asio/serial_port.hpp>
 #include <asio/steady_timer.hpp>
@@ -143,9 +144,12 @@ private:
     void Receive()
     {
         m_port.async_read_some(asio::buffer(m_chunk), [this](std::error_code error, std::size_t count) {
-            // The device is gone; the watch over the port list tells the client.
-            if (error)
+            // The device is gone, most likely; the watch over the port list tells the client.
+            if (error) {
+                if (error != asio::error::operation_aborted)
+                    m_listener->OnReadFailed();
                 return;
+            }
             m_listener->OnReceived({m_chunk.data(), count});
             Receive();
         });

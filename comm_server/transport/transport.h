@@ -17,6 +17,8 @@ public:
     virtual ~ITransportListener() = default;
 
     virtual void OnReceived(std::string_view bytes) = 0;
+    /// A serial port could not be read, most often because its device has gone.
+    virtual void OnReadFailed() = 0;
     /// A set of CommPortEventConstant bits.
     virtual void OnLineEvents(std::int32_t mask) = 0;
     virtual void OnConnectionLost() = 0;

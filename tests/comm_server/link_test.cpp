@@ -61,6 +61,7 @@ TEST_F(SerialLink, FollowsItsOwnPortOutAndIn)
     m_rig->Inject({.kind = FaultKind::Unplug, .at = "?96", .span = sim::FaultSpan::Once});
     EXPECT_EQ(Block("?96.1").value, kTimedOut);
     ASSERT_TRUE(Reports({MotorEvent::PortChange, 0, 10}));
+    EXPECT_TRUE(CText(Log()).Contains("CommPort Read Error !\r\n"));
     EXPECT_EQ(Block("?96.1").error, Reply::kUntouched);
 
     neighbour.reset();
