@@ -162,6 +162,19 @@ TEST_F(Copy, FailsWhenTheDestinationFallsSilent)
     EXPECT_THAT(m_prompter.TakeTexts(), testing::ElementsAre(NotRead(3, "?87.3"), kCopyFailed));
 }
 
+TEST_F(Copy, GivesUpOnALostAnswerWhileAnotherMotorStreams)
+{
+    // Motor 1 streams samples as fast as the line takes them, as it may for the motion chart, so the line
+    // never falls silent.
+    ConnectTo({.motors = 3, .baud = 230400});
+    Rig().SetValue("K67", 0, 1);
+    Rig().SetValue("K66", 99, 1);
+    Rig().Inject({.kind = sim::FaultKind::Unanswered, .at = "?91.2"});
+    InDialog([this] { Click("read"); });
+    Rig().SetValue("K66", 0, 1);
+    EXPECT_THAT(m_prompter.TakeTexts(), testing::ElementsAre(NotRead(2, "?91.2")));
+}
+
 TEST(CopyCheck, ComparesAllButTheProtectedParameters)
 {
     const auto motor = [](int number) {
