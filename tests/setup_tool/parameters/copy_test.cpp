@@ -175,6 +175,19 @@ TEST_F(Copy, GivesUpOnALostAnswerWhileAnotherMotorStreams)
     EXPECT_THAT(m_prompter.TakeTexts(), testing::ElementsAre(NotRead(2, "?91.2")));
 }
 
+TEST_F(Copy, APowerOnWhileItIsOpenLeavesTheFrameAFreshTerminalWithItsEvents)
+{
+    ConnectTo({.motors = 3});
+    Frame().ShowMotorBrowser();
+    InDialog([this] {
+        Rig().PowerCycle();
+        EXPECT_TRUE(Eventually([this] { return Frame().m_nViewKind == ViewKind::Terminal; }));
+        EXPECT_TRUE(Find("read").isEnabled());
+    });
+    EXPECT_TRUE(Frame().m_hEventTarget.Is(Frame().m_pCurrentView));
+    EXPECT_THAT(m_prompter.TakeTexts(), testing::IsEmpty());
+}
+
 TEST(CopyCheck, ComparesAllButTheProtectedParameters)
 {
     const auto motor = [](int number) {
