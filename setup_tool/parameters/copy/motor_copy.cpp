@@ -43,7 +43,7 @@ void CMotorCopy::CopyTo(int motor)
     if (!m_source || !ReadSizes(motor, m_destinationLayout))
         return;
     // The warning stays above the steps, which would replace it before anybody could read it.
-    const CText warning = m_destinationLayout.MatchesTablesOf(m_source->m_layout)
+    const CText warning = m_destinationLayout.SameLayout(m_source->m_layout)
                               ? CText()
                               : LoadString(IDS_COPY_FIRMWARE_DIFFERS) + "\r\n";
 

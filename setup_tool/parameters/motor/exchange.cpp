@@ -19,10 +19,28 @@ CText Exchange(CCommLink& link, const CText& command, const CText& wait)
     return reply;
 }
 
+namespace {
+
+/// Waits for more of a reply as the link's own exchanges do, so that no other handler exchanges meanwhile
+/// and takes it away.
+bool AwaitMore(CCommLink& link, CText& more)
+{
+    constexpr auto kSilence = 500ms;
+    constexpr auto kLook = 5ms;
+    const Clock::time_point end = Clock::now() + kSilence;
+    while (link.ReadReply(more) == 0) {
+        if (Clock::now() >= end)
+            return false;
+        link.Pause(kLook);
+    }
+    return true;
+}
+
+} // namespace
+
 CText ExchangeListing(CCommLink& link, const CText& command, const CText& wait,
                       const std::function<bool(const CText&)>& isWhole)
 {
-    constexpr auto kSilence = 500ms;
     // The server drops what arrives while it holds this much.
     constexpr int kMostUnread = 10'000;
     // A motor that streams never falls silent.
@@ -30,8 +48,7 @@ CText ExchangeListing(CCommLink& link, const CText& command, const CText& wait,
 
     CText listing = Exchange(link, command, wait);
     CText more;
-    const auto readMore = [&] { return link.ReadReply(more) > 0; };
-    while (!isWhole(listing) && PumpUntil(readMore, kSilence)) {
+    while (!isWhole(listing) && AwaitMore(link, more)) {
         listing += more;
         if (more.GetLength() >= kMostUnread || listing.GetLength() > kLongestListing)
             return {};

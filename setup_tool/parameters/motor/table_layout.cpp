@@ -78,7 +78,7 @@ bool CTableLayout::IsPlausible() const
     return std::ranges::none_of(kReportedSizes, negative) && Total() <= kMostValues && m_sizeB <= kMostBanks;
 }
 
-bool CTableLayout::MatchesTablesOf(const CTableLayout& other) const
+bool CTableLayout::SameLayout(const CTableLayout& other) const
 {
     return m_sizeK == other.m_sizeK && m_sizeP == other.m_sizeP && m_sizeS == other.m_sizeS &&
            m_sizeA == other.m_sizeA && m_sizeT == other.m_sizeT && Total() == other.Total();

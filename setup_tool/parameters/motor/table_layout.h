@@ -57,7 +57,8 @@ struct CTableLayout {
     void ReadSizes(CText reply);
     /// Whether sizes that a motor reported are those of a real motor.
     bool IsPlausible() const;
-    bool MatchesTablesOf(const CTableLayout& other) const;
+    /// Whether the tables up to the H gains lie at the same places and both hold as many values.
+    bool SameLayout(const CTableLayout& other) const;
 
     int m_sizeK = 64;
     int m_sizeP = 25;

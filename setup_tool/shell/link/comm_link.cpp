@@ -171,6 +171,10 @@ CText CCommLink::Exchange(const CText& command, const CText& wait, std::int32_t&
 void CCommLink::CollectUntil(const CText& pattern, CText& reply)
 {
     constexpr auto kSilence = 100ms;
+    // A motor that streams never falls silent. The rest of a reply gets no longer than the server's longest
+    // wait for its beginning.
+    constexpr auto kLongestRest = 2s;
+    const Clock::time_point end = Clock::now() + kLongestRest;
     // New text comes with an event, which makes the pump look again.
     const auto read = [&] {
         const CText text = m_pComm->ReadCommPort();
@@ -178,7 +182,8 @@ void CCommLink::CollectUntil(const CText& pattern, CText& reply)
         return !text.IsEmpty();
     };
     read();
-    while (!reply.Contains(pattern) && PumpUntil(read, kSilence)) {
+    while (!reply.Contains(pattern) && Clock::now() < end &&
+           PumpUntil(read, std::min(Clock::now() + kSilence, end))) {
     }
 }
 

@@ -52,8 +52,8 @@ public:
     CText ReadReply();
 
     /// One exchange. It then collects until the reply holds `wait` less its trailing "*", or the motor has
-    /// been silent for 0.1 s. `value` is kTimedOut without an answer; when the exchange cannot run, as on a
-    /// closed port, it stays as it was.
+    /// been silent for 0.1 s, and for 2 s at most, since a motor that streams never falls silent. `value` is
+    /// kTimedOut without an answer; when the exchange cannot run, as on a closed port, it stays as it was.
     void SendAndCollect(const CText& command, const CText& wait, CText& reply, std::int32_t& value);
     void Query(const CText& command, const CText& wait, CText& reply, std::int32_t& value)
     {

@@ -1,4 +1,5 @@
 #include "platform/files.h"
+#include "setup_tool/parameters/motor/exchange.h"
 #include "tests/setup_tool/parameters/parameters_fixture.h"
 
 #include <QLineEdit>
@@ -379,6 +380,17 @@ TEST_P(BrowserOfKind, ListingsThatOutlastTheirTimeOutAreReadWhole)
     for (const int cell : {1, 2, 15})
         EXPECT_EQ(Bank(cell).count("S1,A1,P1"), 400);
     EXPECT_FALSE(Bank(3).contains("P1"));
+}
+
+TEST_F(Browser, TheRestOfAListingIsAwaitedAsAReply)
+{
+    // Otherwise the frame's answer to a power-on could exchange in the middle of it, and take some of it.
+    ConnectTo({});
+    bool awaiting = false;
+    QTimer::singleShot(std::chrono::milliseconds(300), [&] { awaiting = Link().IsAwaitingReply(); });
+    const CText listing = ExchangeListing(Link(), "?87.1", "K1.1*", [](const CText&) { return false; });
+    EXPECT_TRUE(awaiting);
+    EXPECT_THAT(listing.Str(), testing::HasSubstr(FormatText("K64.1=%d", Rig().Value("K64")).Str()));
 }
 
 TEST_P(BrowserOfKind, AMotorThatAnswersInPartStaysUnread)

@@ -162,6 +162,32 @@ TEST_F(Copy, FailsWhenTheDestinationFallsSilent)
     EXPECT_THAT(m_prompter.TakeTexts(), testing::ElementsAre(NotRead(3, "?87.3"), kCopyFailed));
 }
 
+TEST_F(Copy, GivesUpOnALostAnswerWhileAnotherMotorStreams)
+{
+    // Motor 1 streams samples as fast as the line takes them, as it may for the motion chart, so the line
+    // never falls silent.
+    ConnectTo({.motors = 3, .baud = 230400});
+    Rig().SetValue("K67", 0, 1);
+    Rig().SetValue("K66", 99, 1);
+    Rig().Inject({.kind = sim::FaultKind::Unanswered, .at = "?91.2"});
+    InDialog([this] { Click("read"); });
+    Rig().SetValue("K66", 0, 1);
+    EXPECT_THAT(m_prompter.TakeTexts(), testing::ElementsAre(NotRead(2, "?91.2")));
+}
+
+TEST_F(Copy, APowerOnWhileItIsOpenLeavesTheFrameAFreshTerminalWithItsEvents)
+{
+    ConnectTo({.motors = 3});
+    Frame().ShowMotorBrowser();
+    InDialog([this] {
+        Rig().PowerCycle();
+        EXPECT_TRUE(Eventually([this] { return Frame().m_nViewKind == ViewKind::Terminal; }));
+        EXPECT_TRUE(Find("read").isEnabled());
+    });
+    EXPECT_TRUE(Frame().m_hEventTarget.Is(Frame().m_pCurrentView));
+    EXPECT_THAT(m_prompter.TakeTexts(), testing::IsEmpty());
+}
+
 TEST(CopyCheck, ComparesAllButTheProtectedParameters)
 {
     const auto motor = [](int number) {

@@ -269,6 +269,20 @@ TEST_F(FrameTest, AnExchangeCollectsItsWholeAnswerAndCountsIt)
     EXPECT_EQ(transmitted(), before + 6);
 }
 
+TEST_F(FrameTest, AnExchangeEndsWhileAMotorStreamsAndItsAnswerIsLost)
+{
+    ShowProbe();
+    Rig().SetValue("K67", 0);
+    Rig().SetValue("K66", 99);
+    Rig().Inject({.kind = sim::FaultKind::Unanswered, .at = "?96.1"});
+    CText reply;
+    std::int32_t value = 0;
+    Link().SendAndCollect("?96.1", "Px.1*", reply, value);
+    Rig().SetValue("K66", 0);
+    EXPECT_EQ(value, kTimedOut);
+    EXPECT_THAT(reply.Str(), testing::Not(testing::HasSubstr("Px")));
+}
+
 TEST_F(FrameTest, AnEchoOrHalfAnAnswerIsNoReading)
 {
     ShowProbe();
