@@ -224,6 +224,17 @@ TEST_F(FactoryReset, DoesNotStartOnBadInput)
     EXPECT_FALSE(Find("resetMotor").isEnabled());
 }
 
+TEST_F(FactoryReset, ResetsTheFileOnShowWhateverIsTypedIntoTheList)
+{
+    Connect();
+    OpenAsFactory();
+    Find<QComboBox>("kFiles").setEditText("QBS_b");
+    ResetMotor();
+    EXPECT_THAT(m_prompter.TakeTexts(), Contains("Fatal error. The filename is wrong !"));
+    EXPECT_EQ(Rig().StoredMemory().values.at("K42"), 77);
+    EXPECT_THAT(Contents(kResetLogName), HasSubstr(", QAL_a.ZTK, "));
+}
+
 TEST_F(FactoryReset, ADriftingSensorGetsNoParameters)
 {
     Connect();
