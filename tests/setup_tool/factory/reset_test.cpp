@@ -131,6 +131,7 @@ TEST_F(FactoryReset, AnAgentKeepsWhatIdentifiesTheMotor)
     });
     Connect({.kind = sim::MotorKind::ThirdGeneration});
     OpenAsAgent();
+    Screenshot(Frame(), "factory_agent");
     for (const char* control :
          {"save", "uploadKParam", "overwriteYes", "kText", "motorPassword", "counter", "pType"})
         EXPECT_FALSE(Find(control).isEnabled()) << control;

@@ -111,6 +111,7 @@ TEST_F(ResetView, WithoutKFilesItDownloadsThemIntoTheirFolderOnly)
     OpenView();
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("No K parameter files exist")));
     EXPECT_FALSE(Find("resetMotor").isEnabled());
+    Screenshot(Frame(), "factory_without_files");
 
     InDialog("downloadKParamRange", [](QDialog& dialog) {
         Type("serialNumber", "/../../7", &dialog);
