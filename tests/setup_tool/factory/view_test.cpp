@@ -186,6 +186,26 @@ TEST_F(ResetView, AWorkersFailedRequestReachesTheEventTarget)
     EXPECT_THAT(target.threads, ElementsAre(std::this_thread::get_id()));
 }
 
+TEST_F(ResetView, APowerOnBehindADialogLeavesTheViewToItUntilItCloses)
+{
+    Connect();
+    Frame().EnterFactoryPassword("MossCrab");
+    OpenView();
+    // The register dialog keeps the link busy, and behind it the frame only identifies the motor.
+    for (const char* opener : {"downloadKParamRange", "uploadKParam", "uploadLogFile"}) {
+        InDialog(opener, [this, opener](QDialog&) {
+            Rig().PowerCycle();
+            // Past the frame's second of patience after a power-on.
+            PumpFor(std::chrono::milliseconds(1500));
+            EXPECT_EQ(Frame().m_nViewKind, ViewKind::ResetMotor) << opener;
+        });
+        if (std::string_view(opener) != "uploadLogFile") {
+            EXPECT_TRUE(Eventually([this] { return Frame().m_nViewKind == ViewKind::Terminal; })) << opener;
+        }
+        OpenView();
+    }
+}
+
 TEST_F(ResetView, SpeaksJapanese)
 {
     Put(kResetLogName, "11,1,0315250042,03/15/25, QAL_a.ZTK, 1,2,山田,NotSent\r\n");
