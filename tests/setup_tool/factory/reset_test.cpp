@@ -130,7 +130,10 @@ TEST_F(FactoryReset, AnAgentKeepsWhatIdentifiesTheMotor)
         tables.registrations = {{.serial = "0315250041", .hardware = "QAL", .text = kQalFile}};
     });
     Connect({.kind = sim::MotorKind::ThirdGeneration});
-    OpenAsAgent();
+    // The menu offers the view for the maker's own motors only.
+    Frame().ShowResetView();
+    Settle();
+    Type("userId", kUser);
     Screenshot(Frame(), "factory_agent");
     for (const char* control :
          {"save", "uploadKParam", "overwriteYes", "kText", "motorPassword", "counter", "pType"})
