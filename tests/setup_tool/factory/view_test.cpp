@@ -2,6 +2,9 @@
 #include "setup_tool/shell/guards.h"
 #include "tests/setup_tool/factory/factory_fixture.h"
 
+#include <QApplication>
+#include <QTest>
+
 #include <future>
 #include <thread>
 
@@ -204,6 +207,21 @@ TEST_F(ResetView, APowerOnBehindADialogLeavesTheViewToItUntilItCloses)
         }
         OpenView();
     }
+}
+
+TEST_F(ResetView, TabGoesDownOneColumnAndThenTheOther)
+{
+    Connect();
+    OpenAsFactory();
+    Find("kFiles").setFocus();
+    QStringList visited;
+    for (int tab = 0; tab < 14 && QApplication::focusWidget(); ++tab) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_THAT(visited, ElementsAre("hardwareVersion", "firmwareVersion", "memo", "kText", "save",
+                                     "motorPassword", "agentPassword", "vType", "overwriteYes", "userId",
+                                     "counter", "startingValue", "endingValue", "downloadKParamRange"));
 }
 
 TEST_F(ResetView, SpeaksJapanese)
