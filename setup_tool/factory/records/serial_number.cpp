@@ -1,5 +1,7 @@
 #include "setup_tool/factory/records/serial_number.h"
 
+#include "setup_tool/factory/records/lines.h"
+
 #include <QDate>
 
 #include <algorithm>
@@ -50,6 +52,15 @@ CText TodaysDate()
 CText PaddedCounter(const CText& counter)
 {
     return ZeroPadded(counter, kCounterDigits);
+}
+
+CheckedCounter CheckCounter(const CText& typed)
+{
+    if (!IsAllDigits(typed))
+        return {.value = "1", .fault = CounterFault::NotANumber};
+    if (typed.GetLength() > kCounterDigits)
+        return {.value = "1", .fault = CounterFault::TooLong};
+    return {.value = typed == "0" ? CText("1") : typed};
 }
 
 std::int32_t HighestStartingCounter(const CText& date)

@@ -36,6 +36,17 @@ CText TodaysDate();
 
 CText PaddedCounter(const CText& counter);
 
+enum class CounterFault { None, NotANumber, TooLong };
+
+/// A typed counter, or a starting or ending value, as its field is to show it.
+struct CheckedCounter {
+    /// "1" in place of "0" and of anything that is no counter of at most four digits.
+    CText value;
+    CounterFault fault = CounterFault::None;
+};
+
+CheckedCounter CheckCounter(const CText& typed);
+
 /// The highest counter with which a range may start on a date.
 std::int32_t HighestStartingCounter(const CText& date);
 

@@ -109,7 +109,8 @@ std::optional<ResetOrder> CResetMotorFactory::PrepareOrder()
     const CResetLogRecord record = LogRecord();
     if (!Require(record.FitsOnOneLine(), IDS_FIELD_HAS_SEPARATOR))
         return std::nullopt;
-    Require(record.kFile == m_strKFileName + kKFileExtension, IDS_K_FILE_NAME_DIFFERS);
+    // The fields belong to the file that was read, whatever has been typed into the list since.
+    Require(CText(m_form.m_kFiles->currentText().toStdString()) == m_strKFileName, IDS_K_FILE_NAME_DIFFERS);
     const std::optional<CText> text = ReadKFileText(record.kFile);
     if (!Require(text.has_value(), IDS_K_FILE_MISSING))
         return std::nullopt;
@@ -149,7 +150,7 @@ CResetLogRecord CResetMotorFactory::LogRecord() const
             .interfaceIndex = CText(interfaceIndex < 0 ? kNoInterfaceIndex : interfaceIndex),
             .serialNumber = m_form.m_strSerialNumber.Get(),
             .date = m_form.m_strProductDate.Get(),
-            .kFile = CText(m_form.m_kFiles->currentText().toStdString()) + kKFileExtension,
+            .kFile = m_strKFileName + kKFileExtension,
             .motorPassword = m_form.m_strMotorPassword.Get(),
             .agentPassword = m_form.m_strAgentPassword.Get(),
             .userId = m_form.m_strUserID.Get()};

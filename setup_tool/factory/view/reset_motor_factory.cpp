@@ -21,6 +21,12 @@
 #include <cstdlib>
 
 namespace zenthra {
+namespace {
+
+/// Stands for the passwords wherever an agent's would be written.
+constexpr const char* kAgentModePassword = "000";
+
+} // namespace
 
 CResetMotorFactory::CResetMotorFactory() : m_form(*this)
 {

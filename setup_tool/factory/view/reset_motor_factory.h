@@ -80,7 +80,4 @@ private:
     CResetProcedure* m_pProcedure = nullptr;
 };
 
-/// Stands for the passwords wherever an agent's would be written.
-inline constexpr const char* kAgentModePassword = "000";
-
 } // namespace zenthra

@@ -3,7 +3,6 @@
 #include "setup_tool/factory/view/reset_motor_factory.h"
 
 #include "platform/prompt.h"
-#include "setup_tool/factory/records/lines.h"
 #include "setup_tool/factory/web/factory_database.h"
 #include "setup_tool/resources/strings/factory.h"
 
@@ -48,22 +47,23 @@ void CResetMotorFactory::ShowSerial(const SerialNumber& serial)
 
 void CResetMotorFactory::ComposeSerial()
 {
-    const CText typed = m_form.m_strCounter.Get();
-    if (IsAllDigits(typed) && typed.GetLength() <= kCounterDigits)
-        return ShowSerial({.date = m_form.m_strProductDate.Get(), .counter = typed == "0" ? "1" : typed});
+    const CheckedCounter counter = CheckCounter(m_form.m_strCounter.Get());
+    if (counter.fault == CounterFault::None)
+        return ShowSerial({.date = m_form.m_strProductDate.Get(), .counter = counter.value});
 
-    ShowMessage(LoadString(IsAllDigits(typed) ? IDS_COUNTER_TOO_LARGE : IDS_COUNTER_NOT_NUMBER));
-    m_form.m_strCounter.Set("1");
-    m_form.m_strSerialNumber.Set("1");
+    ShowMessage(
+        LoadString(counter.fault == CounterFault::TooLong ? IDS_COUNTER_TOO_LARGE : IDS_COUNTER_NOT_NUMBER));
+    m_form.m_strCounter.Set(counter.value);
+    m_form.m_strSerialNumber.Set(counter.value);
 }
 
+/// Only a value that is no number is worth a word: one too long just starts over.
 void CResetMotorFactory::CheckRangeField(const CTextField& field, const StringResource& notANumber)
 {
-    const CText typed = field.Get();
-    if (!IsAllDigits(typed))
+    const CheckedCounter checked = CheckCounter(field.Get());
+    if (checked.fault == CounterFault::NotANumber)
         ShowMessage(LoadString(notANumber));
-    if (typed == "0" || !IsAllDigits(typed) || typed.GetLength() > kCounterDigits)
-        field.Set("1");
+    field.Set(checked.value);
 }
 
 /// Without "Overwrite SN" the counter that is shown is the motor's own, and none of the device record's

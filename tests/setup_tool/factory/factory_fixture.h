@@ -7,6 +7,7 @@
 #include "tests/setup_tool/factory/data_files.h"
 #include "tests/setup_tool/support/ombrix_test.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,9 +51,12 @@ protected:
         Type("userId", "R&D 100% 山田");
     }
 
+    /// From the menu, as the user would.
     void OpenView()
     {
-        Frame().ShowResetView();
+        QAction& item = Action(Command::ResetMotor);
+        ASSERT_TRUE(item.isEnabled());
+        item.trigger();
         Settle();
     }
 

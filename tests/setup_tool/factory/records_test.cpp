@@ -23,6 +23,23 @@ TEST(SerialNumber, TravelsThroughK2AndK19)
     EXPECT_THAT(SerialNumber::FromMotor({.k2 = 3525, .k19 = 123456}), FieldsAre("03/05/25", "123456"));
 }
 
+TEST(SerialNumber, ACounterHasAtMostFourDigitsAndStartsAtOne)
+{
+    const struct {
+        const char* typed;
+        const char* shown;
+        CounterFault fault;
+    } cases[] = {{"42", "42", CounterFault::None},      {"0042", "0042", CounterFault::None},
+                 {"0", "1", CounterFault::None},        {"", "", CounterFault::None},
+                 {"12345", "1", CounterFault::TooLong}, {"4a", "1", CounterFault::NotANumber},
+                 {"-1", "1", CounterFault::NotANumber}, {"12a45", "1", CounterFault::NotANumber}};
+    for (const auto& test : cases) {
+        const CheckedCounter checked = CheckCounter(test.typed);
+        EXPECT_EQ(checked.value, test.shown) << test.typed;
+        EXPECT_EQ(checked.fault, test.fault) << test.typed;
+    }
+}
+
 TEST(KFile, HeaderValuesEndAtACommaOrWithTheirLine)
 {
     EXPECT_THAT(

@@ -130,7 +130,11 @@ TEST_F(FactoryReset, AnAgentKeepsWhatIdentifiesTheMotor)
         tables.registrations = {{.serial = "0315250041", .hardware = "QAL", .text = kQalFile}};
     });
     Connect({.kind = sim::MotorKind::ThirdGeneration});
-    OpenAsAgent();
+    // The menu offers the view for the maker's own motors only.
+    Frame().ShowResetView();
+    Settle();
+    Type("userId", kUser);
+    Screenshot(Frame(), "factory_agent");
     for (const char* control :
          {"save", "uploadKParam", "overwriteYes", "kText", "motorPassword", "counter", "pType"})
         EXPECT_FALSE(Find(control).isEnabled()) << control;
@@ -222,6 +226,17 @@ TEST_F(FactoryReset, DoesNotStartOnBadInput)
     EXPECT_THAT(m_prompter.TakeTexts(),
                 ElementsAre(HasSubstr("Motor is running!"), HasSubstr("states are wrong")));
     EXPECT_FALSE(Find("resetMotor").isEnabled());
+}
+
+TEST_F(FactoryReset, ResetsTheFileOnShowWhateverIsTypedIntoTheList)
+{
+    Connect();
+    OpenAsFactory();
+    Find<QComboBox>("kFiles").setEditText("QBS_b");
+    ResetMotor();
+    EXPECT_THAT(m_prompter.TakeTexts(), Contains("Fatal error. The filename is wrong !"));
+    EXPECT_EQ(Rig().StoredMemory().values.at("K42"), 77);
+    EXPECT_THAT(Contents(kResetLogName), HasSubstr(", QAL_a.ZTK, "));
 }
 
 TEST_F(FactoryReset, ADriftingSensorGetsNoParameters)

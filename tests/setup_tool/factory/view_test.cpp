@@ -2,6 +2,9 @@
 #include "setup_tool/shell/guards.h"
 #include "tests/setup_tool/factory/factory_fixture.h"
 
+#include <QApplication>
+#include <QTest>
+
 #include <future>
 #include <thread>
 
@@ -111,6 +114,7 @@ TEST_F(ResetView, WithoutKFilesItDownloadsThemIntoTheirFolderOnly)
     OpenView();
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("No K parameter files exist")));
     EXPECT_FALSE(Find("resetMotor").isEnabled());
+    Screenshot(Frame(), "factory_without_files");
 
     InDialog("downloadKParamRange", [](QDialog& dialog) {
         Type("serialNumber", "/../../7", &dialog);
@@ -183,6 +187,41 @@ TEST_F(ResetView, AWorkersFailedRequestReachesTheEventTarget)
     EXPECT_THAT(reply.get().Str(), HasSubstr("refused"));
     EXPECT_TRUE(client.m_bFailed);
     EXPECT_THAT(target.threads, ElementsAre(std::this_thread::get_id()));
+}
+
+TEST_F(ResetView, APowerOnBehindADialogLeavesTheViewToItUntilItCloses)
+{
+    Connect();
+    Frame().EnterFactoryPassword("MossCrab");
+    OpenView();
+    // The register dialog keeps the link busy, and behind it the frame only identifies the motor.
+    for (const char* opener : {"downloadKParamRange", "uploadKParam", "uploadLogFile"}) {
+        InDialog(opener, [this, opener](QDialog&) {
+            Rig().PowerCycle();
+            // Past the frame's second of patience after a power-on.
+            PumpFor(std::chrono::milliseconds(1500));
+            EXPECT_EQ(Frame().m_nViewKind, ViewKind::ResetMotor) << opener;
+        });
+        if (std::string_view(opener) != "uploadLogFile") {
+            EXPECT_TRUE(Eventually([this] { return Frame().m_nViewKind == ViewKind::Terminal; })) << opener;
+        }
+        OpenView();
+    }
+}
+
+TEST_F(ResetView, TabGoesDownOneColumnAndThenTheOther)
+{
+    Connect();
+    OpenAsFactory();
+    Find("kFiles").setFocus();
+    QStringList visited;
+    for (int tab = 0; tab < 14 && QApplication::focusWidget(); ++tab) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_THAT(visited, ElementsAre("hardwareVersion", "firmwareVersion", "memo", "kText", "save",
+                                     "motorPassword", "agentPassword", "vType", "overwriteYes", "userId",
+                                     "counter", "startingValue", "endingValue", "downloadKParamRange"));
 }
 
 TEST_F(ResetView, SpeaksJapanese)
