@@ -228,6 +228,23 @@ TEST_F(FrameTest, ARefreshWaitsForALateHoldAndEndsWithThePort)
     EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
 }
 
+TEST_F(FrameTest, APowerOnBehindADialogOfTheFrameIsShownAndAnswered)
+{
+    ConnectTo(sim::MotorKind::Maker);
+    bool shown = false;
+    bool answered = false;
+    WhenDialog([&](QDialog&) {
+        Rig().ClearLines();
+        Rig().PowerCycle();
+        shown = Eventually([&] { return Frame().m_pCurrentView->ResponseText().Contains("ID1"); });
+        answered = Eventually([&] { return Rig().Received("K14.1"); });
+    });
+    Trigger(Command::CommSettings);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(Frame().m_nViewKind, ViewKind::Terminal);
+}
+
 TEST_F(FrameTest, TheToolboxItemFollowsTheScreen)
 {
     ConnectTo(sim::MotorKind::Maker);
