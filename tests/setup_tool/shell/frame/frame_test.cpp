@@ -7,8 +7,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QToolBar>
+
+#include <set>
 
 namespace zenthra {
 namespace {
@@ -224,6 +228,23 @@ TEST_F(FrameTest, ARefreshWaitsForALateHoldAndEndsWithThePort)
     EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
 }
 
+TEST_F(FrameTest, APowerOnBehindADialogOfTheFrameIsShownAndAnswered)
+{
+    ConnectTo(sim::MotorKind::Maker);
+    bool shown = false;
+    bool answered = false;
+    WhenDialog([&](QDialog&) {
+        Rig().ClearLines();
+        Rig().PowerCycle();
+        shown = Eventually([&] { return Frame().m_pCurrentView->ResponseText().Contains("ID1"); });
+        answered = Eventually([&] { return Rig().Received("K14.1"); });
+    });
+    Trigger(Command::CommSettings);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(Frame().m_nViewKind, ViewKind::Terminal);
+}
+
 TEST_F(FrameTest, TheToolboxItemFollowsTheScreen)
 {
     ConnectTo(sim::MotorKind::Maker);
@@ -323,6 +344,130 @@ TEST_F(FrameTest, OnlyARemoteSessionGathersAndRelaysRawText)
     EXPECT_EQ(Link().m_pComm->Getm_QueForeCount(), 0);
     EXPECT_FALSE(Rig().Received("?97.1"));
 }
+
+/// Where a command of the menus or the toolbar leads, and for which motors it is offered.
+struct Destination {
+    enum class Opens { View, Modal, Modeless };
+    enum class Offered { Always, MakersLine, OtherMotors };
+
+    Command command;
+    Opens opens;
+    ViewKind view = ViewKind::None;
+    const char* window = nullptr;
+    Offered offered = Offered::Always;
+};
+
+constexpr Destination kDestinations[] = {
+    {Command::Terminal, Destination::Opens::View, ViewKind::Terminal},
+    {Command::ToolTerminal, Destination::Opens::View, ViewKind::Terminal},
+    {Command::MotorBrowser, Destination::Opens::View, ViewKind::MotorBrowser},
+    {Command::MotionChart, Destination::Opens::View, ViewKind::MotionChart},
+    {Command::ToolMotionChart, Destination::Opens::View, ViewKind::MotionChart},
+    {Command::DesignTest, Destination::Opens::View, ViewKind::DesignDST},
+    {Command::ToolDesignTest, Destination::Opens::View, ViewKind::DesignDST, nullptr,
+     Destination::Offered::OtherMotors},
+    {Command::ResetMotor, Destination::Opens::View, ViewKind::ResetMotor, nullptr,
+     Destination::Offered::MakersLine},
+    {Command::ToolResetMotor, Destination::Opens::View, ViewKind::ResetMotor, nullptr,
+     Destination::Offered::MakersLine},
+    {Command::HinfDesign, Destination::Opens::View, ViewKind::HinfDesign, nullptr,
+     Destination::Offered::MakersLine},
+    {Command::Jog, Destination::Opens::Modal, ViewKind::None, "jog"},
+    {Command::ToolJog, Destination::Opens::Modal, ViewKind::None, "jog"},
+    {Command::CopyMotorSettings, Destination::Opens::Modal, ViewKind::None, "copyMotor"},
+    {Command::CommSettings, Destination::Opens::Modal, ViewKind::None, "commSettingsDialog"},
+    {Command::DataLog, Destination::Opens::Modal, ViewKind::None, "dataLogDialog"},
+    {Command::VersionManager, Destination::Opens::Modal, ViewKind::None, "versionManagerDialog"},
+    {Command::About, Destination::Opens::Modal, ViewKind::None, "aboutDialog"},
+    {Command::FactoryPassword, Destination::Opens::Modal, ViewKind::None, "passwordDialog",
+     Destination::Offered::MakersLine},
+    {Command::ChartPassword, Destination::Opens::Modal, ViewKind::None, "passwordDialog",
+     Destination::Offered::MakersLine},
+    {Command::DatabaseUrl, Destination::Opens::Modal, ViewKind::None, "valueDialog",
+     Destination::Offered::MakersLine},
+    {Command::Toolbox, Destination::Opens::Modeless, ViewKind::None, "toolbox"},
+    {Command::SpeedCalculator, Destination::Opens::Modeless, ViewKind::None, "speedCalculator"},
+    {Command::MotionCalculator, Destination::Opens::Modeless, ViewKind::None, "motionCalculator"},
+};
+
+class EveryCommand : public FrameTest, public testing::WithParamInterface<sim::MotorKind> {
+protected:
+    /// The commands that a user can choose now: the visible items of the menus and buttons of the toolbar.
+    std::vector<Command> Offered()
+    {
+        Frame().UpdateCommands();
+        QList<QAction*> actions = Frame().findChild<QToolBar*>("toolBar")->actions();
+        for (const QMenu* menu : Frame().menuBar()->findChildren<QMenu*>())
+            actions += menu->actions();
+        std::vector<Command> commands;
+        for (const QAction* action : actions) {
+            if (action->isVisible() && action->objectName().startsWith("command"))
+                commands.push_back(static_cast<Command>(action->objectName().mid(7).toInt()));
+        }
+        return commands;
+    }
+
+    void Reach(const Destination& destination)
+    {
+        const QString name = destination.window;
+        switch (destination.opens) {
+        case Destination::Opens::View:
+            Action(destination.command).trigger();
+            EXPECT_EQ(Frame().m_nViewKind, destination.view);
+            break;
+        case Destination::Opens::Modal: {
+            QString shown;
+            WhenDialog([&](QDialog& dialog) { shown = dialog.objectName(); });
+            Action(destination.command).trigger();
+            EXPECT_EQ(shown, name);
+            break;
+        }
+        case Destination::Opens::Modeless:
+            Action(destination.command).trigger();
+            EXPECT_TRUE(Find(name).isVisible());
+            Find(name).hide();
+            break;
+        }
+    }
+};
+
+TEST_P(EveryCommand, OfTheMenusAndTheToolbarReachesItsWindow)
+{
+    for (const ViewKind kind :
+         {ViewKind::MotorBrowser, ViewKind::ResetMotor, ViewKind::HinfDesign, ViewKind::DesignDST})
+        m_tools.views[kind] = [this] { return std::make_unique<CProbeView>(m_journal); };
+    m_tools.dialogs[DialogKind::CopyMotor] = [] {
+        auto dialog = std::make_unique<QDialog>();
+        dialog->setObjectName("copyMotor");
+        return dialog;
+    };
+    const bool makersLine = GetParam() == sim::MotorKind::Maker;
+    ConnectTo(GetParam());
+
+    const std::vector<Command> offered = Offered();
+    std::set<Command> reached;
+    for (const Destination& destination : kDestinations) {
+        if (std::ranges::find(offered, destination.command) == offered.end())
+            continue;
+        SCOPED_TRACE(static_cast<int>(destination.command));
+        ASSERT_TRUE(Action(destination.command).isEnabled());
+        Reach(destination);
+        reached.insert(destination.command);
+    }
+
+    std::set<Command> expected;
+    for (const Destination& destination : kDestinations) {
+        if (destination.offered == Destination::Offered::Always ||
+            (destination.offered == Destination::Offered::MakersLine) == makersLine)
+            expected.insert(destination.command);
+    }
+    EXPECT_EQ(reached, expected);
+    EXPECT_EQ(std::ranges::find(offered, Command::Parvex) != offered.end(), makersLine);
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Motors, EveryCommand,
+                         testing::Values(sim::MotorKind::Maker, sim::MotorKind::Family));
 
 /// The parameter is the moment, in milliseconds from the start, from which the user tries.
 class Interrupting : public FrameTest, public testing::WithParamInterface<int> {};
