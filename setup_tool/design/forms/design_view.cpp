@@ -129,8 +129,7 @@ CDesignView::Delivery CDesignView::SendDesign(const Gains& gains, bool lightPayl
         return Delivery::PortClosed;
     const CText question =
         LoadString(lightPayload ? IDS_DESIGNED_FOR_LIGHT_PAYLOAD : IDS_DESIGNED_FOR_HEAVY_PAYLOAD);
-    if (Prompter().Ask({.text = question.Str(), .buttons = Buttons::YesNo, .icon = Icon::Question}) !=
-        Answer::Yes)
+    if (!Confirms(question))
         return Delivery::NotSent;
     const Delivery delivery = Deliver(GainLines(m_strWriteEnable, gains));
     if (delivery != Delivery::Sent || !m_strWriteEnable.IsEmpty())
