@@ -99,6 +99,8 @@ public:
     /// A lone character is a hexadecimal digit; anything longer is decimal, and saturates at 32 bits.
     std::int32_t ToLong() const;
     std::int32_t ToInt() const { return ToLong(); }
+    /// The decimal number that the text begins with, or 0; a lone letter is 0 too. Saturates at 32 bits.
+    std::int32_t DecimalToInt() const;
     double ToDouble() const;
     /// Other characters count as 0, and more than eight digits wrap.
     std::int32_t HexToInt() const;
