@@ -50,10 +50,4 @@ bool SendLines(CCommLink& link, const std::vector<CText>& lines)
     return true;
 }
 
-void WaitUntilSent(CCommLink& link)
-{
-    while (link.IsOpen() && link.m_pComm->Getm_QueForeCount() > 0)
-        link.Pause(10ms);
-}
-
 } // namespace zenthra

@@ -196,6 +196,18 @@ void CCommLink::Pause(std::chrono::milliseconds length)
     PumpFor(length);
 }
 
+bool CCommLink::HasUnsentLines() const
+{
+    return m_pComm && m_pComm->Getm_QueForeCount() > 0;
+}
+
+void CCommLink::WaitUntilSent(std::chrono::milliseconds most)
+{
+    const Clock::time_point start = Clock::now();
+    while (IsOpen() && HasUnsentLines() && Clock::now() - start < most)
+        Pause(10ms);
+}
+
 void CCommLink::PumpMessage()
 {
     PumpMessages();

@@ -66,6 +66,11 @@ public:
     /// Whether such a pause or an exchange is under way.
     bool IsAwaitingReply() const { return m_bAwaitingReply; }
 
+    /// Whether the server still holds foreground lines that have not gone out.
+    bool HasUnsentLines() const;
+    /// Pauses until those lines have gone out, the link has closed, or `most` has passed.
+    void WaitUntilSent(std::chrono::milliseconds most = std::chrono::milliseconds::max());
+
     /// Handles the events that are pending.
     static void PumpMessage();
 

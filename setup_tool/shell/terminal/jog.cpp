@@ -97,7 +97,7 @@ void CJog::SetJogSpeed(int speed)
 
 bool CJog::IsBacklogged() const
 {
-    return m_link.m_pComm->Getm_QueForeCount() > 0;
+    return m_link.HasUnsentLines();
 }
 
 void CJog::SetAcceleration(int acceleration)
