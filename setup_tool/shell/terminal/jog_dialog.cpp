@@ -2,12 +2,13 @@
 
 #include "platform/qt/wait_cursor.h"
 #include "setup_tool/shell/application.h"
+#include "setup_tool/shell/dialogs/form_parts.h"
 #include "setup_tool/shell/guards.h"
 #include "setup_tool/shell/handler.h"
 #include "setup_tool/shell/terminal/jog_slider.h"
-#include "setup_tool/shell/terminal/number_list.h"
 #include "setup_tool/shell/terminal/resolution.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
