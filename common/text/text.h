@@ -39,7 +39,6 @@ public:
     friend CText operator+(CText left, const CText& right) { return std::move(left += right); }
     friend CText operator+(CText left, char right) { return std::move(left += right); }
 
-    int Compare(std::string_view other) const { return m_text.compare(other); }
     bool operator==(const CText&) const = default;
     bool operator==(const char* other) const { return m_text == other; }
     bool operator==(const std::string& other) const { return m_text == other; }
