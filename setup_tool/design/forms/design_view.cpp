@@ -109,10 +109,7 @@ void CDesignView::AwaitTest(TestKind kind)
 
 void CDesignView::ReadWriteEnable(const CText& motorId)
 {
-    CText reply;
-    std::int32_t value = 0;
-    m_link.Query("%85." + motorId, ",", reply, value);
-    m_strWriteEnable = WriteEnableValue(reply);
+    m_strWriteEnable = WriteEnableValue(m_link.Ask("%85." + motorId, ","));
 }
 
 bool CDesignView::RequireOpenPort() const

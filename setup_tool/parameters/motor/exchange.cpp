@@ -11,9 +11,7 @@ using namespace std::chrono_literals;
 
 CText Exchange(CCommLink& link, const CText& command, const CText& wait)
 {
-    CText reply;
-    std::int32_t value = 0;
-    link.SendAndCollect(command, wait, reply, value);
+    CText reply = link.Ask(command, wait);
     reply.Replace("\n", "");
     reply.Replace("\r", "\r\n");
     return reply;

@@ -149,6 +149,14 @@ void CCommLink::SendAndCollect(const CText& command, const CText& wait, CText& r
     Mirror(command);
 }
 
+CText CCommLink::Ask(const CText& command, const CText& wait)
+{
+    CText reply;
+    std::int32_t value = 0;
+    SendAndCollect(command, wait, reply, value);
+    return reply;
+}
+
 CText CCommLink::Exchange(const CText& command, const CText& wait, std::int32_t& value)
 {
     const QScopedValueRollback awaiting(m_bAwaitingReply, true);

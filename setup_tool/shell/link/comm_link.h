@@ -55,10 +55,8 @@ public:
     /// been silent for 0.1 s. `value` is kTimedOut without an answer; when the exchange cannot run, as on a
     /// closed port, it stays as it was.
     void SendAndCollect(const CText& command, const CText& wait, CText& reply, std::int32_t& value);
-    void Query(const CText& command, const CText& wait, CText& reply, std::int32_t& value)
-    {
-        SendAndCollect(command, wait, reply, value);
-    }
+    /// The same, for a caller that wants only what has arrived when the exchange ends.
+    CText Ask(const CText& command, const CText& wait = "*");
 
     /// A pause for a caller that reads the link afterwards. Windows go on working as in PumpFor(), but the
     /// event target is not told of received text meanwhile, so it cannot take the reply away.
