@@ -11,6 +11,9 @@ namespace zenthra {
 /// K37 is the index of the speed unit times this, plus the resolution code.
 inline constexpr int kResolutionCodes = 20;
 
+/// 1000 pulses per revolution in units of 100 pps: what a motor that does not tell its K37 is taken to have.
+inline constexpr std::int32_t kUsualK37 = 3;
+
 struct Resolution {
     int code;
     int pulsesPerRevolution;
