@@ -43,4 +43,10 @@ void ShowMessage(std::string_view text, std::string_view caption, Icon icon)
     Prompter().Ask({.text = std::string(text), .caption = std::string(caption), .icon = icon});
 }
 
+bool Confirms(std::string_view question, Buttons buttons, Icon icon)
+{
+    const Answer answer = Prompter().Ask({.text = std::string(question), .buttons = buttons, .icon = icon});
+    return answer == Answer::Yes || answer == Answer::Ok;
+}
+
 } // namespace zenthra

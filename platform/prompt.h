@@ -66,4 +66,7 @@ Answer DecliningAnswer(Buttons buttons);
 /// A message with an OK button.
 void ShowMessage(std::string_view text, std::string_view caption = {}, Icon icon = Icon::None);
 
+/// A question with Yes and No, or with OK and Cancel: true for Yes or OK.
+bool Confirms(std::string_view question, Buttons buttons = Buttons::YesNo, Icon icon = Icon::Question);
+
 } // namespace zenthra

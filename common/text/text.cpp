@@ -271,8 +271,11 @@ bool CText::IsNumber() const
 
 std::int32_t CText::ToLong() const
 {
-    if (m_text.size() == 1)
-        return HexToInt();
+    return m_text.size() == 1 ? HexToInt() : DecimalToInt();
+}
+
+std::int32_t CText::DecimalToInt() const
+{
     return static_cast<std::int32_t>(
         std::clamp<long long>(std::strtoll(CStr(), nullptr, 10), INT32_MIN, INT32_MAX));
 }

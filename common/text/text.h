@@ -39,7 +39,6 @@ public:
     friend CText operator+(CText left, const CText& right) { return std::move(left += right); }
     friend CText operator+(CText left, char right) { return std::move(left += right); }
 
-    int Compare(std::string_view other) const { return m_text.compare(other); }
     bool operator==(const CText&) const = default;
     bool operator==(const char* other) const { return m_text == other; }
     bool operator==(const std::string& other) const { return m_text == other; }
@@ -99,6 +98,8 @@ public:
     /// A lone character is a hexadecimal digit; anything longer is decimal, and saturates at 32 bits.
     std::int32_t ToLong() const;
     std::int32_t ToInt() const { return ToLong(); }
+    /// The decimal number that the text begins with, or 0; a lone letter is 0 too. Saturates at 32 bits.
+    std::int32_t DecimalToInt() const;
     double ToDouble() const;
     /// Other characters count as 0, and more than eight digits wrap.
     std::int32_t HexToInt() const;

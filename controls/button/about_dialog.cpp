@@ -2,6 +2,7 @@
 
 #include "controls/common/drawing.h"
 #include "platform/qt/control_host.h"
+#include "platform/qt/named.h"
 
 #include <QBuffer>
 #include <QHBoxLayout>
@@ -59,8 +60,7 @@ CkButtonAboutDlg::CkButtonAboutDlg()
     setWindowTitle("About Brevin");
     resize(400, 141);
 
-    auto* ok = new CControlHost(CLSID_kButton);
-    ok->setObjectName("ok");
+    auto* ok = Named<CControlHost>("ok", CLSID_kButton);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 4, 4, 4);
     row->addWidget(ok, 0, Qt::AlignTop | Qt::AlignRight);

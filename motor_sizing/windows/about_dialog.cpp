@@ -3,6 +3,7 @@
 #include "motor_sizing/windows/indicator.h"
 #include "motor_sizing/windows/maker.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/named.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -16,19 +17,17 @@ CParvexAboutDlg::CParvexAboutDlg(QWidget* parent) : QDialog(parent)
     setObjectName("aboutDialog");
     setWindowTitle("About Parvex");
 
-    auto* icon = new CIndicator1({64, 64});
-    icon->setObjectName("icon");
+    auto* icon = Named<CIndicator1>("icon", QSize(64, 64));
     icon->SetImage("parvex-icon.gif");
 
     const Maker maker = ConfiguredMaker();
-    auto* text = new QLabel(
+    const QString version =
         QString("Parvex Version %1\nSizing of Zenthra motors\n\n%2\n%3")
-            .arg(QCoreApplication::applicationVersion(), ToQString(maker.name), ToQString(maker.webAddress)));
-    text->setObjectName("version");
+            .arg(QCoreApplication::applicationVersion(), ToQString(maker.name), ToQString(maker.webAddress));
+    auto* text = Named<QLabel>("version", version);
     text->setTextFormat(Qt::PlainText);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
-    buttons->setObjectName("buttons");
+    auto* buttons = Named<QDialogButtonBox>("buttons", QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* grid = new QGridLayout(this);

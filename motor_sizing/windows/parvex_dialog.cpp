@@ -22,11 +22,6 @@ namespace {
 /// The names of the presets that come from the maker hold this.
 constexpr std::string_view kPredefinedMark = "PA";
 
-bool UserAgrees(const std::string& question, Icon icon = Icon::Question)
-{
-    return Prompter().Ask({.text = question, .buttons = Buttons::YesNo, .icon = icon}) == Answer::Yes;
-}
-
 std::tm LocalTimeNow()
 {
     const std::time_t now = std::time(nullptr);
@@ -79,10 +74,9 @@ void CParvexDlg::ConnectCommands()
 
 void CParvexDlg::reject()
 {
-    if (m_actuators.Save() ||
-        UserAgrees("The actuators could not be saved to " + CActuatorList::Path().string() +
-                       ".\r\nExit without saving them?",
-                   Icon::Warning))
+    if (m_actuators.Save() || Confirms("The actuators could not be saved to " +
+                                           CActuatorList::Path().string() + ".\r\nExit without saving them?",
+                                       Buttons::YesNo, Icon::Warning))
         QDialog::reject();
 }
 
@@ -189,7 +183,7 @@ void CParvexDlg::OnAddUpdate()
     } else if (name.find(',') != std::string::npos) {
         ShowMessage("',' not allowed in the actuator name.");
     } else if (const std::optional<int> position = FindNamedActuator()) {
-        if (UserAgrees("Update " + name + "?"))
+        if (Confirms("Update " + name + "?"))
             m_actuators.Update(*position, CActuatorRecord(inputs));
     } else {
         m_form.actuators->insertItem(m_actuators.Add(CActuatorRecord(inputs)), ToQString(name));
@@ -207,7 +201,7 @@ void CParvexDlg::OnDelete()
         ShowMessage("Cannot delete predefined actuators");
         return;
     }
-    if (!UserAgrees("Delete " + name + "?"))
+    if (!Confirms("Delete " + name + "?"))
         return;
     // A name that is not listed removes nothing, and leaves the pages alone.
     if (const std::optional<int> position = FindNamedActuator()) {

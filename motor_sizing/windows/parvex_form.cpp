@@ -2,6 +2,7 @@
 
 #include "motor_sizing/windows/indicator.h"
 #include "motor_sizing/windows/page.h"
+#include "platform/qt/named.h"
 
 #include <QActionGroup>
 #include <QBoxLayout>
@@ -19,13 +20,6 @@ namespace zenthra {
 namespace {
 
 constexpr QSize kDrawingSize(320, 180);
-
-template <class Object>
-Object* WithName(const char* name, Object* object)
-{
-    object->setObjectName(name);
-    return object;
-}
 
 QWidget* NewGroup(const char* title, std::initializer_list<QWidget*> widgets)
 {
@@ -61,23 +55,23 @@ CParvexForm::CParvexForm(QDialog& dialog, Worksheet& sheet)
 
     auto* top = new QHBoxLayout;
     column->addLayout(top);
-    m_drawing = WithName("drawing", new CIndicator1(kDrawingSize));
+    m_drawing = Named<CIndicator1>("drawing", kDrawingSize);
     top->addLayout(NewDriveColumn());
     top->addWidget(m_drawing, 1, Qt::AlignCenter);
     top->addWidget(NewSelectionGroup(), 0, Qt::AlignBottom);
 
-    inputTabs = WithName("inputTabs", new QTabWidget);
+    inputTabs = Named<QTabWidget>("inputTabs");
     inputPages = AddPages(inputTabs, PageRole::Input, sheet);
     column->addWidget(NewGroup("Input", {inputTabs}), 1);
 
-    auto* resultTabs = WithName("resultTabs", new QTabWidget);
+    auto* resultTabs = Named<QTabWidget>("resultTabs");
     resultPages = AddPages(resultTabs, PageRole::Result, sheet);
     column->addWidget(NewGroup("Results", {resultTabs}), 1);
 }
 
 QMenuBar* CParvexForm::NewMenuBar()
 {
-    auto* bar = WithName("menuBar", new QMenuBar);
+    auto* bar = Named<QMenuBar>("menuBar");
     QMenu* file = bar->addMenu("&File");
     for (const char* unavailable : {"New", "Open...", "Save", "Save As..."})
         file->addAction(unavailable)->setEnabled(false);
@@ -100,10 +94,10 @@ QMenuBar* CParvexForm::NewMenuBar()
 
 QLayout* CParvexForm::NewDriveColumn()
 {
-    calculate = WithName("calculate", new QPushButton("Calculate"));
+    calculate = Named<QPushButton>("calculate", "Calculate");
     calculate->setDefault(true);
-    ballScrew = WithName("ballScrew", new QRadioButton("Ball screw"));
-    beltDrive = WithName("beltDrive", new QRadioButton("Belt drive"));
+    ballScrew = Named<QRadioButton>("ballScrew", "Ball screw");
+    beltDrive = Named<QRadioButton>("beltDrive", "Belt drive");
 
     auto* column = new QVBoxLayout;
     column->addWidget(calculate);
@@ -114,9 +108,9 @@ QLayout* CParvexForm::NewDriveColumn()
 
 QWidget* CParvexForm::NewSelectionGroup()
 {
-    addUpdate = WithName("addUpdate", new QPushButton("Add/Update"));
-    remove = WithName("delete", new QPushButton("Delete"));
-    actuators = WithName("actuators", new QComboBox);
+    addUpdate = Named<QPushButton>("addUpdate", "Add/Update");
+    remove = Named<QPushButton>("delete", "Delete");
+    actuators = Named<QComboBox>("actuators");
     actuators->setEditable(true);
     actuators->setInsertPolicy(QComboBox::NoInsert);
     actuators->setCompleter(nullptr);

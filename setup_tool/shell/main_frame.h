@@ -35,8 +35,6 @@ public:
     void ShowView(ViewKind kind);
     void ShowTerminal() { ShowView(ViewKind::Terminal); }
     void ShowMotorBrowser() { ShowView(ViewKind::MotorBrowser); }
-    void ShowMotionChart() { ShowView(ViewKind::MotionChart); }
-    void ShowHinfDesign() { ShowView(ViewKind::HinfDesign); }
     void ShowResetView();
     /// The design view that suits the motor's firmware.
     void ShowDesignTest() { ShowView(DesignTestKind()); }

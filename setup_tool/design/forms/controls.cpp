@@ -3,7 +3,7 @@
 #include "setup_tool/design/model/loop_responses.h"
 #include "setup_tool/design/model/motor_table.h"
 #include "setup_tool/resources/string_table.h"
-#include "setup_tool/shell/terminal/number_list.h"
+#include "setup_tool/shell/terminal/listed_motors.h"
 
 namespace zenthra {
 namespace {

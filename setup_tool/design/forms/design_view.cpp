@@ -110,10 +110,7 @@ void CDesignView::AwaitTest(TestKind kind)
 
 void CDesignView::ReadWriteEnable(const CText& motorId)
 {
-    CText reply;
-    std::int32_t value = 0;
-    m_link.Query("%85." + motorId, ",", reply, value);
-    m_strWriteEnable = WriteEnableValue(reply);
+    m_strWriteEnable = WriteEnableValue(m_link.Ask("%85." + motorId, ","));
 }
 
 bool CDesignView::RequireOpenPort() const
@@ -130,8 +127,7 @@ CDesignView::Delivery CDesignView::SendDesign(const Gains& gains, bool lightPayl
         return Delivery::PortClosed;
     const CText question =
         LoadString(lightPayload ? IDS_DESIGNED_FOR_LIGHT_PAYLOAD : IDS_DESIGNED_FOR_HEAVY_PAYLOAD);
-    if (Prompter().Ask({.text = question.Str(), .buttons = Buttons::YesNo, .icon = Icon::Question}) !=
-        Answer::Yes)
+    if (!Confirms(question))
         return Delivery::NotSent;
     const Delivery delivery = Deliver(GainLines(m_strWriteEnable, gains));
     if (delivery != Delivery::Sent || !m_strWriteEnable.IsEmpty())

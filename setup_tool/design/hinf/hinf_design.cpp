@@ -124,10 +124,7 @@ void CHinfDesign::SelectGraphFromPlot()
 
 void CHinfDesign::ReadFirmwareVersion()
 {
-    CText reply;
-    std::int32_t value = 0;
-    m_link.Query("%100", "HV", reply, value);
-    if (const std::optional<CText> version = VersionIn(reply))
+    if (const std::optional<CText> version = VersionIn(m_link.Ask("%100", "HV")))
         m_dialect = DialectOf(*version);
 }
 

@@ -53,7 +53,7 @@ void CControlDesignTest_ZT2::ReadStiffness()
 {
     CText reply;
     std::int32_t value = kTimedOut;
-    m_link.Query("%87." + m_settings.motorId, "H0*", reply, value);
+    m_link.SendAndCollect("%87." + m_settings.motorId, "H0*", reply, value);
     if (value == kTimedOut) {
         ReportNoAnswer();
         return;

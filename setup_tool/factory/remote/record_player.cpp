@@ -11,7 +11,7 @@ std::optional<std::int32_t> TakeEndedNumber(CText& text, char end)
 {
     const bool ended = text.Contains(end);
     const CText number = text.SplitAt(end);
-    return ended ? std::optional(LeadingDecimal(number)) : std::nullopt;
+    return ended ? std::optional(number.DecimalToInt()) : std::nullopt;
 }
 
 /// The next item, with its end. When only a part of one is left, that stays and also becomes the carry.
@@ -57,7 +57,7 @@ void CRecordPlayer::PlayEvents(CText payload, const CEventTargetHandle& view)
         PlaySamples(payload, view);
     } else if (const std::optional<std::int32_t> motor = TakeEndedNumber(payload, '/'); event && motor) {
         AppendRest(payload);
-        view.Send(&IEventTarget::OnMotorEvent, *event, CMotorEventRecord{*motor, LeadingDecimal(payload)});
+        view.Send(&IEventTarget::OnMotorEvent, *event, CMotorEventRecord{*motor, payload.DecimalToInt()});
     }
 }
 
@@ -69,7 +69,7 @@ void CRecordPlayer::PlaySamples(CText payload, const CEventTargetHandle& view)
         const std::optional<std::int32_t> motor = TakeEndedNumber(*item, '/');
         if (!event || !motor)
             continue;
-        last = {*event, {*motor, LeadingDecimal(*item)}};
+        last = {*event, {*motor, item->DecimalToInt()}};
         view.Send(&IEventTarget::OnMotorEvent, last->first, last->second);
     }
 

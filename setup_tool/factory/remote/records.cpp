@@ -59,12 +59,6 @@ RemoteRecord ReadRecord(RecordTable table, const CText& text)
     return {.type = unmarked ? kChartPointsRecord : RecordType{table, text[0]}, .payload = text.Mid(2)};
 }
 
-std::int32_t LeadingDecimal(const CText& text)
-{
-    // The blank keeps ToInt() from taking a lone letter for a hexadecimal digit.
-    return (text + ' ').ToInt();
-}
-
 CText EscapeChat(CText text)
 {
     for (const ChatEscape& escape : kChatEscapes)

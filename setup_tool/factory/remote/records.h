@@ -34,9 +34,6 @@ struct RemoteRecord {
 /// A received record that does not begin with a digit counts as chart points.
 RemoteRecord ReadRecord(RecordTable table, const CText& text);
 
-/// 0 for a text that does not begin with a number.
-std::int32_t LeadingDecimal(const CText& text);
-
 CText EscapeChat(CText text);
 CText UnescapeChat(CText text);
 

@@ -18,7 +18,7 @@ CText RelayPage(const char* pattern, RecordTable table)
 
 CText SessionNumber(const CText& sessionId)
 {
-    return CText(LeadingDecimal(sessionId));
+    return CText(sessionId.DecimalToInt());
 }
 
 } // namespace

@@ -64,25 +64,17 @@ std::optional<ParameterReading> AwaitReading(CCommLink& link, CText& reply, cons
 
 std::optional<std::int32_t> ReadMotorPassword(CCommLink& link, const CText& query)
 {
-    CText reply = AskMotor(link, query, ",");
+    CText reply = link.Ask(query, ",");
     const std::optional<ParameterReading> password = AwaitReading(link, reply, "K0");
     return password ? std::optional(password->value) : std::nullopt;
 }
 
 } // namespace
 
-CText AskMotor(CCommLink& link, const CText& command, const CText& wait)
-{
-    CText reply;
-    std::int32_t value = 0;
-    link.SendAndCollect(command, wait, reply, value);
-    return reply;
-}
-
 MotorStatus ReadMotorStatus(CCommLink& link, const CText& query)
 {
     constexpr std::int32_t kInPosition = 8;
-    CText reply = AskMotor(link, query);
+    CText reply = link.Ask(query);
     // "Ux" or "Uq", depending on the firmware.
     const std::optional<ParameterReading> status = AwaitReading(link, reply, "U");
     return {.powered = !reply.IsEmpty(), .inPosition = status && status->value == kInPosition};
@@ -91,7 +83,7 @@ MotorStatus ReadMotorStatus(CCommLink& link, const CText& query)
 std::optional<ParameterReading> ReadParameter(CCommLink& link, const CText& name)
 {
     // The motor's number tells its answer from the echo of the assignment that went before.
-    CText reply = AskMotor(link, name);
+    CText reply = link.Ask(name);
     return AwaitReading(link, reply, name + '.');
 }
 
@@ -107,7 +99,7 @@ std::optional<SerialParameters> ReadSerialParameters(CCommLink& link)
 std::vector<CText> ListBank(CCommLink& link, const CText& number)
 {
     // A listing has no end mark, so the exchange waits for a text that never comes.
-    CText listing = AskMotor(link, "?" + number, "aaaa");
+    CText listing = link.Ask("?" + number, "aaaa");
     CollectUntil(link, listing, [] { return false; });
     if (const CText echo = "?" + number + '\r'; listing.Contains(echo))
         listing.SplitAt(echo);
@@ -126,7 +118,7 @@ std::optional<MotorBackup> ReadMotorKValues(CCommLink& link)
         return std::nullopt;
     link.SendLine("w=" + CText(*password));
 
-    CText reply = AskMotor(link, "?87");
+    CText reply = link.Ask("?87");
     CollectUntil(link, reply, [] { return false; });
     reply.SplitAt('K');
     MotorBackup backup{.m_nK = {{"K0", *password}}, .m_strMotorDump = "K" + reply};
@@ -147,7 +139,7 @@ std::optional<MotorPasswords> ReadMotorPasswords(CCommLink& link)
     const std::optional<std::int32_t> motor = ReadMotorPassword(link, "%85");
     if (!motor)
         return std::nullopt;
-    AskMotor(link, "w=" + CText(*motor));
+    link.Ask("w=" + CText(*motor));
     const std::optional<ParameterReading> agent = ReadParameter(link, "K15");
     if (!agent)
         return std::nullopt;
@@ -156,7 +148,7 @@ std::optional<MotorPasswords> ReadMotorPasswords(CCommLink& link)
 
 std::optional<CurrentOffsets> ReadCurrentOffsets(CCommLink& link)
 {
-    CText reply = AskMotor(link, "%85", ",K*");
+    CText reply = link.Ask("%85", ",K*");
     const std::optional<ParameterReading> ia = AwaitReading(link, reply, "iaOffset=");
     const std::optional<ParameterReading> ib = AwaitReading(link, reply, "ibOffset=");
     if (!ia || !ib)

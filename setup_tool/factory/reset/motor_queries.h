@@ -15,9 +15,6 @@ class CCommLink;
 
 inline constexpr const char* kWriteDisableLine = "W=0";
 
-/// What has arrived when the exchange ends.
-CText AskMotor(CCommLink& link, const CText& command, const CText& wait = "*");
-
 struct MotorStatus {
     /// Something came back, if only an echo.
     bool powered = false;

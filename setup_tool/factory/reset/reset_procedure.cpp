@@ -67,7 +67,7 @@ void CResetProcedure::Run()
     } else {
         m_user.ShowStatus(LoadString(IDS_PARAMETERS_NOT_SET));
     }
-    AskMotor(m_link, kWriteDisableLine);
+    m_link.Ask(kWriteDisableLine);
     m_link.Pause(kClosingPause);
     m_link.ReadReply();
 }
@@ -122,7 +122,7 @@ std::optional<CurrentOffsets> CResetProcedure::RunCalibration()
 {
     m_bAnnounced = false;
     const Clock::time_point deadline = Clock::now() + kCalibrationTimeOut;
-    AskMotor(m_link, "!85", "ID*");
+    m_link.Ask("!85", "ID*");
     if (!PumpUntil([this] { return m_bAnnounced; }, deadline))
         ShowMessage(LoadString(IDS_CALIBRATION_TIME_OUT));
     return ReadCurrentOffsets(m_link);
@@ -171,7 +171,7 @@ bool CResetProcedure::SetPasswords(const MotorPasswords& passwords)
         FormatText("K0=%s\r\nw=%s\r\nK15=%s\r\n", passwords.motor, passwords.motor, passwords.agent);
     if (setsEcho)
         lines += echo->field + "\r\n";
-    AskMotor(m_link, lines);
+    m_link.Ask(lines);
 
     // The log is going to be the only record of these passwords, so they must be the motor's.
     const std::optional<MotorPasswords> held = ReadMotorPasswords(m_link);
@@ -186,7 +186,7 @@ void CResetProcedure::Restore()
 {
     // A restart has locked the motor, perhaps behind its new password.
     if (m_bAnnounced)
-        AskMotor(m_link, WriteEnableLine());
+        m_link.Ask(WriteEnableLine());
     const std::int32_t password = m_backup.m_nK.at("K0");
     m_link.m_pComm->SendFile(FormatText("K0=%d\r\nw.1=%d\r\n", password, password) + m_backup.m_strMotorDump,
                              kRestoreMessageId);

@@ -30,13 +30,6 @@ Answer AskAboutMotor(const StringResource& text)
         {.text = LoadString(text).Str(), .caption = "ErrorInfo", .buttons = Buttons::OkCancel});
 }
 
-bool IsAnsweredYes(const StringResource& question)
-{
-    return Prompter().Ask(
-               {.text = LoadString(question).Str(), .buttons = Buttons::YesNo, .icon = Icon::Question}) ==
-           Answer::Yes;
-}
-
 /// Shows the complaint unless the condition holds, and returns the condition.
 bool Require(bool condition, const StringResource& complaint)
 {
@@ -101,7 +94,8 @@ bool CResetMotorFactory::SettleEditedText()
 {
     if (!m_form.m_kText->document()->isModified())
         return true;
-    return IsAnsweredYes(IDS_SAVE_BEFORE_RESET) ? OnSaveKFile() : IsAnsweredYes(IDS_SEND_ORIGINAL_FILE);
+    return Confirms(LoadString(IDS_SAVE_BEFORE_RESET)) ? OnSaveKFile()
+                                                       : Confirms(LoadString(IDS_SEND_ORIGINAL_FILE));
 }
 
 std::optional<ResetOrder> CResetMotorFactory::PrepareOrder()
@@ -168,7 +162,8 @@ void CResetMotorFactory::OnMotorRead(const MotorBackup& motor)
 std::optional<SerialNumber> CResetMotorFactory::AskForSerial()
 {
     const CounterRange range = m_factoryData.GetDeviceRecord(m_strKFileName);
-    if (!IsAnsweredYes(IDS_SET_MISSING_SERIAL) || !Require(range.IsCounterInRange(), IDS_SERIAL_BEYOND_RANGE))
+    if (!Confirms(LoadString(IDS_SET_MISSING_SERIAL)) ||
+        !Require(range.IsCounterInRange(), IDS_SERIAL_BEYOND_RANGE))
         return std::nullopt;
     m_form.ShowRange(range);
     return SerialNumber{.date = TodaysDate(), .counter = range.counter};

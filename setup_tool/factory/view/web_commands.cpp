@@ -13,13 +13,6 @@
 namespace zenthra {
 namespace {
 
-bool IsAnsweredOk(const StringResource& question)
-{
-    return Prompter().Ask(
-               {.text = LoadString(question).Str(), .buttons = Buttons::OkCancel, .icon = Icon::Question}) ==
-           Answer::Ok;
-}
-
 /// What a run of the download manager comes to. Fetching files alone reserves nothing.
 std::optional<SerialRange> ObtainRange(CKDownloadDlg& dialog)
 {
@@ -28,7 +21,8 @@ std::optional<SerialRange> ObtainRange(CKDownloadDlg& dialog)
         return dialog.m_reservedRange;
 
     dialog.SetManualRange();
-    if (!IsAnsweredOk(IDS_SET_RANGE_MANUALLY) || RunModal(dialog) != QDialog::Accepted) {
+    if (!Confirms(LoadString(IDS_SET_RANGE_MANUALLY), Buttons::OkCancel) ||
+        RunModal(dialog) != QDialog::Accepted) {
         ShowMessage(LoadString(IDS_NOTHING_CHANGED));
         return std::nullopt;
     }
@@ -78,7 +72,7 @@ void CResetMotorFactory::OnUploadLogFile()
 void CResetMotorFactory::OfferLogUpload()
 {
     const auto records = ReadResetLog();
-    if (records && !records->empty() && IsAnsweredOk(IDS_SEND_LOG_NOW))
+    if (records && !records->empty() && Confirms(LoadString(IDS_SEND_LOG_NOW), Buttons::OkCancel))
         OnUploadLogFile();
 }
 

@@ -73,7 +73,7 @@ void CMotorBrowser::OnDestroy()
     m_form->setEnabled(false);
     OfferToSaveChanges();
     // The end of the program would drop the lines that are still queued.
-    WaitUntilSent(m_link);
+    m_link.WaitUntilSent();
     m_link.ReadReply();
 }
 

@@ -44,13 +44,14 @@ void CMotorBrowser::OnBankEdited(int index, const CText& text)
 
 void CMotorBrowser::OnApply()
 {
-    if (Confirms(FormatText("%s %d? ", LoadString(IDS_ASK_APPLY_MOTOR), m_nShownMotor)) && !m_bAbortScan)
+    if (Confirms(FormatText("%s %d? ", LoadString(IDS_ASK_APPLY_MOTOR), m_nShownMotor), Buttons::OkCancel) &&
+        !m_bAbortScan)
         ApplyToMotor(ShownMotor());
 }
 
 void CMotorBrowser::OnApplyAll()
 {
-    if (!Confirms(LoadString(IDS_ASK_APPLY_ALL)))
+    if (!Confirms(LoadString(IDS_ASK_APPLY_ALL), Buttons::OkCancel))
         return;
     for (auto& [motor, held] : m_read) {
         if (!ApplyToMotor(held))
@@ -70,7 +71,8 @@ bool CMotorBrowser::ApplyToMotor(CMotorData& held)
 void CMotorBrowser::OfferToSaveChanges()
 {
     const auto isChanged = [](const auto& entry) { return entry.second.HasChanges(); };
-    if (std::ranges::none_of(m_read, isChanged) || !Confirms(LoadString(IDS_ASK_SAVE_CHANGES)))
+    if (std::ranges::none_of(m_read, isChanged) ||
+        !Confirms(LoadString(IDS_ASK_SAVE_CHANGES), Buttons::OkCancel))
         return;
     for (auto& [motor, held] : m_read) {
         if (held.HasChanges() && !ApplyToMotor(held))

@@ -18,12 +18,6 @@ bool IsAcceptedUndisturbed(QDialog& dialog)
 
 } // namespace
 
-bool Confirms(const CText& question)
-{
-    return Prompter().Ask({.text = question.Str(), .buttons = Buttons::OkCancel, .icon = Icon::Question}) ==
-           Answer::Ok;
-}
-
 std::optional<CText> CParameterEditor::AskCatalogued(const Parameter& parameter, const CKParamInfo& info,
                                                      const CText& shown, std::int32_t pulseType)
 {
@@ -48,7 +42,8 @@ void CParameterEditor::AskPassword(ValueId id)
 {
     constexpr int kFirstAgentParameter = 15;
     if (!Confirms(
-            LoadString(id.entry < kFirstAgentParameter ? IDS_ASK_MOTOR_PASSWORD : IDS_ASK_AGENT_PASSWORD)))
+            LoadString(id.entry < kFirstAgentParameter ? IDS_ASK_MOTOR_PASSWORD : IDS_ASK_AGENT_PASSWORD),
+            Buttons::OkCancel))
         return;
     CPasswordDlg dialog;
     if (IsAcceptedUndisturbed(dialog))

@@ -6,9 +6,6 @@
 
 namespace zenthra {
 
-/// A question with OK and Cancel.
-bool Confirms(const CText& question);
-
 /// Asks the user for new values, and first for the password that the protected parameters need.
 class CParameterEditor {
 public:

@@ -2,6 +2,7 @@
 
 #include "setup_tool/parameters/catalog/catalog.h"
 #include "setup_tool/resources/strings/parameter_catalog.h"
+#include "setup_tool/shell/terminal/resolution.h"
 
 #include <span>
 
@@ -238,7 +239,6 @@ CKParamInfo Described(const BuiltInRecord& record)
 std::vector<CText> ResolutionAndSpeedOptions()
 {
     constexpr int kDecimal[] = {200, 400, 500, 1000, 2000, 2500, 5000, 10000, 25000};
-    constexpr int kDuodecimal[] = {300, 400, 600, 800, 1200, 1500, 3000, 4000, 6000, 8000, 12000};
     std::vector<CText> options;
     const auto add = [&](int code, std::span<const int> resolutions, int speedUnit) {
         for (const int resolution : resolutions)
@@ -248,8 +248,8 @@ std::vector<CText> ResolutionAndSpeedOptions()
     options.emplace_back("10:R = 500000 p/rev, S = 100 pps");
     add(20, kDecimal, 10);
     options.emplace_back("30:R=50000 p/rev, S=10 pps");
-    add(40, kDuodecimal, 100);
-    add(60, kDuodecimal, 10);
+    add(40, kFurtherResolutions, 100);
+    add(60, kFurtherResolutions, 10);
     options.emplace_back("100:R=50000 p/rev, S=1 pps");
     return options;
 }

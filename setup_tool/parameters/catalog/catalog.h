@@ -6,12 +6,6 @@
 
 namespace zenthra {
 
-/// The decimal number that a text begins with, or 0. Unlike CText::ToLong(), it reads a lone "A" as 0.
-inline std::int32_t LeadingNumber(const CText& text)
-{
-    return (text + ' ').ToLong();
-}
-
 /// What the user is told about one parameter.
 struct CKParamInfo {
     CText m_strDescription;

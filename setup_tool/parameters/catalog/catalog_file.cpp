@@ -35,7 +35,7 @@ public:
         return line;
     }
 
-    std::int32_t Number() { return LeadingNumber(Text()); }
+    std::int32_t Number() { return Text().DecimalToInt(); }
 
 private:
     void SkipWhiteSpace()
@@ -52,7 +52,7 @@ CKParamInfo* RecordNamed(CKParamCatalog& catalog, const CText& name)
         return &catalog.m_recS0;
     if (name.Contains("R0"))
         return &catalog.m_recR0;
-    const int number = LeadingNumber(name);
+    const int number = name.DecimalToInt();
     return number >= 0 && number < CKParamCatalog::kRecords ? &catalog.m_records[number] : nullptr;
 }
 

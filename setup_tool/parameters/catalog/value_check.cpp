@@ -57,7 +57,7 @@ CheckedValue CheckValue(const CText& name, const CKParamInfo& info, const CText&
         checked.warnings.push_back(LoadString(IDS_PARAMETER_EMPTY));
     if (std::ranges::count(kRowsOfDigits, name.Str()) > 0)
         CheckDigits(info, checked);
-    else if (const auto bound = CrossedBound(LeadingNumber(typed), info, checked.warnings))
+    else if (const auto bound = CrossedBound(typed.DecimalToInt(), info, checked.warnings))
         checked.text = *bound;
     return checked;
 }

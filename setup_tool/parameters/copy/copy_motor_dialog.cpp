@@ -9,8 +9,8 @@
 #include "setup_tool/shell/guards.h"
 #include "setup_tool/shell/handler.h"
 #include "setup_tool/shell/main_frame.h"
-#include "setup_tool/shell/terminal/number_list.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -52,7 +52,7 @@ void CMotorCopy::CopyTo(int motor)
         m_showStatus(LoadString(IDS_COPY_READY));
         return;
     }
-    WaitUntilSent(m_link);
+    m_link.WaitUntilSent();
     m_link.Pause(kTimeToStore);
 
     m_showStatus(warning + FormatString(IDS_COPY_CHECKING, motor));

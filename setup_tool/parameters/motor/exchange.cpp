@@ -11,9 +11,7 @@ using namespace std::chrono_literals;
 
 CText Exchange(CCommLink& link, const CText& command, const CText& wait)
 {
-    CText reply;
-    std::int32_t value = 0;
-    link.SendAndCollect(command, wait, reply, value);
+    CText reply = link.Ask(command, wait);
     reply.Replace("\n", "");
     reply.Replace("\r", "\r\n");
     return reply;
@@ -65,12 +63,6 @@ bool SendLines(CCommLink& link, const std::vector<CText>& lines)
     for (const CText& line : lines)
         link.SendLine(line);
     return true;
-}
-
-void WaitUntilSent(CCommLink& link)
-{
-    while (link.IsOpen() && link.m_pComm->Getm_QueForeCount() > 0)
-        link.Pause(10ms);
 }
 
 } // namespace zenthra

@@ -25,7 +25,4 @@ CText ExchangeListing(CCommLink& link, const CText& command, const CText& wait,
 /// Queues the lines. When the link is closed it tells the user instead, and returns false.
 [[nodiscard]] bool SendLines(CCommLink& link, const std::vector<CText>& lines);
 
-/// Until the queued lines have gone out, or the link has closed.
-void WaitUntilSent(CCommLink& link);
-
 } // namespace zenthra

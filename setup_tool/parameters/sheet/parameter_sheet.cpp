@@ -100,7 +100,7 @@ CText CParameterSheet::EntryLabel(const Parameter& parameter) const
 bool CParameterSheet::Enter(const Parameter& parameter, const CText& text)
 {
     const ValueId id = parameter.id;
-    const std::int32_t number = LeadingNumber(text);
+    const std::int32_t number = text.DecimalToInt();
     switch (parameter.piece) {
     case Piece::SpeedUnit: return m_data.Change(id, WithSpeedUnit(m_data.Value(id), number));
     case Piece::Resolution: return m_data.Change(id, WithResolution(m_data.Value(id), number));
@@ -132,7 +132,7 @@ CText CParameterSheet::CataloguedValue(const Parameter& parameter, const CKParam
 CText CParameterSheet::DigitOption(const Parameter& parameter, const CKParamInfo& info) const
 {
     const CText digits = PaddedDigits(m_data.Value(parameter.id));
-    const int digit = LeadingNumber(digits.Right(parameter.digit).Left(1));
+    const int digit = digits.Right(parameter.digit).Left(1).DecimalToInt();
     // The list of an edge ends in two options that take the place of the two before them.
     const bool replaced = IsEdgeFunction(parameter.Name()) &&
                           m_data.Value(kPulseType) == kPulseTypeRunsBanks && digit + 4 >= info.m_nMax;

@@ -25,7 +25,7 @@ int QueryResolutionCode()
     CText reply;
     std::int32_t code = kTimedOut;
     TheLink().SendAndCollect("K37.1", "*", reply, code);
-    return code == kTimedOut ? MotorUnits().code : code;
+    return code == kTimedOut ? kUsualK37 : code;
 }
 
 } // namespace

@@ -7,8 +7,6 @@
 namespace zenthra {
 namespace {
 
-/// The resolutions of the codes from 40 and from 60.
-constexpr int kFurtherResolutions[] = {300, 400, 600, 800, 1200, 1500, 3000, 4000, 6000, 8000, 12000};
 constexpr int kCalculatorSpeedUnits[] = {100, 10};
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "common/text/text.h"
 #include "setup_tool/shell/calculators/trapezoid.h"
+#include "setup_tool/shell/terminal/resolution.h"
 
 #include <array>
 #include <vector>
@@ -13,7 +14,7 @@ struct MotorUnits {
     /// "3:1000 ppr,*100 pps"
     CText Description() const;
 
-    int code = 3;
+    int code = kUsualK37;
     /// Pulses per revolution.
     int resolution = 1000;
     /// Pulses per second.

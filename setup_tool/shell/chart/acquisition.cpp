@@ -59,7 +59,7 @@ bool CAcquisition::Halt(int motorCount)
 
     // Until the line has gone out the motors stream on, and the server may turn an exchange away.
     const Clock::time_point deadline = Clock::now() + 2s;
-    while (comm.Getm_QueForeCount() > 0 && call == m_latestCall && Clock::now() < deadline)
+    while (m_link.HasUnsentLines() && call == m_latestCall && Clock::now() < deadline)
         PumpFor(1ms);
     return call == m_latestCall;
 }

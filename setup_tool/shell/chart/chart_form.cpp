@@ -5,8 +5,8 @@
 #include "setup_tool/shell/controls/dig.h"
 #include "setup_tool/shell/dialogs/form_parts.h"
 #include "setup_tool/shell/form_view.h"
-#include "setup_tool/shell/terminal/number_list.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>

@@ -4,10 +4,11 @@
 #include "platform/qt/convert.h"
 #include "setup_tool/resources/strings/chart.h"
 #include "setup_tool/shell/controls/dig.h"
+#include "setup_tool/shell/dialogs/form_parts.h"
 #include "setup_tool/shell/handler.h"
-#include "setup_tool/shell/terminal/number_list.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 
 namespace zenthra {
 namespace {

@@ -95,7 +95,7 @@ int CMotorTesting::CountMotors()
 {
     CText reply;
     std::int32_t count = kTimedOut;
-    m_link.Query("%84.1", "max*", reply, count);
+    m_link.SendAndCollect("%84.1", "max*", reply, count);
     if (count >= 0 && count <= kMostChartedMotors)
         return count;
     ShowMessage(LoadString(IDS_CHART_NO_MOTORS), {}, Icon::Warning);

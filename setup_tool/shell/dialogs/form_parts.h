@@ -2,24 +2,21 @@
 
 // Pieces that the shell's dialogs are built from.
 
+#include "platform/qt/named.h"
+
 #include <QString>
 
+class QComboBox;
 class QDialog;
 class QPushButton;
 
 namespace zenthra {
 
-/// A new widget with the name by which tests and accessibility tools find it.
-template <class Widget, class... Arguments>
-Widget* Named(const char* name, const Arguments&... arguments)
-{
-    auto* widget = new Widget(arguments...);
-    widget->setObjectName(name);
-    return widget;
-}
-
 /// The default button "ok", which accepts the dialog, and the button "cancel", which rejects it.
 QPushButton* NewOkButton(QDialog& dialog);
 QPushButton* NewCancelButton(QDialog& dialog);
+
+/// Makes "1" to `last` the items of a list, all in view when it drops down.
+void ListNumbers(QComboBox& list, int last);
 
 } // namespace zenthra

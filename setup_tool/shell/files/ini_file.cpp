@@ -57,8 +57,7 @@ std::optional<CText> CIniFile::GetString(std::string_view section, std::string_v
 std::optional<std::int32_t> CIniFile::GetInt(std::string_view section, std::string_view key) const
 {
     const std::optional<CText> value = GetString(section, key);
-    // The blank keeps ToInt() from taking a lone letter for a hexadecimal digit.
-    return value ? std::optional((*value + ' ').ToInt()) : std::nullopt;
+    return value ? std::optional(value->DecimalToInt()) : std::nullopt;
 }
 
 } // namespace zenthra

@@ -13,32 +13,20 @@ namespace zenthra {
 
 using namespace std::chrono_literals;
 
-namespace {
-
-CText AskMotor(CCommLink& link, const CText& command, const CText& wait)
-{
-    CText reply;
-    std::int32_t value = 0;
-    link.Query(command, wait, reply, value);
-    return reply;
-}
-
-} // namespace
-
 void CMainFrame::IdentifyMotor()
 {
     m_link.Pause(1s);
     // The silence of a port that was closed meanwhile says nothing about the motor.
     if (!m_link.IsOpen())
         return;
-    const CText reply = AskMotor(m_link, "%100.1", "HK*");
+    const CText reply = m_link.Ask("%100.1", "HK*");
 
     if (const std::optional<CText> version = VersionInIdentification(reply))
         m_strFirmwareVersion = *version;
     else if (!m_strPowerOnText.IsEmpty())
         m_strFirmwareVersion = VersionInPowerOnText(m_strPowerOnText);
     else
-        m_strFirmwareVersion = AskMotor(m_link, "?94.1\r", "T8*").Contains("T8") ? "Unknown" : "1.07";
+        m_strFirmwareVersion = m_link.Ask("?94.1\r", "T8*").Contains("T8") ? "Unknown" : "1.07";
 
     m_bNoVendorToken = !IsOfVendorLine(reply, m_strFirmwareVersion, m_strVendorVersions);
     UpdateTorqueItem();

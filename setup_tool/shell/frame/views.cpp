@@ -107,9 +107,7 @@ void CMainFrame::OnClose()
 void CMainFrame::FinishQueuedLines()
 {
     // The server drops its queue when it goes, and the last line in it may be the one that stops a motor.
-    const Clock::time_point deadline = Clock::now() + 5s;
-    while (m_link.IsOpen() && m_commManager.Getm_QueForeCount() > 0 && Clock::now() < deadline)
-        PumpFor(10ms);
+    m_link.WaitUntilSent(5s);
 }
 
 } // namespace zenthra

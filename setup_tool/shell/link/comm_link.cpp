@@ -149,6 +149,14 @@ void CCommLink::SendAndCollect(const CText& command, const CText& wait, CText& r
     Mirror(command);
 }
 
+CText CCommLink::Ask(const CText& command, const CText& wait)
+{
+    CText reply;
+    std::int32_t value = 0;
+    SendAndCollect(command, wait, reply, value);
+    return reply;
+}
+
 CText CCommLink::Exchange(const CText& command, const CText& wait, std::int32_t& value)
 {
     const QScopedValueRollback awaiting(m_bAwaitingReply, true);
@@ -199,6 +207,18 @@ void CCommLink::Pause(std::chrono::milliseconds length)
         return;
     const QScopedValueRollback awaiting(m_bAwaitingReply, true);
     PumpFor(length);
+}
+
+bool CCommLink::HasUnsentLines() const
+{
+    return m_pComm && m_pComm->Getm_QueForeCount() > 0;
+}
+
+void CCommLink::WaitUntilSent(std::chrono::milliseconds most)
+{
+    const Clock::time_point start = Clock::now();
+    while (IsOpen() && HasUnsentLines() && Clock::now() - start < most)
+        Pause(10ms);
 }
 
 void CCommLink::PumpMessage()

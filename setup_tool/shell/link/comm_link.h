@@ -55,16 +55,19 @@ public:
     /// been silent for 0.1 s, and for 2 s at most, since a motor that streams never falls silent. `value` is
     /// kTimedOut without an answer; when the exchange cannot run, as on a closed port, it stays as it was.
     void SendAndCollect(const CText& command, const CText& wait, CText& reply, std::int32_t& value);
-    void Query(const CText& command, const CText& wait, CText& reply, std::int32_t& value)
-    {
-        SendAndCollect(command, wait, reply, value);
-    }
+    /// The same, for a caller that wants only what has arrived when the exchange ends.
+    CText Ask(const CText& command, const CText& wait = "*");
 
     /// A pause for a caller that reads the link afterwards. Windows go on working as in PumpFor(), but the
     /// event target is not told of received text meanwhile, so it cannot take the reply away.
     void Pause(std::chrono::milliseconds length);
     /// Whether such a pause or an exchange is under way.
     bool IsAwaitingReply() const { return m_bAwaitingReply; }
+
+    /// Whether the server still holds foreground lines that have not gone out.
+    bool HasUnsentLines() const;
+    /// Pauses until those lines have gone out, the link has closed, or `most` has passed.
+    void WaitUntilSent(std::chrono::milliseconds most = std::chrono::milliseconds::max());
 
     /// Handles the events that are pending.
     static void PumpMessage();

@@ -12,7 +12,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::int32_t kUsualResolution = 3;
 constexpr auto kLongestJogWait = 3s;
 
 /// For conditions that the server's threads bring about without a message.
@@ -60,7 +59,7 @@ int CJog::Prepare()
 void CJog::Begin(int motor)
 {
     m_nMotor = motor;
-    m_nResolutionCode = ReadStableValue(FormatText("K37.%d\r\n", motor)).value_or(kUsualResolution);
+    m_nResolutionCode = ReadStableValue(FormatText("K37.%d\r\n", motor)).value_or(kUsualK37);
     SendStartLine();
     m_bRunning = true;
     StartPolling();
@@ -97,7 +96,7 @@ void CJog::SetJogSpeed(int speed)
 
 bool CJog::IsBacklogged() const
 {
-    return m_link.m_pComm->Getm_QueForeCount() > 0;
+    return m_link.HasUnsentLines();
 }
 
 void CJog::SetAcceleration(int acceleration)

@@ -2,12 +2,13 @@
 
 #include "platform/qt/wait_cursor.h"
 #include "setup_tool/shell/application.h"
+#include "setup_tool/shell/dialogs/form_parts.h"
 #include "setup_tool/shell/guards.h"
 #include "setup_tool/shell/handler.h"
 #include "setup_tool/shell/terminal/jog_slider.h"
-#include "setup_tool/shell/terminal/number_list.h"
 #include "setup_tool/shell/terminal/resolution.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,16 +90,12 @@ void CJogDlg::OnMotorChosen()
 /// is.
 void CJogDlg::OnResolutionChosen()
 {
-    const int item = m_form.resolution->currentIndex();
-    const int unit = m_form.speedUnit->currentIndex();
-    const std::optional<std::int32_t> present = m_jog.ResolutionSetting();
-    if (!present && (item < 0 || unit < 0))
+    const std::optional<std::int32_t> k37 = ChosenK37(
+        m_jog.ResolutionSetting(), m_form.resolution->currentIndex(), m_form.speedUnit->currentIndex());
+    if (!k37)
         return;
-
-    const int code = item < 0 ? *present % kResolutionCodes : kResolutions[item].code;
-    const std::int32_t k37 = (unit < 0 ? SpeedUnitIndex(*present) : unit) * kResolutionCodes + code;
     m_form.speedUnitLabel->setText(m_form.speedUnit->currentText());
-    RunLocked([this, k37] { m_jog.ApplyResolution(k37); });
+    RunLocked([this, k37 = *k37] { m_jog.ApplyResolution(k37); });
 }
 
 void CJogDlg::OnMaxSpeedEdited()

@@ -14,13 +14,14 @@
 #include "setup_tool/shell/link/stopping.h"
 #include "setup_tool/shell/main_frame.h"
 #include "setup_tool/shell/terminal/first_motor.h"
-#include "setup_tool/shell/terminal/number_list.h"
+#include "setup_tool/shell/terminal/listed_motors.h"
 #include "setup_tool/shell/terminal/remote_help.h"
 #include "setup_tool/shell/terminal/text_pane.h"
 #include "setup_tool/shell/terminal/text_printing.h"
 #include "setup_tool/shell/terminal/transcript.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QLineEdit>
 

@@ -4,10 +4,11 @@
 #include "setup_tool/shell/dialogs/form_parts.h"
 #include "setup_tool/shell/form_view.h"
 #include "setup_tool/shell/terminal/command_buttons.h"
-#include "setup_tool/shell/terminal/number_list.h"
+#include "setup_tool/shell/terminal/listed_motors.h"
 #include "setup_tool/shell/terminal/text_pane.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>

@@ -7,8 +7,9 @@
 #include "setup_tool/shell/handler.h"
 #include "setup_tool/shell/link/stopping.h"
 #include "setup_tool/shell/terminal/button_look.h"
-#include "setup_tool/shell/terminal/number_list.h"
+#include "setup_tool/shell/terminal/listed_motors.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QShowEvent>

@@ -38,6 +38,9 @@ TEST(Text, NumbersFollowTheProtocolsRules)
                                                             {"-2147483649", INT32_MIN}};
     for (const auto& [text, number] : decimal)
         EXPECT_EQ(CText(text).ToLong(), number) << text;
+    EXPECT_EQ(CText("B").DecimalToInt(), 0);
+    EXPECT_EQ(CText("7").DecimalToInt(), 7);
+    EXPECT_EQ(CText("12abc").DecimalToInt(), 12);
 
     EXPECT_EQ(CText("0x1F").HexToInt(), 31);
     EXPECT_EQ(CText("1FFFFFFFE").HexToInt(), -2);

@@ -284,7 +284,7 @@ TEST_F(FrameTest, AnExchangeCollectsItsWholeAnswerAndCountsIt)
 
     const auto transmitted = [] { return Find<QLabel>("transmittedPane").text().section(' ', 1, 1).toInt(); };
     const int before = transmitted();
-    Link().Query("%100.1", "HK*", reply, value);
+    Link().SendAndCollect("%100.1", "HK*", reply, value);
     EXPECT_THAT(reply.Str(), testing::HasSubstr("SV"));
     EXPECT_THAT(reply.Str(), testing::HasSubstr("HK"));
     EXPECT_EQ(transmitted(), before + 6);
@@ -312,7 +312,7 @@ TEST_F(FrameTest, AnEchoOrHalfAnAnswerIsNoReading)
             {.kind = sim::FaultKind::Answer, .at = "%84", .span = sim::FaultSpan::Once, .text = answer});
         CText reply;
         std::int32_t count = 5;
-        Link().Query("%84.1", "max*", reply, count);
+        Link().SendAndCollect("%84.1", "max*", reply, count);
         EXPECT_EQ(count, kTimedOut) << reply.Str();
     }
 }

@@ -35,6 +35,22 @@ TEST(Resolution, GivesPulsesAndTheJogSpeedLimit)
     }
 }
 
+TEST(Resolution, AListWithoutSelectionKeepsItsPartOfK37)
+{
+    const struct {
+        std::optional<std::int32_t> present;
+        int resolutionIndex, speedUnitIndex;
+        std::optional<std::int32_t> k37;
+    } cases[] = {{std::nullopt, 9, 1, 30},
+                 {3, 9, -1, 10},
+                 {23, -1, 0, 3},
+                 {29, -1, -1, 29},
+                 {std::nullopt, -1, 1, std::nullopt}};
+    for (const auto& each : cases)
+        EXPECT_EQ(ChosenK37(each.present, each.resolutionIndex, each.speedUnitIndex), each.k37)
+            << each.resolutionIndex << " " << each.speedUnitIndex;
+}
+
 TEST(TerminalText, NamesItsMotorAfterTheFirstDot)
 {
     const std::pair<const char*, int> cases[] = {{"?96.12", 12}, {"A.1x", 1},  {"].1234", 123}, {"].", 0},
