@@ -214,7 +214,7 @@ bool CCommLink::HasUnsentLines() const
     return m_pComm && m_pComm->Getm_QueForeCount() > 0;
 }
 
-void CCommLink::WaitUntilSent(std::chrono::milliseconds most)
+void CCommLink::WaitUntilSent(Clock::duration most)
 {
     const Clock::time_point start = Clock::now();
     while (IsOpen() && HasUnsentLines() && Clock::now() - start < most)

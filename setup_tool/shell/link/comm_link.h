@@ -67,7 +67,7 @@ public:
     /// Whether the server still holds foreground lines that have not gone out.
     bool HasUnsentLines() const;
     /// Pauses until those lines have gone out, the link has closed, or `most` has passed.
-    void WaitUntilSent(std::chrono::milliseconds most = std::chrono::milliseconds::max());
+    void WaitUntilSent(std::chrono::steady_clock::duration most = std::chrono::steady_clock::duration::max());
 
     /// Handles the events that are pending.
     static void PumpMessage();
