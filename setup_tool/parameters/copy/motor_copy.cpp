@@ -38,10 +38,10 @@ void CMotorCopy::ReadSource(int motor)
     m_showStatus(LoadString(m_source ? IDS_COPY_READY : IDS_COPY_CLICK_READ));
 }
 
-void CMotorCopy::CopyTo(int motor)
+bool CMotorCopy::CopyTo(int motor)
 {
     if (!m_source || !ReadSizes(motor, m_destinationLayout))
-        return;
+        return false;
     // The warning stays above the steps, which would replace it before anybody could read it.
     const CText warning = m_destinationLayout.SameLayout(m_source->m_layout)
                               ? CText()
@@ -50,7 +50,7 @@ void CMotorCopy::CopyTo(int motor)
     m_showStatus(warning + FormatString(IDS_COPY_WRITING, motor));
     if (!SendLines(m_link, CopyWrites(*m_source, motor))) {
         m_showStatus(LoadString(IDS_COPY_READY));
-        return;
+        return false;
     }
     WaitUntilSent(m_link);
     m_link.Pause(kTimeToStore);
@@ -61,6 +61,7 @@ void CMotorCopy::CopyTo(int motor)
     else
         ShowMessage(LoadString(IDS_COPY_FAILED), {}, Icon::Warning);
     m_showStatus(LoadString(IDS_COPY_POWER_OFF));
+    return true;
 }
 
 bool CMotorCopy::ReadSourceSizes(int motor, CTableLayout& layout)

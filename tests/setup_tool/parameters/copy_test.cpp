@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QTreeWidget>
 
 namespace zenthra {
 namespace {
@@ -186,6 +187,40 @@ TEST_F(Copy, APowerOnWhileItIsOpenLeavesTheFrameAFreshTerminalWithItsEvents)
     });
     EXPECT_TRUE(Frame().m_hEventTarget.Is(Frame().m_pCurrentView));
     EXPECT_THAT(m_prompter.TakeTexts(), testing::IsEmpty());
+}
+
+TEST_F(Copy, LeavesTheBrowserNothingStaleOfTheDestination)
+{
+    // Only the third generation shows the banks of any motor but the first.
+    ConnectTo({.motor = {.kind = sim::MotorKind::ThirdGeneration}, .motors = 3});
+    Rig().SetBank(2, "P9\r\n", 2);
+    Frame().ShowMotorBrowser();
+    TakeLines();
+    const auto showBanksOfDestination = [this] {
+        auto& tree = Find<QTreeWidget>("tree");
+        tree.setCurrentItem(tree.findItems("Bank Programs", Qt::MatchRecursive).value(2));
+        PumpMessages();
+        Settle();
+    };
+    showBanksOfDestination();
+    Type("bank4", "B4.3\nP7");
+
+    ReadAndCopy();
+    EXPECT_THAT(m_prompter.TakeTexts(), testing::ElementsAre(kCopySucceeded));
+    EXPECT_FALSE(Find("apply").isEnabled() || Find("applyAll").isEnabled());
+
+    showBanksOfDestination();
+    EXPECT_EQ(Find<QPlainTextEdit>("bank2").toPlainText(), "B2.3\nP9");
+    Type("bank5", "B5.3\nP5");
+    m_prompter.WillAnswer(Answer::Ok);
+    Click("apply");
+    m_prompter.TakeTexts();
+    CloseFrame();
+    EXPECT_THAT(m_prompter.TakeTexts(), testing::IsEmpty());
+    sim::MotorMemory destination = Rig().StoredMemory(3);
+    EXPECT_EQ(destination.banks[2], "P9\r\n");
+    EXPECT_FALSE(destination.banks.contains(4));
+    EXPECT_EQ(destination.banks[5], "P5\r\n");
 }
 
 TEST(CopyCheck, ComparesAllButTheProtectedParameters)
