@@ -5,6 +5,7 @@
 #include "setup_tool/parameters/motor/motor_reader.h"
 #include "setup_tool/parameters/motor/motor_scan.h"
 #include "setup_tool/parameters/motor/motor_writes.h"
+#include "setup_tool/parameters/motor/replies.h"
 #include "setup_tool/resources/strings/parameters.h"
 #include "setup_tool/shell/link/comm_link.h"
 
@@ -19,6 +20,14 @@ bool CanBeCopied(const CTableLayout& layout)
     constexpr int kMostVariables = 19;
     return layout.IsPlausible() && layout.m_sizeB <= kMostPrograms && layout.m_sizeL <= kMostPrograms &&
            layout.m_sizeV <= kMostVariables;
+}
+
+/// A motor lists only the banks that it has.
+bool ListsBank(CCommLink& link, int motor, int bank)
+{
+    const CText end = ListingEnd(motor);
+    const auto isWhole = [&](const CText& listing) { return listing.Contains(end + '\r'); };
+    return isWhole(ExchangeListing(link, FormatText("?%d.%d", bank, motor), end, isWhole));
 }
 
 } // namespace
@@ -66,11 +75,13 @@ bool CMotorCopy::CopyTo(int motor)
 
 bool CMotorCopy::ReadSourceSizes(int motor, CTableLayout& layout)
 {
-    // Early firmware never answers. If the reply of a later one were lost, some of its programs would be left
-    // out of the copy, and out of the check as well.
+    // Early firmware never answers, and has the banks that are assumed. If the reply of a later one were lost,
+    // some of its programs would be left out of the copy, and out of the check as well. An earlier generation
+    // that lists a bank beyond those assumed has more of them, and nobody knows how many.
     if (!ReadSizes(motor, layout) || (!layout.m_bReported && !ReadSizes(motor, layout)))
         return false;
-    if (layout.m_bReported || m_generation == Generation::Earlier)
+    if (layout.m_bReported ||
+        (m_generation == Generation::Earlier && !ListsBank(m_link, motor, layout.m_sizeB + 1)))
         return true;
     ShowMessage(FormatString(IDS_MOTOR_NOT_READ, motor, FormatText("%%100.%d", motor)), {}, Icon::Warning);
     return false;

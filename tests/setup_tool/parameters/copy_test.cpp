@@ -129,6 +129,25 @@ TEST_F(Copy, MakesUpNoValuesForAnEarlyMotor)
     EXPECT_FALSE(Rig().Received("K62.3=0") || Rig().Received("H0.3=0"));
 }
 
+TEST_F(Copy, NeedsTheBankCountOfAnEarlierSourceWithMoreBanksThanAssumed)
+{
+    // Without its answers to "%100" the source would pass for a motor of 15 banks.
+    ConnectTo({.motor = {.banks = 20}, .motors = 3});
+    Rig().SetBank(18, "P9\r\n", 2);
+    InDialog([this] {
+        Rig().Inject({.kind = sim::FaultKind::Unanswered, .at = "%100.2"});
+        Click("read");
+        EXPECT_THAT(m_prompter.TakeTexts(), testing::ElementsAre(NotRead(2, "%100.2")));
+        EXPECT_FALSE(Find("copy").isEnabled());
+
+        Rig().ClearFaults();
+        Click("read");
+        Click("copy");
+    });
+    EXPECT_THAT(m_prompter.TakeTexts(), testing::ElementsAre(kCopySucceeded));
+    EXPECT_EQ(Rig().StoredMemory(3).banks[18], "P9\r\n");
+}
+
 TEST_F(Copy, NeedsTheSizesOfAThirdGenerationSource)
 {
     using enum sim::FaultKind;
