@@ -75,9 +75,9 @@ bool CMotorCopy::CopyTo(int motor)
 
 bool CMotorCopy::ReadSourceSizes(int motor, CTableLayout& layout)
 {
-    // Early firmware never answers, and has the banks that are assumed. If the reply of a later one were lost,
-    // some of its programs would be left out of the copy, and out of the check as well. An earlier generation
-    // that lists a bank beyond those assumed has more of them, and nobody knows how many.
+    // Early firmware never answers, and has as many banks as are assumed. If the reply of a later one were
+    // lost, some of its programs would be left out of the copy, and out of the check as well: the third
+    // generation has more than assumed, and so has an earlier one that lists a bank past them.
     if (!ReadSizes(motor, layout) || (!layout.m_bReported && !ReadSizes(motor, layout)))
         return false;
     if (layout.m_bReported ||
