@@ -226,7 +226,7 @@ TEST_F(Copy, LeavesTheBrowserNothingStaleOfTheDestination)
 
     ReadAndCopy();
     EXPECT_THAT(m_prompter.TakeTexts(), testing::ElementsAre(kCopySucceeded));
-    EXPECT_FALSE(Find("apply").isEnabled() || Find("applyAll").isEnabled());
+    EXPECT_FALSE(Find("banks").isVisible() || Find("apply").isEnabled());
 
     showBanksOfDestination();
     EXPECT_EQ(Find<QPlainTextEdit>("bank2").toPlainText(), "B2.3\nP9");
