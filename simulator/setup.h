@@ -34,6 +34,7 @@ struct MotorSetup {
     std::optional<bool> makerToken; ///< Set to make, say, a third-generation motor of the maker's line.
     bool identifies = true;         ///< Early firmware ignores "%100" and lists only 61 K parameters.
     int kParameters = 0;            ///< The size of the K table, or 0 for the kind's own.
+    int banks = 0;                  ///< The number of banks, or 0 for the kind's own.
     bool echo = true;
     std::int32_t factoryCode = kFactoryCode;
     Load load;

@@ -109,6 +109,8 @@ Firmware FirmwareOf(const MotorSetup& setup)
         firmware.sizes.t = 7;
     if (setup.kParameters > 0)
         firmware.sizes.k = setup.kParameters;
+    if (setup.banks > 0)
+        firmware.sizes.banks = setup.banks;
     return firmware;
 }
 

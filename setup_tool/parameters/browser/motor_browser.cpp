@@ -77,6 +77,20 @@ void CMotorBrowser::OnDestroy()
     m_link.ReadReply();
 }
 
+void CMotorBrowser::ForgetMotor(int motor)
+{
+    if (!m_read.erase(motor))
+        return;
+    m_form->m_applyAll->setEnabled(false);
+    if (m_nShownMotor != motor)
+        return;
+    m_nShownMotor = 0;
+    // Without a selection the same node can be picked again.
+    m_form->m_tree->clearSelection();
+    ShowGroup(std::nullopt);
+    m_form->m_apply->setEnabled(false);
+}
+
 void CMotorBrowser::ScanMotors()
 {
     m_bAbortScan = false;

@@ -22,6 +22,10 @@ public:
     void OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record) override;
     void OnDestroy() override;
 
+    /// Something else has written to the motor, so what was read of it, and what the user changed in it,
+    /// no longer holds. It is read again when it is next shown.
+    void ForgetMotor(int motor);
+
 private:
     // motor_browser.cpp: finding, reading and showing.
     void ScanMotors();

@@ -2,6 +2,7 @@
 
 #include "platform/prompt.h"
 #include "platform/qt/convert.h"
+#include "setup_tool/parameters/browser/motor_browser.h"
 #include "setup_tool/parameters/motor/motor_scan.h"
 #include "setup_tool/resources/strings/parameters.h"
 #include "setup_tool/shell/application.h"
@@ -94,7 +95,14 @@ void CCopyMotorDlg::OnRead()
 
 void CCopyMotorDlg::OnCopy()
 {
-    Work([this] { m_copy.CopyTo(m_destination->currentText().toInt()); });
+    const int destination = m_destination->currentText().toInt();
+    Work([this, destination] {
+        if (!m_copy.CopyTo(destination))
+            return;
+        // The browser behind the dialog would otherwise show, and write back, what the copy replaced.
+        if (auto* browser = dynamic_cast<CMotorBrowser*>(TheFrame().m_pCurrentView))
+            browser->ForgetMotor(destination);
+    });
     m_okButton->setFocus();
 }
 

@@ -5,6 +5,7 @@
 #include "setup_tool/parameters/motor/motor_reader.h"
 #include "setup_tool/parameters/motor/motor_scan.h"
 #include "setup_tool/parameters/motor/motor_writes.h"
+#include "setup_tool/parameters/motor/replies.h"
 #include "setup_tool/resources/strings/parameters.h"
 #include "setup_tool/shell/link/comm_link.h"
 
@@ -19,6 +20,14 @@ bool CanBeCopied(const CTableLayout& layout)
     constexpr int kMostVariables = 19;
     return layout.IsPlausible() && layout.m_sizeB <= kMostPrograms && layout.m_sizeL <= kMostPrograms &&
            layout.m_sizeV <= kMostVariables;
+}
+
+/// A motor lists only the banks that it has.
+bool ListsBank(CCommLink& link, int motor, int bank)
+{
+    const CText end = ListingEnd(motor);
+    const auto isWhole = [&](const CText& listing) { return listing.Contains(end + '\r'); };
+    return isWhole(ExchangeListing(link, FormatText("?%d.%d", bank, motor), end, isWhole));
 }
 
 } // namespace
@@ -38,10 +47,10 @@ void CMotorCopy::ReadSource(int motor)
     m_showStatus(LoadString(m_source ? IDS_COPY_READY : IDS_COPY_CLICK_READ));
 }
 
-void CMotorCopy::CopyTo(int motor)
+bool CMotorCopy::CopyTo(int motor)
 {
     if (!m_source || !ReadSizes(motor, m_destinationLayout))
-        return;
+        return false;
     // The warning stays above the steps, which would replace it before anybody could read it.
     const CText warning = m_destinationLayout.SameLayout(m_source->m_layout)
                               ? CText()
@@ -50,7 +59,7 @@ void CMotorCopy::CopyTo(int motor)
     m_showStatus(warning + FormatString(IDS_COPY_WRITING, motor));
     if (!SendLines(m_link, CopyWrites(*m_source, motor))) {
         m_showStatus(LoadString(IDS_COPY_READY));
-        return;
+        return false;
     }
     m_link.WaitUntilSent();
     m_link.Pause(kTimeToStore);
@@ -61,15 +70,18 @@ void CMotorCopy::CopyTo(int motor)
     else
         ShowMessage(LoadString(IDS_COPY_FAILED), {}, Icon::Warning);
     m_showStatus(LoadString(IDS_COPY_POWER_OFF));
+    return true;
 }
 
 bool CMotorCopy::ReadSourceSizes(int motor, CTableLayout& layout)
 {
-    // Early firmware never answers. If the reply of a later one were lost, some of its programs would be left
-    // out of the copy, and out of the check as well.
+    // Early firmware never answers, and has as many banks as are assumed. If the reply of a later one were
+    // lost, some of its programs would be left out of the copy, and out of the check as well: the third
+    // generation has more than assumed, and so has an earlier one that lists a bank past them.
     if (!ReadSizes(motor, layout) || (!layout.m_bReported && !ReadSizes(motor, layout)))
         return false;
-    if (layout.m_bReported || m_generation == Generation::Earlier)
+    if (layout.m_bReported ||
+        (m_generation == Generation::Earlier && !ListsBank(m_link, motor, layout.m_sizeB + 1)))
         return true;
     ShowMessage(FormatString(IDS_MOTOR_NOT_READ, motor, FormatText("%%100.%d", motor)), {}, Icon::Warning);
     return false;

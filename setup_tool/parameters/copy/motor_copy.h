@@ -20,7 +20,8 @@ public:
     void ReadSource(int motor);
     /// Only a source that was read whole counts.
     bool HasSource() const { return m_source.has_value(); }
-    void CopyTo(int motor);
+    /// Returns whether it has written to the motor, whatever came of it.
+    bool CopyTo(int motor);
 
 private:
     bool ReadSourceSizes(int motor, CTableLayout& layout);

@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QTreeWidget>
 
 namespace zenthra {
 namespace {
@@ -128,6 +129,25 @@ TEST_F(Copy, MakesUpNoValuesForAnEarlyMotor)
     EXPECT_FALSE(Rig().Received("K62.3=0") || Rig().Received("H0.3=0"));
 }
 
+TEST_F(Copy, NeedsTheBankCountOfAnEarlierSourceWithMoreBanksThanAssumed)
+{
+    // Without its answers to "%100" the source would pass for a motor of 15 banks.
+    ConnectTo({.motor = {.banks = 20}, .motors = 3});
+    Rig().SetBank(18, "P9\r\n", 2);
+    InDialog([this] {
+        Rig().Inject({.kind = sim::FaultKind::Unanswered, .at = "%100.2"});
+        Click("read");
+        EXPECT_THAT(m_prompter.TakeTexts(), testing::ElementsAre(NotRead(2, "%100.2")));
+        EXPECT_FALSE(Find("copy").isEnabled());
+
+        Rig().ClearFaults();
+        Click("read");
+        Click("copy");
+    });
+    EXPECT_THAT(m_prompter.TakeTexts(), testing::ElementsAre(kCopySucceeded));
+    EXPECT_EQ(Rig().StoredMemory(3).banks[18], "P9\r\n");
+}
+
 TEST_F(Copy, NeedsTheSizesOfAThirdGenerationSource)
 {
     using enum sim::FaultKind;
@@ -186,6 +206,40 @@ TEST_F(Copy, APowerOnWhileItIsOpenLeavesTheFrameAFreshTerminalWithItsEvents)
     });
     EXPECT_TRUE(Frame().m_hEventTarget.Is(Frame().m_pCurrentView));
     EXPECT_THAT(m_prompter.TakeTexts(), testing::IsEmpty());
+}
+
+TEST_F(Copy, LeavesTheBrowserNothingStaleOfTheDestination)
+{
+    // Only the third generation shows the banks of any motor but the first.
+    ConnectTo({.motor = {.kind = sim::MotorKind::ThirdGeneration}, .motors = 3});
+    Rig().SetBank(2, "P9\r\n", 2);
+    Frame().ShowMotorBrowser();
+    TakeLines();
+    const auto showBanksOfDestination = [this] {
+        auto& tree = Find<QTreeWidget>("tree");
+        tree.setCurrentItem(tree.findItems("Bank Programs", Qt::MatchRecursive).value(2));
+        PumpMessages();
+        Settle();
+    };
+    showBanksOfDestination();
+    Type("bank4", "B4.3\nP7");
+
+    ReadAndCopy();
+    EXPECT_THAT(m_prompter.TakeTexts(), testing::ElementsAre(kCopySucceeded));
+    EXPECT_FALSE(Find("banks").isVisible() || Find("apply").isEnabled());
+
+    showBanksOfDestination();
+    EXPECT_EQ(Find<QPlainTextEdit>("bank2").toPlainText(), "B2.3\nP9");
+    Type("bank5", "B5.3\nP5");
+    m_prompter.WillAnswer(Answer::Ok);
+    Click("apply");
+    m_prompter.TakeTexts();
+    CloseFrame();
+    EXPECT_THAT(m_prompter.TakeTexts(), testing::IsEmpty());
+    sim::MotorMemory destination = Rig().StoredMemory(3);
+    EXPECT_EQ(destination.banks[2], "P9\r\n");
+    EXPECT_FALSE(destination.banks.contains(4));
+    EXPECT_EQ(destination.banks[5], "P5\r\n");
 }
 
 TEST(CopyCheck, ComparesAllButTheProtectedParameters)
