@@ -172,7 +172,7 @@ bool CMainFrame::IsCommandEnabled(Command command) const
     if (m_life != Life::Running && command != Command::Toolbox)
         return false;
     if (m_pCurrentView && m_pCurrentView->HandlesCommand(command))
-        return m_pCurrentView->IsCommandEnabled(command);
+        return m_pCurrentView->isEnabled() && m_pCurrentView->IsCommandEnabled(command);
 
     const CommandRow* row = FindCommand(command);
     if (!row || (row->view && !m_app.m_tools.views.contains(*row->view)) ||

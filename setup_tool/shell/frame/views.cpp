@@ -62,6 +62,9 @@ void CMainFrame::DestroyView()
 {
     if (!m_pCurrentView)
         return;
+    // The teardown pumps, and a click or a command meanwhile would undo it: a Draw would leave the sampling
+    // running with no chart to stop it.
+    m_pCurrentView->setEnabled(false);
     RunHandler(m_pCurrentView, [this] { m_pCurrentView->OnDestroy(); });
     m_hEventTarget = nullptr;
     m_nViewKind = ViewKind::None;

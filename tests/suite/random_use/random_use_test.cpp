@@ -190,10 +190,24 @@ private:
         // There is no way back from under loops that do not end.
         if (Clock::now() > m_end + kLongestExit) {
             std::cerr << "Ombrix does not close.\n";
+            PrintServerState();
             std::abort();
         }
         m_mishaps->MendAll();
         m_user->Leave();
+    }
+
+    /// What the server was doing, for the report of a hang.
+    void PrintServerState()
+    {
+        CCommManager& server = *Link().m_pComm;
+        const QWidget* modal = QApplication::activeModalWidget();
+        std::cerr << "    link open " << Link().IsOpen() << ", tick " << server.GetTimerInterval()
+                  << " ms, ratio " << server.Getm_BackForeRatio() << ", queued " << server.Getm_QueForeCount()
+                  << " foreground, " << server.Getm_QueBackCount() << " background, "
+                  << server.Getm_QueSilentCount() << " silent; view " << static_cast<int>(Frame().m_nViewKind)
+                  << ", busy " << Link().m_bBusy << ", modal "
+                  << (modal ? modal->objectName().toStdString() : "none") << '\n';
     }
 
     const QByteArray m_path = qgetenv("PATH");

@@ -226,6 +226,26 @@ TEST_F(MotionChart, LeavingStopsTheMotorAndTheSampling)
     EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
 }
 
+TEST_F(MotionChart, TakesNoClickWhileItIsLeaving)
+{
+    StartWithMotors({.motors = 2});
+    Type("sampling", "30000");
+    Choose("xType", "1:RealPos");
+    ASSERT_EQ(Server().GetTimerInterval(), 15000);
+
+    // Leaving pumps until the motors have been told, and a Draw in that time would be the last word.
+    bool couldRun = true;
+    QTimer::singleShot(0, [&] {
+        couldRun = Frame().IsCommandEnabled(Command::Send);
+        Click("draw");
+    });
+    Trigger(Command::Terminal);
+    ASSERT_EQ(Frame().m_nViewKind, ViewKind::Terminal);
+    EXPECT_FALSE(couldRun);
+    EXPECT_EQ(Server().GetTimerInterval(), 10);
+    EXPECT_EQ(Server().Getm_QueBackCount(), 0);
+}
+
 TEST_F(MotionChart, APowerOnReturnsToTheTerminalUnlessTheGraphPropertiesHoldIt)
 {
     using namespace std::chrono_literals;
