@@ -39,7 +39,13 @@ void CAcquisition::Stop(int motorCount)
     Halt(motorCount);
 }
 
-bool CAcquisition::Halt(int motorCount)
+void CAcquisition::Leave(int motorCount)
+{
+    const CBusyGuard busy;
+    Halt(motorCount, true);
+}
+
+bool CAcquisition::Halt(int motorCount, bool linkedOnly)
 {
     const int call = ++m_latestCall;
     CCommManager& comm = *m_link.m_pComm;
@@ -54,7 +60,8 @@ bool CAcquisition::Halt(int motorCount)
         if (call != m_latestCall)
             return false;
     }
-    if (motorCount > 0)
+    // The port may have been closed while this pumped, and the server answers a line for no link with a box.
+    if (motorCount > 0 && (m_link.IsOpen() || !linkedOnly))
         comm.SendZTL(StreamingOffText(motorCount), "*", kScratchSlot, kStreamingOffId);
 
     // Until the line has gone out the motors stream on, and the server may turn an exchange away.

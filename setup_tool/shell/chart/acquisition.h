@@ -16,13 +16,15 @@ public:
     /// False when it did not get that far. A polling plan must have a tick.
     bool Start(const SamplingPlan& plan, int motorCount);
     void Stop(int motorCount);
+    /// Stops as the chart goes. Motors that the link no longer reaches by then are not told.
+    void Leave(int motorCount);
 
     /// The value that a completed line has brought; nothing unless it was one of the queries.
     std::optional<std::int32_t> PolledValue(int motor, int id) const;
 
 private:
     /// False when a later call has taken over.
-    bool Halt(int motorCount);
+    bool Halt(int motorCount, bool linkedOnly = false);
     void StartPolling(const SamplingPlan& plan);
 
     CCommLink& m_link;

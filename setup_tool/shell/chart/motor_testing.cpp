@@ -152,7 +152,7 @@ void CMotorTesting::OnDestroy()
     OnStop();
     m_frame.SetMessageText(LoadString(IDS_TERMINAL_WAIT_FOR_STREAMING));
     // On a closed link there are no motors to tell, but the queries are still queued.
-    m_acquisition.Stop(m_link.IsOpen() ? m_nMotorCount : 0);
+    m_acquisition.Leave(m_nMotorCount);
     SaveState();
 }
 

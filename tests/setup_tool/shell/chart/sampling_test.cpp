@@ -246,6 +246,19 @@ TEST_F(MotionChart, TakesNoClickWhileItIsLeaving)
     EXPECT_EQ(Server().Getm_QueBackCount(), 0);
 }
 
+TEST_F(MotionChart, LeavesQuietlyWhenThePortClosesMeanwhile)
+{
+    StartWithMotors({.motors = 2});
+    Type("sampling", "30000");
+    Choose("xType", "1:RealPos");
+
+    QTimer::singleShot(0, [] { TheFrame().RunCommand(Command::ToolClosePort); });
+    Trigger(Command::Terminal);
+    EXPECT_FALSE(Link().IsOpen());
+    EXPECT_EQ(Server().Getm_QueBackCount(), 0);
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+}
+
 TEST_F(MotionChart, APowerOnReturnsToTheTerminalUnlessTheGraphPropertiesHoldIt)
 {
     using namespace std::chrono_literals;
