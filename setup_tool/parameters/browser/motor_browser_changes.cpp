@@ -16,7 +16,9 @@ namespace zenthra {
 
 void CMotorBrowser::OnListDblClk(int position, int /*column*/)
 {
-    // Copies, since a power-on may empty the view behind any question or dialog.
+    // Copies, since a power-on, or a selection that was still on its way, may change the view behind any
+    // question or dialog.
+    const int motor = m_nShownMotor;
     const Parameter parameter = m_shownParameters.at(position);
     const CText shown = m_shownRows.at(position).value;
     const std::optional<CText> entered =
@@ -24,7 +26,11 @@ void CMotorBrowser::OnListDblClk(int position, int /*column*/)
                                                           shown, ShownMotor().Value(kPulseType))
                                  : CParameterEditor::AskMotionValue(ShownSheet().EntryLabel(parameter),
                                                                     ShownMotor().Value(parameter.id));
-    if (!entered || m_bAbortScan)
+    // A value is kept only for the row that was asked about, or it would land in another motor's row.
+    const bool stillShown = !m_bAbortScan && m_nShownMotor == motor &&
+                            position < std::ssize(m_shownParameters) &&
+                            m_shownParameters[position].Name() == parameter.Name();
+    if (!entered || !stillShown)
         return;
 
     if (ShownSheet().Enter(parameter, *entered))

@@ -477,6 +477,26 @@ TEST_F(Browser, PowerOnBehindADialogEmptiesTheView)
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(LoadString(IDS_BROWSER_POWER_ON).Str()));
 }
 
+TEST_F(Browser, AnEditDoesNotFollowASelectionThatCameBehindItsDialog)
+{
+    Open({.motors = 2});
+    Rig().SetValue("P2", 222, 2);
+    Select("Position", 2);
+    Select("Position");
+    WhenDialog([](QDialog& dialog) {
+        // The tree's selection takes effect a moment after the click, which may come after a double-click.
+        Tree().setCurrentItem(Tree().findItems("Position", Qt::MatchRecursive).value(1));
+        EXPECT_TRUE(Eventually([] { return ValueOf("P2") == "222"; }));
+        Enter(dialog, "value", "77");
+    });
+    DoubleClick("P2");
+    EXPECT_EQ(ValueOf("P2"), "222");
+    EXPECT_FALSE(CanApply());
+    Select("Position");
+    EXPECT_NE(ValueOf("P2"), "77");
+    EXPECT_FALSE(CanApply());
+}
+
 TEST_F(Browser, PowerOnBehindThePasswordDialogChangesNothing)
 {
     Open();
