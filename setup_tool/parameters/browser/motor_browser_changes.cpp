@@ -26,15 +26,14 @@ void CMotorBrowser::OnListDblClk(int position, int /*column*/)
                                                           shown, ShownMotor().Value(kPulseType))
                                  : CParameterEditor::AskMotionValue(ShownSheet().EntryLabel(parameter),
                                                                     ShownMotor().Value(parameter.id));
-    // A value is kept only for the row that was asked about, or it would land in another motor's row.
-    const bool stillShown = !m_bAbortScan && m_nShownMotor == motor &&
-                            position < std::ssize(m_shownParameters) &&
-                            m_shownParameters[position].Name() == parameter.Name();
-    if (!entered || !stillShown)
+    // The value belongs to the motor that was asked about, and another may be shown by now.
+    if (!entered || m_bAbortScan || m_nShownMotor != motor)
         return;
 
     if (ShownSheet().Enter(parameter, *entered))
         m_form->m_apply->setEnabled(true);
+    if (position >= std::ssize(m_shownParameters) || m_shownParameters[position].Name() != parameter.Name())
+        return;
     // The row shows what will be written, which is not always what was typed.
     ParameterRow& row = m_shownRows[position] = ShownSheet().Row(parameter);
     if (row.value.IsEmpty())
@@ -50,9 +49,13 @@ void CMotorBrowser::OnBankEdited(int index, const CText& text)
 
 void CMotorBrowser::OnApply()
 {
-    if (Confirms(FormatText("%s %d? ", LoadString(IDS_ASK_APPLY_MOTOR), m_nShownMotor), Buttons::OkCancel) &&
-        !m_bAbortScan)
-        ApplyToMotor(ShownMotor());
+    // The motor that the question names is the one written, whatever is shown once it has been answered.
+    const int motor = m_nShownMotor;
+    if (!Confirms(FormatText("%s %d? ", LoadString(IDS_ASK_APPLY_MOTOR), motor), Buttons::OkCancel) ||
+        m_bAbortScan)
+        return;
+    if (const auto held = m_read.find(motor); held != m_read.end())
+        ApplyToMotor(held->second);
 }
 
 void CMotorBrowser::OnApplyAll()
@@ -70,7 +73,7 @@ bool CMotorBrowser::ApplyToMotor(CMotorData& held)
     if (!SendLines(m_link, PendingWrites(held, m_editor.Password(), std::ssize(m_scanned))))
         return false;
     held.ForgetChanges();
-    m_form->m_apply->setEnabled(false);
+    m_form->m_apply->setEnabled(m_read.contains(m_nShownMotor) && ShownMotor().HasChanges());
     return true;
 }
 

@@ -477,24 +477,67 @@ TEST_F(Browser, PowerOnBehindADialogEmptiesTheView)
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(LoadString(IDS_BROWSER_POWER_ON).Str()));
 }
 
-TEST_F(Browser, AnEditDoesNotFollowASelectionThatCameBehindItsDialog)
+TEST_F(Browser, AnEditStaysWithTheMotorThatItWasAskedFor)
 {
     Open({.motors = 2});
     Rig().SetValue("P2", 222, 2);
+    Rig().SetValue("P20", 2020);
     Select("Position", 2);
     Select("Position");
-    WhenDialog([](QDialog& dialog) {
-        // The tree's selection takes effect a moment after the click, which may come after a double-click.
-        Tree().setCurrentItem(Tree().findItems("Position", Qt::MatchRecursive).value(1));
-        EXPECT_TRUE(Eventually([] { return ValueOf("P2") == "222"; }));
-        Enter(dialog, "value", "77");
-    });
+    const QString own = ValueOf("P2");
+    // The tree's selection takes effect a moment after the click, which may come after a double-click.
+    const auto selectBehind = [this](const QString& label, int motor, const std::function<bool()>& shown) {
+        WhenDialog([=](QDialog& dialog) {
+            Tree().setCurrentItem(Tree().findItems(label, Qt::MatchRecursive).value(motor - 1));
+            EXPECT_TRUE(Eventually(shown));
+            Enter(dialog, "value", "77");
+        });
+    };
+
+    // Another motor: the value goes nowhere.
+    selectBehind("Position", 2, [] { return ValueOf("P2") == "222"; });
     DoubleClick("P2");
     EXPECT_EQ(ValueOf("P2"), "222");
     EXPECT_FALSE(CanApply());
     Select("Position");
-    EXPECT_NE(ValueOf("P2"), "77");
-    EXPECT_FALSE(CanApply());
+    EXPECT_EQ(ValueOf("P2"), own);
+
+    // The same motor, with a shorter list: the value is kept, and shown where it belongs.
+    selectBehind("Time Delay", 1, [] { return !List().findItems("T1", Qt::MatchExactly).isEmpty(); });
+    DoubleClick("P20");
+    EXPECT_TRUE(CanApply());
+    Select("Position");
+    EXPECT_EQ(ValueOf("P20"), "77");
+}
+
+TEST_F(Browser, ApplyWritesTheMotorThatItsQuestionNames)
+{
+    Open({.motors = 2});
+    Select("Position", 2);
+    Edit("P2", "22");
+    Select("Position");
+    Edit("P1", "11");
+    TakeLines();
+
+    // A question that pumps, answered once the selection of motor 2 has taken effect behind it.
+    struct : CPrompter {
+        Answer Ask(const MessagePrompt& prompt) override
+        {
+            texts.push_back(prompt.text);
+            PumpMessages();
+            return Answer::Ok;
+        }
+        std::vector<std::string> texts;
+    } prompter;
+    CPrompter* const previous = SetPrompter(&prompter);
+    Tree().setCurrentItem(Tree().findItems("Position", Qt::MatchRecursive).value(1));
+    Click("apply");
+    SetPrompter(previous);
+
+    EXPECT_THAT(prompter.texts, ElementsAre(testing::EndsWith(" 1? ")));
+    EXPECT_THAT(TakeLines(), ElementsAre("P1.1=11", "$.1"));
+    EXPECT_EQ(ValueOf("P2"), "22");
+    EXPECT_TRUE(CanApply());
 }
 
 TEST_F(Browser, PowerOnBehindThePasswordDialogChangesNothing)
