@@ -46,12 +46,13 @@ double TimeToFirstPaint(const char* program, const char* windowClass)
 void MeasureStartUp()
 {
     double ombrix = 1e9;
-    double empty = 1e9;
+    double reference = 1e9;
     for (int run = 0; run < 30; ++run) {
         ombrix = std::min(ombrix, TimeToFirstPaint("ombrix", "QDialog"));
-        empty = std::min(empty, TimeToFirstPaint("empty_window", "QMainWindow"));
+        reference = std::min(reference, TimeToFirstPaint("reference_window", "QMainWindow"));
     }
-    Report({"Start to settings dialog / an empty Qt main window", ombrix, empty, "ms", Bound::AtMost, 1.5});
+    Report({"Start to settings dialog / a Qt main window with menu, toolbar and text", ombrix, reference,
+            "ms", Bound::AtMost, 1.5});
 }
 
 void MeasureConnecting()

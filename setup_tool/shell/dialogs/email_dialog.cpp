@@ -62,14 +62,27 @@ CEMailDlg::CEMailDlg(QWidget* parent)
 
 int CEMailDlg::exec()
 {
-    if (!m_mail.IsAvailable()) {
+    if (m_mail.IsAvailable() == std::optional(false)) {
         ShowMessage(LoadString(IDS_NO_MAIL_PROGRAM));
         return Rejected;
     }
     m_to->setText(ToQString(kMailRecipientsSetting.Read()));
     m_subject->setText(ToQString(m_strSubject));
     m_message->setPlainText(ToWidgetText(m_strMessage));
+    // The desktop may take a while to say whether it has a mail client, and the dialog does not wait for it.
+    m_send->setEnabled(false);
+    m_mail.WhenKnown(Guarded(this, &CEMailDlg::OnMailKnown));
     return QDialog::exec();
+}
+
+void CEMailDlg::OnMailKnown(bool available)
+{
+    if (available) {
+        m_send->setEnabled(true);
+    } else if (isVisible()) {
+        ShowMessage(LoadString(IDS_NO_MAIL_PROGRAM));
+        reject();
+    }
 }
 
 void CEMailDlg::OnSend()

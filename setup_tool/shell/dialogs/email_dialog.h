@@ -9,7 +9,8 @@ class QPlainTextEdit;
 
 namespace zenthra {
 
-/// Mails a log through the system's mail program. Set the two texts and run it with RunModal().
+/// Mails a log through the system's mail program. Set the two texts and run it with RunModal(). When there
+/// turns out to be no mail program, it says so and ends as rejected.
 class CEMailDlg final : public QDialog {
 public:
     explicit CEMailDlg(QWidget* parent = nullptr);
@@ -20,6 +21,7 @@ public:
     CText m_strMessage;
 
 private:
+    void OnMailKnown(bool available);
     void OnSend();
 
     CMapiMail m_mail;

@@ -7,8 +7,10 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace zenthra {
 namespace {
@@ -58,14 +60,6 @@ QByteArray MailBody(const CText& text)
     return body;
 }
 
-bool HasMailClient()
-{
-    constexpr int kPatienceMilliseconds = 5000;
-    QProcess query;
-    query.start("xdg-mime", {"query", "default", "x-scheme-handler/mailto"});
-    return query.waitForFinished(kPatienceMilliseconds) && !query.readAllStandardOutput().trimmed().isEmpty();
-}
-
 MailOutcome OpenDraft(const QStringList& addresses, const QString& subject, const CText& text)
 {
     if (!std::ranges::all_of(addresses, IsPlainAddress))
@@ -95,15 +89,66 @@ CMapiMail::CMapiMail()
     m_program = QStandardPaths::findExecutable(name);
     if (m_program.isEmpty())
         m_program = QStandardPaths::findExecutable(name, {"/usr/sbin"});
-    m_bUseClient = m_program.isEmpty() && HasMailClient();
+    if (m_program.isEmpty())
+        AskForClient();
+}
+
+CMapiMail::~CMapiMail()
+{
+    if (m_query && m_query->state() != QProcess::NotRunning) {
+        m_query->disconnect();
+        m_query->kill();
+        m_query->waitForFinished();
+    }
+}
+
+std::optional<bool> CMapiMail::IsAvailable() const
+{
+    if (!m_program.isEmpty())
+        return true;
+    return m_bUseClient;
+}
+
+void CMapiMail::WhenKnown(std::function<void(bool available)> known)
+{
+    if (const std::optional<bool> available = IsAvailable())
+        known(*available);
+    else
+        m_known = std::move(known);
+}
+
+void CMapiMail::AskForClient()
+{
+    // The desktop's tools can hang on a session bus that does not answer.
+    constexpr auto kPatience = std::chrono::seconds(5);
+    m_query = std::make_unique<QProcess>();
+    QProcess* query = m_query.get();
+    QObject::connect(query, &QProcess::finished, query, [this, query](int, QProcess::ExitStatus status) {
+        TakeAnswer(status == QProcess::NormalExit && !query->readAllStandardOutput().trimmed().isEmpty());
+    });
+    QObject::connect(query, &QProcess::errorOccurred, query, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            TakeAnswer(false);
+    });
+    QTimer::singleShot(kPatience, query, &QProcess::kill);
+    query->start("xdg-mime", {"query", "default", "x-scheme-handler/mailto"});
+}
+
+void CMapiMail::TakeAnswer(bool hasClient)
+{
+    if (m_bUseClient.has_value())
+        return;
+    m_bUseClient = hasClient;
+    if (m_known)
+        std::exchange(m_known, {})(hasClient);
 }
 
 MailOutcome CMapiMail::Send(const QString& recipients, const QString& subject, const CText& text) const
 {
     const QStringList addresses = SplitAddresses(recipients);
-    if (addresses.isEmpty())
+    if (addresses.isEmpty() || !IsAvailable().value_or(false))
         return MailOutcome::Failed;
-    if (m_bUseClient)
+    if (m_program.isEmpty())
         return OpenDraft(addresses, subject, text);
 
     const QByteArray rest = "Subject: " + HeaderText(subject) + '\n' + MailBody(text);

@@ -4,6 +4,12 @@
 
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QProcess;
+
 namespace zenthra {
 
 /// The program that sends mail unattended: a name or a path. It must take the arguments that sendmail takes.
@@ -20,22 +26,35 @@ enum class MailOutcome {
 };
 
 /// Hands messages to the system's mail program: the one above or, as few desktops have that, the user's mail
-/// client. GUI thread; it pumps while the program works.
+/// client. Which desktop client there is takes a program to find out, so that is known only some time after
+/// construction; nothing here waits for it. GUI thread; Send() pumps while the program works.
 class CMapiMail {
 public:
     CMapiMail();
+    CMapiMail(const CMapiMail&) = delete;
+    CMapiMail& operator=(const CMapiMail&) = delete;
+    ~CMapiMail();
 
-    bool IsAvailable() const { return !m_program.isEmpty() || m_bUseClient; }
+    /// Empty while the desktop has yet to answer.
+    std::optional<bool> IsAvailable() const;
+
+    /// Calls `known` once IsAvailable() has an answer: at once if it has. A later call replaces an earlier
+    /// one.
+    void WhenKnown(std::function<void(bool available)> known);
 
     /// The addresses are separated by ";". Each gets a message of its own, but they share a draft.
     [[nodiscard]] MailOutcome Send(const QString& recipients, const QString& subject,
                                    const CText& text) const;
 
 private:
+    void AskForClient();
+    void TakeAnswer(bool hasClient);
     bool Deliver(const QString& address, const QByteArray& message) const;
 
     QString m_program;
-    bool m_bUseClient = false;
+    std::optional<bool> m_bUseClient;
+    std::unique_ptr<QProcess> m_query;
+    std::function<void(bool)> m_known;
 };
 
 } // namespace zenthra

@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
 
 namespace zenthra {
 namespace {
@@ -198,7 +200,10 @@ TEST(Mail, AMailClientGetsADraftWhichDoesNotCountAsSent)
     kMailProgramSetting.Write("no-such-mail-program");
     InstallScript("xdg-mime", "echo client.desktop\n");
     const std::filesystem::path opened = InstallProgram("xdg-open");
-    const CMapiMail mail;
+    CMapiMail mail;
+    bool known = false;
+    mail.WhenKnown([&](bool available) { known = available; });
+    ASSERT_TRUE(Eventually([&] { return known; }));
     EXPECT_EQ(mail.Send("a@b\nBcc: x", "", "text"), MailOutcome::Failed);
     EXPECT_EQ(mail.Send("a@b; c@d?bcc=x", "Hi\n&cc=y", "1\r\n&attach=z"), MailOutcome::Drafted);
     std::string links = "<mailto:a@b,c@d%3Fbcc%3Dx?subject=Hi%20%26cc%3Dy&body=1%0D%0A%26attach%3Dz>\n";
@@ -211,7 +216,35 @@ TEST(Mail, AMailClientGetsADraftWhichDoesNotCountAsSent)
     EXPECT_TRUE(Eventually([&] { return ReadFile(opened) == links; }));
 }
 
-TEST(Mail, WithoutAProgramTheDialogDoesNotOpen)
+TEST(Mail, TheDialogOpensWhileTheDesktopIsSlowToNameItsMailClient)
+{
+    // The desktop answers only once the dialog is on the screen, so a dialog that waited for it never opens.
+    const std::filesystem::path shown = ScratchFolder() / "shown";
+    InstallScript("xdg-mime",
+                  "while ! test -e '" + shown.string() + "'; do sleep 0.01; done\necho client.desktop\n");
+    const std::filesystem::path opened = InstallProgram("xdg-open");
+    kMailProgramSetting.Write("no-such-mail-program");
+    CScriptedPrompter prompter;
+    CEMailDlg dialog;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &dialog, [&] {
+        if (!dialog.isVisible())
+            return;
+        poll.stop();
+        EXPECT_FALSE(Find<QPushButton>("send", &dialog).isEnabled());
+        EXPECT_TRUE(ReplaceFile(shown, ""));
+        EXPECT_TRUE(Eventually([&] { return Find<QPushButton>("send", &dialog).isEnabled(); }));
+        Type("to", "a@b", &dialog);
+        Click("send", &dialog);
+        dialog.reject();
+    });
+    poll.start(2);
+    EXPECT_EQ(RunModal(dialog), QDialog::Rejected);
+    EXPECT_THAT(prompter.TakeTexts(), ElementsAre(HasSubstr("opens in your mail program")));
+    EXPECT_TRUE(Eventually([&] { return ReadFile(opened) == "<mailto:a@b?subject=&body=>\n"; }));
+}
+
+TEST(Mail, WithoutAProgramTheDialogSaysSoAndCloses)
 {
     InstallScript("xdg-mime", "");
     CScriptedPrompter prompter;
