@@ -16,6 +16,9 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <ranges>
+
 namespace zenthra {
 
 CMotorBrowser::CMotorBrowser() : m_form(new CBrowserForm(this))
@@ -61,6 +64,7 @@ void CMotorBrowser::OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecor
     m_frame.m_hEventTarget = nullptr;
     ClearTree();
     m_read.clear();
+    m_nShownMotor = 0;
     m_form->m_apply->setEnabled(false);
     m_form->m_applyAll->setEnabled(false);
     ShowMessage(LoadString(IDS_BROWSER_POWER_ON));
@@ -106,6 +110,12 @@ void CMotorBrowser::ScanMotors()
             ShowMessage(complaint, {}, Icon::Warning);
         m_form->m_tree->setEnabled(result.motors.has_value());
         m_scanned = std::move(result.motors).value_or(std::vector<ScannedMotor>());
+        if (!IsListed(m_nShownMotor)) {
+            m_nShownMotor = 0;
+            m_form->m_apply->setEnabled(false);
+        }
+        if (!IsEveryListedMotorRead())
+            m_form->m_applyAll->setEnabled(false);
         if (!m_bAbortScan)
             BuildTree();
     });
@@ -142,7 +152,7 @@ void CMotorBrowser::OnSelectNode()
     ShowGroup(m_form->SelectedNode() ? node->group : std::nullopt);
     if (ShownMotor().HasChanges())
         m_form->m_apply->setEnabled(true);
-    if (m_read.size() >= m_scanned.size())
+    if (IsEveryListedMotorRead())
         m_form->m_applyAll->setEnabled(true);
 }
 
@@ -207,6 +217,23 @@ void CMotorBrowser::OnNextBanks()
     m_bFirstPage = !m_bFirstPage;
     m_form->OfferPage(m_bFirstPage);
     ShowBankPage();
+}
+
+bool CMotorBrowser::IsEveryListedMotorRead() const
+{
+    return !m_scanned.empty() &&
+           std::ranges::all_of(std::views::iota(1, std::ssize(m_scanned) + 1),
+                               [this](int motor) { return m_read.contains(motor); });
+}
+
+std::vector<CMotorData*> CMotorBrowser::ListedMotorsRead()
+{
+    std::vector<CMotorData*> motors;
+    for (auto& [motor, held] : m_read) {
+        if (IsListed(motor))
+            motors.push_back(&held);
+    }
+    return motors;
 }
 
 TreeConditions CMotorBrowser::Conditions() const

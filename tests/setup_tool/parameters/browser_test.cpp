@@ -477,6 +477,25 @@ TEST_F(Browser, PowerOnBehindADialogEmptiesTheView)
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(LoadString(IDS_BROWSER_POWER_ON).Str()));
 }
 
+TEST_F(Browser, AnEditBehindAPowerOnAndANewScanGoesNowhere)
+{
+    Open();
+    Select("Position");
+    WhenDialog([this](QDialog& dialog) {
+        Rig().PowerCycle();
+        EXPECT_TRUE(Eventually([] { return Tree().topLevelItemCount() == 0; }));
+        Frame().EnterFactoryPassword("MossCrab");
+        EXPECT_EQ(Tree().topLevelItemCount(), 1);
+        Enter(dialog, "value", "6");
+    });
+    DoubleClick("P2");
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(LoadString(IDS_BROWSER_POWER_ON).Str()));
+    TakeLines();
+    CloseFrame();
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+    EXPECT_THAT(Rig().Lines(), IsEmpty());
+}
+
 TEST_F(Browser, AnEditStaysWithTheMotorThatItWasAskedFor)
 {
     Open({.motors = 2});
@@ -538,6 +557,56 @@ TEST_F(Browser, ApplyWritesTheMotorThatItsQuestionNames)
     EXPECT_THAT(TakeLines(), ElementsAre("P1.1=11", "$.1"));
     EXPECT_EQ(ValueOf("P2"), "22");
     EXPECT_TRUE(CanApply());
+}
+
+TEST_F(Browser, WritesNoMotorThatTheLastScanDidNotFind)
+{
+    Open({.motors = 3});
+    for (int motor = 1; motor <= 3; ++motor) {
+        Select("Position", motor);
+        Edit("P1", QString::number(10 + motor));
+    }
+    EXPECT_TRUE(Find("applyAll").isEnabled());
+
+    Rig().Inject({.kind = FaultKind::Answer, .at = "%84.1", .span = sim::FaultSpan::Once, .text = "maxAxisNo=2\r\n"});
+    Frame().EnterFactoryPassword("MossCrab");
+    ASSERT_EQ(Tree().topLevelItemCount(), 2);
+    TakeLines();
+    Confirm("applyAll");
+    EXPECT_THAT(TakeLines(), ElementsAre("P1.1=11", "$.1", "P1.2=12", "$.2"));
+    m_prompter.TakeTexts();
+
+    // Nor when the view closes.
+    m_prompter.WillAnswer(Answer::Ok);
+    CloseFrame();
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+    EXPECT_THAT(Rig().Lines(), testing::Each(testing::Not(testing::HasSubstr(".3"))));
+}
+
+TEST_F(Browser, ApplyAllWaitsForEveryMotorOfTheLastScan)
+{
+    const auto scanFinding = [this](int count) {
+        Rig().Inject({.kind = FaultKind::Answer,
+                      .at = "%84.1",
+                      .span = sim::FaultSpan::Once,
+                      .text = FormatText("maxAxisNo=%d\r\n", count).Str()});
+        Frame().EnterFactoryPassword("MossCrab");
+        ASSERT_EQ(Tree().topLevelItemCount(), count);
+    };
+    ConnectTo({.motors = 4});
+    Rig().Inject({.kind = FaultKind::Answer, .at = "%84.1", .span = sim::FaultSpan::Once, .text = "maxAxisNo=3\r\n"});
+    Reopen();
+    Select("Position", 3);
+    scanFinding(2);
+    Select("Position");
+    EXPECT_FALSE(Find("applyAll").isEnabled());
+    Select("Position", 2);
+    EXPECT_TRUE(Find("applyAll").isEnabled());
+
+    scanFinding(4);
+    EXPECT_FALSE(Find("applyAll").isEnabled());
+    Select("Position", 4);
+    EXPECT_TRUE(Find("applyAll").isEnabled());
 }
 
 TEST_F(Browser, PowerOnBehindThePasswordDialogChangesNothing)
