@@ -629,6 +629,25 @@ TEST_F(Browser, PowerOnBehindThePasswordDialogChangesNothing)
     EXPECT_FALSE(CanApply());
 }
 
+TEST_F(Browser, ANewScanBehindThePasswordLeavesTheDialogItsParameter)
+{
+    Open();
+    Frame().EnterFactoryPassword("MossCrab");
+    Select("Zenthra Parameters");
+    const QString description = List().item(RowOf("K1"), 0)->text();
+    m_prompter.WillAnswer(Answer::Ok);
+    WhenDialog([&](QDialog& password) {
+        // The scan replaces what it knows of each motor, the catalogue among it.
+        Frame().EnterFactoryPassword("MossCrab");
+        Enter(password, "password", "1234");
+        WhenDialog([&](QDialog& dialog) {
+            EXPECT_EQ(Find<QLineEdit>("description", &dialog).text(), description);
+            EXPECT_EQ(Find<QLineEdit>("value", &dialog).text(), "0: 100 pulse");
+        });
+    });
+    DoubleClick("K1");
+}
+
 TEST_F(Browser, SavesTheListAndSaysSoOnlyWhenItDid)
 {
     Open();
