@@ -16,9 +16,6 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
-#include <algorithm>
-#include <ranges>
-
 namespace zenthra {
 
 CMotorBrowser::CMotorBrowser() : m_form(new CBrowserForm(this))
@@ -221,9 +218,11 @@ void CMotorBrowser::OnNextBanks()
 
 bool CMotorBrowser::IsEveryListedMotorRead() const
 {
-    return !m_scanned.empty() &&
-           std::ranges::all_of(std::views::iota(1, std::ssize(m_scanned) + 1),
-                               [this](int motor) { return m_read.contains(motor); });
+    for (int motor = 1; motor <= std::ssize(m_scanned); ++motor) {
+        if (!m_read.contains(motor))
+            return false;
+    }
+    return !m_scanned.empty();
 }
 
 std::vector<CMotorData*> CMotorBrowser::ListedMotorsRead()

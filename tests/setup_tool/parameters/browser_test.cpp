@@ -568,7 +568,8 @@ TEST_F(Browser, WritesNoMotorThatTheLastScanDidNotFind)
     }
     EXPECT_TRUE(Find("applyAll").isEnabled());
 
-    Rig().Inject({.kind = FaultKind::Answer, .at = "%84.1", .span = sim::FaultSpan::Once, .text = "maxAxisNo=2\r\n"});
+    Rig().Inject(
+        {.kind = FaultKind::Answer, .at = "%84.1", .span = sim::FaultSpan::Once, .text = "maxAxisNo=2\r\n"});
     Frame().EnterFactoryPassword("MossCrab");
     ASSERT_EQ(Tree().topLevelItemCount(), 2);
     TakeLines();
@@ -594,7 +595,8 @@ TEST_F(Browser, ApplyAllWaitsForEveryMotorOfTheLastScan)
         ASSERT_EQ(Tree().topLevelItemCount(), count);
     };
     ConnectTo({.motors = 4});
-    Rig().Inject({.kind = FaultKind::Answer, .at = "%84.1", .span = sim::FaultSpan::Once, .text = "maxAxisNo=3\r\n"});
+    Rig().Inject(
+        {.kind = FaultKind::Answer, .at = "%84.1", .span = sim::FaultSpan::Once, .text = "maxAxisNo=3\r\n"});
     Reopen();
     Select("Position", 3);
     scanFinding(2);
