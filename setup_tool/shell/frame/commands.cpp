@@ -109,8 +109,8 @@ struct CommandRow {
     When when = When::Always;
     std::optional<ViewKind> view;
     std::optional<DialogKind> dialog;
-    /// Not while a handler exchanges with the motors: the dialog would write to a motor in the middle of
-    /// being read, and the reader would keep what it had before.
+    /// Not while a handler exchanges with the motors: the dialog would stop, query or write to a motor in
+    /// the middle of being read, take the replies meant for the reader, or leave it what it had before.
     bool idleLink = false;
     void (*run)(CMainFrame&) = nullptr;
 };
@@ -142,7 +142,7 @@ const CommandRow* CMainFrame::FindCommand(Command command)
         {.command = Command::DesignTest,   .when = When::PortOpen, .view = ViewKind::DesignDST,
          .run = [](Frame& f) { f.ShowDesignTest(); }},
 
-        {.command = Command::Jog, .when = When::PortOpen, .dialog = DialogKind::Jog},
+        {.command = Command::Jog, .when = When::PortOpen, .dialog = DialogKind::Jog, .idleLink = true},
         {.command = Command::Toolbox,           .dialog = DialogKind::Toolbox},
         {.command = Command::SpeedCalculator,   .dialog = DialogKind::SpeedCalculator},
         {.command = Command::MotionCalculator,  .dialog = DialogKind::MotionCalculator},

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace zenthra {
@@ -458,6 +459,24 @@ TEST_F(Browser, ChangesOutliveAClosedPortAndAreOfferedOnLeaving)
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(LoadString(IDS_ASK_SAVE_CHANGES).Str()));
     EXPECT_TRUE(Eventually([this] { return Rig().Received("$.2"); }));
     EXPECT_THAT(Rig().Lines(), ElementsAre("H2.1=-40", "$.1", "S.2=55", "$.2"));
+}
+
+TEST_F(Browser, NoJogWhileAMotorIsBeingRead)
+{
+    // The jog would stop and query the motors in the middle of the reading, and take its replies.
+    Open();
+    std::optional<bool> offered;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!Rig().Received("?92.1"))
+            return;
+        poll.stop();
+        offered = Action(Command::Jog).isEnabled();
+    });
+    poll.start(1);
+    Select("Position");
+    EXPECT_EQ(offered, false);
+    EXPECT_TRUE(Action(Command::Jog).isEnabled());
 }
 
 TEST_F(Browser, PowerOnBehindADialogEmptiesTheView)
