@@ -16,7 +16,18 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace zenthra {
+namespace {
+
+bool HasSameTables(const CTableLayout& layout, const CTableLayout& other)
+{
+    return std::ranges::all_of(kTables, [&](TableId table) { return layout.Size(table) == other.Size(table); }) &&
+           layout.m_sizeB == other.m_sizeB;
+}
+
+} // namespace
 
 CMotorBrowser::CMotorBrowser() : m_form(new CBrowserForm(this))
 {
@@ -107,6 +118,7 @@ void CMotorBrowser::ScanMotors()
             ShowMessage(complaint, {}, Icon::Warning);
         m_form->m_tree->setEnabled(result.motors.has_value());
         m_scanned = std::move(result.motors).value_or(std::vector<ScannedMotor>());
+        ForgetMotorsWithOtherTables();
         if (!IsListed(m_nShownMotor)) {
             m_nShownMotor = 0;
             m_form->m_apply->setEnabled(false);
@@ -116,6 +128,19 @@ void CMotorBrowser::ScanMotors()
         if (!m_bAbortScan)
             BuildTree();
     });
+}
+
+void CMotorBrowser::ForgetMotorsWithOtherTables()
+{
+    // What was read of such a motor has the shape of other tables: it lacks some of the motor's values,
+    // or holds some that the motor has not. Changes that the user has not yet applied are kept all the same.
+    for (int motor = 1; motor <= std::ssize(m_scanned); ++motor) {
+        const CTableLayout& layout = m_scanned[motor - 1].layout;
+        const auto held = m_read.find(motor);
+        if (held != m_read.end() && layout.m_bReported && !HasSameTables(layout, held->second.m_layout) &&
+            !held->second.HasChanges())
+            ForgetMotor(motor);
+    }
 }
 
 void CMotorBrowser::BuildTree()

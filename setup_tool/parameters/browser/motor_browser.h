@@ -29,6 +29,8 @@ public:
 private:
     // motor_browser.cpp: finding, reading and showing.
     void ScanMotors();
+    /// Kept motors whose tables the scan found to be of other sizes are read again when next shown.
+    void ForgetMotorsWithOtherTables();
     void BuildTree();
     void ClearTree();
     void OnSelectNode();

@@ -727,6 +727,25 @@ TEST_F(Browser, CutsAKTableThatItsFileIsFarFromDescribing)
     EXPECT_EQ(Contents(), " K20 .. K89");
 }
 
+TEST_F(Browser, AMotorWhoseTablesChangedIsReadAgain)
+{
+    ConnectTo();
+    std::string identification = AskIdentification(Link(), 1).Str();
+    ASSERT_NE(identification.find(",P=25,"), std::string::npos);
+    identification.replace(identification.find(",P=25,"), 6, ",P=20,");
+    Rig().Inject({.kind = FaultKind::Answer, .at = "%100.1", .span = sim::FaultSpan::Once, .text = identification});
+    Reopen();
+    Select("Position");
+    EXPECT_EQ(Contents(), " P1 .. P20");
+    TakeLines();
+
+    // Now it says what it has, and the list shows it.
+    Frame().EnterFactoryPassword("MossCrab");
+    Select("Position");
+    EXPECT_EQ(Contents(), " P1 .. P25");
+    EXPECT_TRUE(Rig().Received("?91.1"));
+}
+
 TEST_F(Browser, AnEarlyMotorIsKnownByWhatItSaidAtPowerOn)
 {
     std::filesystem::copy(DataPath("MotorBrowser_EN220.ini"), DataPath("MotorBrowser_EN10x.ini"));
