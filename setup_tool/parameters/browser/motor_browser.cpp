@@ -23,7 +23,8 @@ namespace {
 
 bool HasSameTables(const CTableLayout& layout, const CTableLayout& other)
 {
-    return std::ranges::all_of(kTables, [&](TableId table) { return layout.Size(table) == other.Size(table); }) &&
+    return std::ranges::all_of(kTables,
+                               [&](TableId table) { return layout.Size(table) == other.Size(table); }) &&
            layout.m_sizeB == other.m_sizeB;
 }
 

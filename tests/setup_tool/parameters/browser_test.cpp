@@ -733,7 +733,8 @@ TEST_F(Browser, AMotorWhoseTablesChangedIsReadAgain)
     std::string identification = AskIdentification(Link(), 1).Str();
     ASSERT_NE(identification.find(",P=25,"), std::string::npos);
     identification.replace(identification.find(",P=25,"), 6, ",P=20,");
-    Rig().Inject({.kind = FaultKind::Answer, .at = "%100.1", .span = sim::FaultSpan::Once, .text = identification});
+    Rig().Inject(
+        {.kind = FaultKind::Answer, .at = "%100.1", .span = sim::FaultSpan::Once, .text = identification});
     Reopen();
     Select("Position");
     EXPECT_EQ(Contents(), " P1 .. P20");
