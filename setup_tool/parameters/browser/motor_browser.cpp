@@ -16,7 +16,19 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace zenthra {
+namespace {
+
+bool HasSameTables(const CTableLayout& layout, const CTableLayout& other)
+{
+    return std::ranges::all_of(kTables,
+                               [&](TableId table) { return layout.Size(table) == other.Size(table); }) &&
+           layout.m_sizeB == other.m_sizeB;
+}
+
+} // namespace
 
 CMotorBrowser::CMotorBrowser() : m_form(new CBrowserForm(this))
 {
@@ -61,6 +73,7 @@ void CMotorBrowser::OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecor
     m_frame.m_hEventTarget = nullptr;
     ClearTree();
     m_read.clear();
+    m_nShownMotor = 0;
     m_form->m_apply->setEnabled(false);
     m_form->m_applyAll->setEnabled(false);
     ShowMessage(LoadString(IDS_BROWSER_POWER_ON));
@@ -106,9 +119,29 @@ void CMotorBrowser::ScanMotors()
             ShowMessage(complaint, {}, Icon::Warning);
         m_form->m_tree->setEnabled(result.motors.has_value());
         m_scanned = std::move(result.motors).value_or(std::vector<ScannedMotor>());
+        ForgetMotorsWithOtherTables();
+        if (!IsListed(m_nShownMotor)) {
+            m_nShownMotor = 0;
+            m_form->m_apply->setEnabled(false);
+        }
+        if (!IsEveryListedMotorRead())
+            m_form->m_applyAll->setEnabled(false);
         if (!m_bAbortScan)
             BuildTree();
     });
+}
+
+void CMotorBrowser::ForgetMotorsWithOtherTables()
+{
+    // What was read of such a motor has the shape of other tables: it lacks some of the motor's values,
+    // or holds some that the motor has not. Changes that the user has not yet applied are kept all the same.
+    for (int motor = 1; motor <= std::ssize(m_scanned); ++motor) {
+        const CTableLayout& layout = m_scanned[motor - 1].layout;
+        const auto held = m_read.find(motor);
+        if (held != m_read.end() && layout.m_bReported && !HasSameTables(layout, held->second.m_layout) &&
+            !held->second.HasChanges())
+            ForgetMotor(motor);
+    }
 }
 
 void CMotorBrowser::BuildTree()
@@ -142,7 +175,7 @@ void CMotorBrowser::OnSelectNode()
     ShowGroup(m_form->SelectedNode() ? node->group : std::nullopt);
     if (ShownMotor().HasChanges())
         m_form->m_apply->setEnabled(true);
-    if (m_read.size() >= m_scanned.size())
+    if (IsEveryListedMotorRead())
         m_form->m_applyAll->setEnabled(true);
 }
 
@@ -207,6 +240,25 @@ void CMotorBrowser::OnNextBanks()
     m_bFirstPage = !m_bFirstPage;
     m_form->OfferPage(m_bFirstPage);
     ShowBankPage();
+}
+
+bool CMotorBrowser::IsEveryListedMotorRead() const
+{
+    for (int motor = 1; motor <= std::ssize(m_scanned); ++motor) {
+        if (!m_read.contains(motor))
+            return false;
+    }
+    return !m_scanned.empty();
+}
+
+std::vector<CMotorData*> CMotorBrowser::ListedMotorsRead()
+{
+    std::vector<CMotorData*> motors;
+    for (auto& [motor, held] : m_read) {
+        if (IsListed(motor))
+            motors.push_back(&held);
+    }
+    return motors;
 }
 
 TreeConditions CMotorBrowser::Conditions() const

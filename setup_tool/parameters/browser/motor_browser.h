@@ -29,6 +29,8 @@ public:
 private:
     // motor_browser.cpp: finding, reading and showing.
     void ScanMotors();
+    /// Kept motors whose tables the scan found to be of other sizes are read again when next shown.
+    void ForgetMotorsWithOtherTables();
     void BuildTree();
     void ClearTree();
     void OnSelectNode();
@@ -38,6 +40,11 @@ private:
     void ShowBankPage();
     void OnNextBanks();
     TreeConditions Conditions() const;
+    bool IsListed(int motor) const { return motor >= 1 && motor <= std::ssize(m_scanned); }
+    bool IsEveryListedMotorRead() const;
+    /// What has been read of the motors that the last scan found. Motors that it did not find keep what
+    /// was read of them, in case a later scan finds them again, but are never written.
+    std::vector<CMotorData*> ListedMotorsRead();
     CMotorData& ShownMotor() { return m_read.at(m_nShownMotor); }
     const CKParamCatalog& ShownCatalog() const { return m_scanned.at(m_nShownMotor - 1).catalog; }
     CParameterSheet ShownSheet() { return {ShownMotor(), ShownCatalog()}; }
@@ -60,7 +67,7 @@ private:
     /// By motor number. A motor is here only once it has been read whole, and then stays through new scans.
     std::map<int, CMotorData> m_read;
 
-    /// 0 while none is shown.
+    /// 0 while none is shown. Otherwise a motor of the last scan, held in `m_read`.
     int m_nShownMotor = 0;
     std::vector<Parameter> m_shownParameters;
     std::vector<ParameterRow> m_shownRows;

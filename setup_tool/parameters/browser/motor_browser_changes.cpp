@@ -62,8 +62,8 @@ void CMotorBrowser::OnApplyAll()
 {
     if (!Confirms(LoadString(IDS_ASK_APPLY_ALL), Buttons::OkCancel))
         return;
-    for (auto& [motor, held] : m_read) {
-        if (!ApplyToMotor(held))
+    for (CMotorData* held : ListedMotorsRead()) {
+        if (!ApplyToMotor(*held))
             return;
     }
 }
@@ -79,12 +79,13 @@ bool CMotorBrowser::ApplyToMotor(CMotorData& held)
 
 void CMotorBrowser::OfferToSaveChanges()
 {
-    const auto isChanged = [](const auto& entry) { return entry.second.HasChanges(); };
-    if (std::ranges::none_of(m_read, isChanged) ||
+    const std::vector<CMotorData*> listed = ListedMotorsRead();
+    if (std::ranges::none_of(listed, &CMotorData::HasChanges) ||
         !Confirms(LoadString(IDS_ASK_SAVE_CHANGES), Buttons::OkCancel))
         return;
-    for (auto& [motor, held] : m_read) {
-        if (held.HasChanges() && !ApplyToMotor(held))
+    // Each as it is now: a motor may have been switched on behind the question.
+    for (CMotorData* held : ListedMotorsRead()) {
+        if (held->HasChanges() && !ApplyToMotor(*held))
             return;
     }
 }

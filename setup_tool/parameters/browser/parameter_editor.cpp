@@ -18,7 +18,7 @@ bool IsAcceptedUndisturbed(QDialog& dialog)
 
 } // namespace
 
-std::optional<CText> CParameterEditor::AskCatalogued(const Parameter& parameter, const CKParamInfo& info,
+std::optional<CText> CParameterEditor::AskCatalogued(const Parameter& parameter, CKParamInfo info,
                                                      const CText& shown, std::int32_t pulseType)
 {
     if (parameter.id.IsProtected() && m_strPassword.IsEmpty()) {
@@ -26,7 +26,7 @@ std::optional<CText> CParameterEditor::AskCatalogued(const Parameter& parameter,
         if (m_strPassword.IsEmpty())
             return std::nullopt;
     }
-    CKParamDlg dialog(parameter.Name(), info, shown, pulseType);
+    CKParamDlg dialog(parameter.Name(), std::move(info), shown, pulseType);
     return IsAcceptedUndisturbed(dialog) ? std::optional(dialog.m_strEdit) : std::nullopt;
 }
 

@@ -9,9 +9,10 @@ namespace zenthra {
 /// Asks the user for new values, and first for the password that the protected parameters need.
 class CParameterEditor {
 public:
-    // Each gives what the user entered, or nothing after Cancel.
-    std::optional<CText> AskCatalogued(const Parameter& parameter, const CKParamInfo& info,
-                                       const CText& shown, std::int32_t pulseType);
+    // Each gives what the user entered, or nothing after Cancel. The record is a copy, since a new scan
+    // may replace the catalogue behind the questions.
+    std::optional<CText> AskCatalogued(const Parameter& parameter, CKParamInfo info, const CText& shown,
+                                       std::int32_t pulseType);
     static std::optional<CText> AskMotionValue(const CText& label, std::int32_t value);
 
     /// One for all motors, empty until it is typed. Only a motor can tell whether it is right.

@@ -109,6 +109,9 @@ struct CommandRow {
     When when = When::Always;
     std::optional<ViewKind> view;
     std::optional<DialogKind> dialog;
+    /// Not while a handler exchanges with the motors: the dialog would stop, query or write to a motor in
+    /// the middle of being read, take the replies meant for the reader, or leave it what it had before.
+    bool idleLink = false;
     void (*run)(CMainFrame&) = nullptr;
 };
 
@@ -139,11 +142,11 @@ const CommandRow* CMainFrame::FindCommand(Command command)
         {.command = Command::DesignTest,   .when = When::PortOpen, .view = ViewKind::DesignDST,
          .run = [](Frame& f) { f.ShowDesignTest(); }},
 
-        {.command = Command::Jog, .when = When::PortOpen, .dialog = DialogKind::Jog},
+        {.command = Command::Jog, .when = When::PortOpen, .dialog = DialogKind::Jog, .idleLink = true},
         {.command = Command::Toolbox,           .dialog = DialogKind::Toolbox},
         {.command = Command::SpeedCalculator,   .dialog = DialogKind::SpeedCalculator},
         {.command = Command::MotionCalculator,  .dialog = DialogKind::MotionCalculator},
-        {.command = Command::CopyMotorSettings, .dialog = DialogKind::CopyMotor,
+        {.command = Command::CopyMotorSettings, .dialog = DialogKind::CopyMotor, .idleLink = true,
          .run = [](Frame& f) { f.OnCopyMotorSettings(); }},
         {.command = Command::Parvex, .run = StartParvex},
 
@@ -176,7 +179,7 @@ bool CMainFrame::IsCommandEnabled(Command command) const
 
     const CommandRow* row = FindCommand(command);
     if (!row || (row->view && !m_app.m_tools.views.contains(*row->view)) ||
-        (row->dialog && !m_app.m_tools.dialogs.contains(*row->dialog)))
+        (row->dialog && !m_app.m_tools.dialogs.contains(*row->dialog)) || (row->idleLink && m_link.m_bBusy))
         return false;
     using When = CommandRow::When;
     if (row->when == When::InSession)

@@ -194,7 +194,9 @@ void CMotorView::SendText()
 {
     StopScript();
     const CWaitCursor waiting;
-    if (!m_frame.m_bRemoteSession && m_bCommandLineFocus && !m_form.commandLine->text().trimmed().isEmpty())
+    // With the focus in the command line only the line goes, and an empty one sends nothing: the script
+    // window is no fallback for it.
+    if (!m_frame.m_bRemoteSession && m_bCommandLineFocus)
         SendTypedLine();
     else
         SendScriptWindow();
@@ -206,6 +208,8 @@ void CMotorView::SendTypedLine()
 {
     CText line = m_form.commandLine->text().toStdString();
     line.TrimLeft();
+    if (line.IsEmpty())
+        return;
     if (m_bDroppingReplies)
         m_typedAhead.push_back(line);
     else if (SendCommandLine(line) <= 0)

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace zenthra {
@@ -460,6 +461,24 @@ TEST_F(Browser, ChangesOutliveAClosedPortAndAreOfferedOnLeaving)
     EXPECT_THAT(Rig().Lines(), ElementsAre("H2.1=-40", "$.1", "S.2=55", "$.2"));
 }
 
+TEST_F(Browser, NoJogWhileAMotorIsBeingRead)
+{
+    // The jog would stop and query the motors in the middle of the reading, and take its replies.
+    Open();
+    std::optional<bool> offered;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!Rig().Received("?92.1"))
+            return;
+        poll.stop();
+        offered = Action(Command::Jog).isEnabled();
+    });
+    poll.start(1);
+    Select("Position");
+    EXPECT_EQ(offered, false);
+    EXPECT_TRUE(Action(Command::Jog).isEnabled());
+}
+
 TEST_F(Browser, PowerOnBehindADialogEmptiesTheView)
 {
     Open();
@@ -475,6 +494,25 @@ TEST_F(Browser, PowerOnBehindADialogEmptiesTheView)
     EXPECT_FALSE(CanApply() || Find("applyAll").isEnabled());
     CloseFrame();
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(LoadString(IDS_BROWSER_POWER_ON).Str()));
+}
+
+TEST_F(Browser, AnEditBehindAPowerOnAndANewScanGoesNowhere)
+{
+    Open();
+    Select("Position");
+    WhenDialog([this](QDialog& dialog) {
+        Rig().PowerCycle();
+        EXPECT_TRUE(Eventually([] { return Tree().topLevelItemCount() == 0; }));
+        Frame().EnterFactoryPassword("MossCrab");
+        EXPECT_EQ(Tree().topLevelItemCount(), 1);
+        Enter(dialog, "value", "6");
+    });
+    DoubleClick("P2");
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(LoadString(IDS_BROWSER_POWER_ON).Str()));
+    TakeLines();
+    CloseFrame();
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+    EXPECT_THAT(Rig().Lines(), IsEmpty());
 }
 
 TEST_F(Browser, AnEditStaysWithTheMotorThatItWasAskedFor)
@@ -540,6 +578,58 @@ TEST_F(Browser, ApplyWritesTheMotorThatItsQuestionNames)
     EXPECT_TRUE(CanApply());
 }
 
+TEST_F(Browser, WritesNoMotorThatTheLastScanDidNotFind)
+{
+    Open({.motors = 3});
+    for (int motor = 1; motor <= 3; ++motor) {
+        Select("Position", motor);
+        Edit("P1", QString::number(10 + motor));
+    }
+    EXPECT_TRUE(Find("applyAll").isEnabled());
+
+    Rig().Inject(
+        {.kind = FaultKind::Answer, .at = "%84.1", .span = sim::FaultSpan::Once, .text = "maxAxisNo=2\r\n"});
+    Frame().EnterFactoryPassword("MossCrab");
+    ASSERT_EQ(Tree().topLevelItemCount(), 2);
+    TakeLines();
+    Confirm("applyAll");
+    EXPECT_THAT(TakeLines(), ElementsAre("P1.1=11", "$.1", "P1.2=12", "$.2"));
+    m_prompter.TakeTexts();
+
+    // Nor when the view closes.
+    m_prompter.WillAnswer(Answer::Ok);
+    CloseFrame();
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+    EXPECT_THAT(Rig().Lines(), testing::Each(testing::Not(testing::HasSubstr(".3"))));
+}
+
+TEST_F(Browser, ApplyAllWaitsForEveryMotorOfTheLastScan)
+{
+    const auto scanFinding = [this](int count) {
+        Rig().Inject({.kind = FaultKind::Answer,
+                      .at = "%84.1",
+                      .span = sim::FaultSpan::Once,
+                      .text = FormatText("maxAxisNo=%d\r\n", count).Str()});
+        Frame().EnterFactoryPassword("MossCrab");
+        ASSERT_EQ(Tree().topLevelItemCount(), count);
+    };
+    ConnectTo({.motors = 4});
+    Rig().Inject(
+        {.kind = FaultKind::Answer, .at = "%84.1", .span = sim::FaultSpan::Once, .text = "maxAxisNo=3\r\n"});
+    Reopen();
+    Select("Position", 3);
+    scanFinding(2);
+    Select("Position");
+    EXPECT_FALSE(Find("applyAll").isEnabled());
+    Select("Position", 2);
+    EXPECT_TRUE(Find("applyAll").isEnabled());
+
+    scanFinding(4);
+    EXPECT_FALSE(Find("applyAll").isEnabled());
+    Select("Position", 4);
+    EXPECT_TRUE(Find("applyAll").isEnabled());
+}
+
 TEST_F(Browser, PowerOnBehindThePasswordDialogChangesNothing)
 {
     Open();
@@ -558,6 +648,25 @@ TEST_F(Browser, PowerOnBehindThePasswordDialogChangesNothing)
     });
     DoubleClick("K1");
     EXPECT_FALSE(CanApply());
+}
+
+TEST_F(Browser, ANewScanBehindThePasswordLeavesTheDialogItsParameter)
+{
+    Open();
+    Frame().EnterFactoryPassword("MossCrab");
+    Select("Zenthra Parameters");
+    const QString description = List().item(RowOf("K1"), 0)->text();
+    m_prompter.WillAnswer(Answer::Ok);
+    WhenDialog([&](QDialog& password) {
+        // The scan replaces what it knows of each motor, the catalogue among it.
+        Frame().EnterFactoryPassword("MossCrab");
+        Enter(password, "password", "1234");
+        WhenDialog([&](QDialog& dialog) {
+            EXPECT_EQ(Find<QLineEdit>("description", &dialog).text(), description);
+            EXPECT_EQ(Find<QLineEdit>("value", &dialog).text(), "0: 100 pulse");
+        });
+    });
+    DoubleClick("K1");
 }
 
 TEST_F(Browser, SavesTheListAndSaysSoOnlyWhenItDid)
@@ -616,6 +725,26 @@ TEST_F(Browser, CutsAKTableThatItsFileIsFarFromDescribing)
     Reopen();
     Select("All Parameters");
     EXPECT_EQ(Contents(), " K20 .. K89");
+}
+
+TEST_F(Browser, AMotorWhoseTablesChangedIsReadAgain)
+{
+    ConnectTo();
+    std::string identification = AskIdentification(Link(), 1).Str();
+    ASSERT_NE(identification.find(",P=25,"), std::string::npos);
+    identification.replace(identification.find(",P=25,"), 6, ",P=20,");
+    Rig().Inject(
+        {.kind = FaultKind::Answer, .at = "%100.1", .span = sim::FaultSpan::Once, .text = identification});
+    Reopen();
+    Select("Position");
+    EXPECT_EQ(Contents(), " P1 .. P20");
+    TakeLines();
+
+    // Now it says what it has, and the list shows it.
+    Frame().EnterFactoryPassword("MossCrab");
+    Select("Position");
+    EXPECT_EQ(Contents(), " P1 .. P25");
+    EXPECT_TRUE(Rig().Received("?91.1"));
 }
 
 TEST_F(Browser, AnEarlyMotorIsKnownByWhatItSaidAtPowerOn)

@@ -2,7 +2,10 @@
 #include "tests/setup_tool/parameters/parameters_fixture.h"
 
 #include <QComboBox>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace zenthra {
@@ -240,6 +243,54 @@ TEST_F(Copy, LeavesTheBrowserNothingStaleOfTheDestination)
     EXPECT_EQ(destination.banks[2], "P9\r\n");
     EXPECT_FALSE(destination.banks.contains(4));
     EXPECT_EQ(destination.banks[5], "P5\r\n");
+}
+
+TEST_F(Copy, WaitsUntilTheBrowserHasReadTheDestination)
+{
+    ConnectTo({.motors = 3});
+    Rig().SetValue("K27", 1100, 2);
+    Frame().ShowMotorBrowser();
+    TakeLines();
+    auto& tree = Find<QTreeWidget>("tree");
+    const auto showInput3 = [&] {
+        tree.setCurrentItem(tree.findItems("Input3", Qt::MatchRecursive).value(2));
+        PumpMessages();
+        Settle();
+    };
+
+    // Halfway through the browser's first reading of motor 3, the user asks for a copy onto it.
+    std::optional<bool> offered;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!Rig().Received("?92.3"))
+            return;
+        poll.stop();
+        offered = Action(Command::CopyMotorSettings).isEnabled();
+        if (*offered)
+            ReadAndCopy();
+    });
+    poll.start(1);
+    showInput3();
+    EXPECT_EQ(offered, false);
+    EXPECT_TRUE(Action(Command::CopyMotorSettings).isEnabled());
+    m_prompter.TakeTexts();
+
+    // A digit of K27 is written into what the motor holds, whatever that is by now.
+    showInput3();
+    const std::int32_t held = Rig().Value("K27", 3);
+    auto& list = Find<QTableWidget>("list");
+    QTableWidgetItem* cell = list.item(list.findItems("K27_3_digit", Qt::MatchExactly).at(0)->row(), 0);
+    const QPoint place = list.visualItemRect(cell).center();
+    WhenDialog([](QDialog& dialog) {
+        Find<QListWidget>("options", &dialog).setCurrentRow(3);
+        Click("ok", &dialog);
+    });
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, place);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, place);
+    m_prompter.WillAnswer(Answer::Ok);
+    Click("apply");
+    TakeLines();
+    EXPECT_EQ(Rig().Value("K27", 3), held / 1000 * 1000 + 300 + held % 100);
 }
 
 TEST(CopyCheck, ComparesAllButTheProtectedParameters)

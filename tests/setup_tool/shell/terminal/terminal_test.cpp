@@ -163,6 +163,13 @@ TEST_F(Terminal, SendsOtherMotorsTheScriptOrTheLineBeingTyped)
     Type("commandLine", "?96.1");
     Click("send");
     EXPECT_THAT(TakeLines(), ElementsAre("?96.1"));
+    // The focus is still in the command line, which is empty now: the script stays where it is.
+    Click("send");
+    EXPECT_THAT(TakeLines(), IsEmpty());
+    EXPECT_EQ(Pane("script"), "P1.2=5\r\nP2.2=6");
+    EXPECT_EQ(Pane("sent"), "?96.1\r\n");
+
+    Find("script").setFocus();
     Click("send");
     EXPECT_THAT(TakeLines(), ElementsAre("P1.2=5", "P2.2=6"));
     EXPECT_EQ(SelectedMotor(), "2");
