@@ -28,8 +28,11 @@ void PollUntil(Condition done)
 int MaxJogSpeed(std::int32_t k37)
 {
     constexpr int kRevolutionsPerSecond = 3000 / 60;
-    const int unit = SpeedUnitIndex(k37) == 0 ? 100 : 10;
-    return std::min(PulsesPerRevolution(k37) * kRevolutionsPerSecond / unit, INT16_MAX);
+    const std::optional<K37Setting> setting = DecodeK37(k37);
+    if (!setting)
+        return 0;
+    return std::min(setting->PulsesPerRevolution() * kRevolutionsPerSecond / setting->PulsesPerSecond(),
+                    INT16_MAX);
 }
 
 int CJog::Prepare()
