@@ -97,9 +97,9 @@ void CJogDlg::OnResolutionChosen()
         return;
     }
     RunLocked([this, k37 = *k37] { m_jog.ApplyResolution(k37); });
-    // The same setting again keeps a maximum speed that the user has typed.
-    if (k37 == before)
-        m_form.ShowResolution(k37);
+    // A setting that stayed keeps a maximum speed that the user has typed.
+    if (m_jog.ResolutionSetting() == before)
+        m_form.ShowResolution(before);
     else
         ShowResolution();
 }

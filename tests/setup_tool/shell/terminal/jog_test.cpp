@@ -121,9 +121,10 @@ TEST_F(JogDialog, WritesResolutionAndAccelerationToTheChosenMotor)
 
         Type("maxAccel", "400");
         Find<QSlider>("accelSlider").setValue(250);
+        // Named, so that no line to another motor in between can take it there.
         Choose("resolution", "50000ppr");
-        EXPECT_THAT(TakeCommands(),
-                    ElementsAre("A.2=250", "]", "K37=30", "]", ".2", "P=1000000000,S=0,A=250", "^"));
+        EXPECT_THAT(TakeCommands(), ElementsAre("A.2=250", "]", "K37.2=30", "]", "K37.2", ".2",
+                                                "P=1000000000,S=0,A=250", "^"));
 
         Type("maxSpeed", "40");
         HoldAt(1000);
@@ -237,25 +238,52 @@ TEST_F(JogDialog, OffersOnlyTheSettingsThatAK37StandsFor)
     EXPECT_EQ(Rig().Value("K37"), 100);
 }
 
+/// A K37 that was not read is shown as unknown, and half a choice made on it writes nothing.
 TEST_F(JogDialog, NeverShowsOrSendsATimeOut)
 {
     Start({.motors = 2});
+    Rig().SetValue("K37", 43, 2);
+    Rig().SetValue("K37", 61, 1);
     Rig().Inject({.kind = sim::FaultKind::Silent});
     m_app->m_nCurrentMotor = 2;
     Jog([&](QDialog& dialog) {
-        EXPECT_EQ(Selected("motor") + Selected("resolution") + Text("maxSpeed"), "21000ppr500");
+        EXPECT_EQ(Selected("motor") + '|' + Selected("resolution") + '|' + Selected("speedUnit") + '|' +
+                      Text("maxSpeed"),
+                  "2|||0");
+        EXPECT_EQ(SpeedSlider().maximum(), 0);
         EXPECT_TRUE(
             Eventually([&] { return Link().m_pComm->Getm_Result(CJog::kPositionPoll) == kTimedOut; }));
         dynamic_cast<CJogDlg&>(dialog).OnCommResult(2, CJog::kPositionPoll);
         EXPECT_EQ(Text("position"), "0");
-
-        Choose("motor", "1");
-        EXPECT_EQ(SpeedSlider().maximum(), 0);
         Rig().ClearFaults();
         TakeCommands();
         Choose("speedUnit", "10pps");
         EXPECT_THAT(TakeCommands(), testing::IsEmpty());
+
+        Rig().Inject({.kind = sim::FaultKind::Silent});
+        Choose("motor", "1");
+        EXPECT_EQ(SpeedSlider().maximum(), 0);
+        Rig().ClearFaults();
+        TakeCommands();
+        Choose("resolution", "2000ppr");
+        EXPECT_THAT(TakeCommands(), testing::IsEmpty());
     });
+    EXPECT_EQ(Rig().Value("K37", 2), 43);
+    EXPECT_EQ(Rig().Value("K37", 1), 61);
+}
+
+/// What the jog shows after a write is what the motor took, so that the slider's end stays at 3000 rpm.
+TEST_F(JogDialog, ShowsWhatTheMotorKeptWhenItRefusesTheWrite)
+{
+    Start();
+    Rig().SetValue("K37", 43);
+    Rig().Inject({.kind = sim::FaultKind::RefuseWrite, .at = "K37"});
+    Jog([&](QDialog&) {
+        Choose("speedUnit", "10pps");
+        EXPECT_EQ(Selected("resolution") + Selected("speedUnit") + Text("maxSpeed"), "800ppr100pps400");
+        EXPECT_EQ(SpeedSlider().maximum(), 400);
+    });
+    EXPECT_EQ(Rig().Value("K37"), 43);
 }
 
 TEST_F(JogDialog, OpensAlthoughTheMotorKeepsReportingMotion)
