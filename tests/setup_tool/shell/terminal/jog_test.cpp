@@ -338,5 +338,28 @@ TEST_F(JogDialog, CanBeLeftAtAnyMomentOfItsPreparation)
     }
 }
 
+TEST_F(JogDialog, ClosedDuringAWriteStillWritesWhatWasChosenAndStops)
+{
+    Start();
+    for (const char* moment : {"]", "K37.1=63", "K37.1"}) {
+        Rig().SetValue("K37", 43);
+        Jog([&](QDialog& jog) {
+            TakeCommands();
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                if (Rig().Received(moment)) {
+                    poll.stop();
+                    jog.reject();
+                }
+            });
+            poll.start(1);
+            Choose("speedUnit", "10pps");
+        });
+        EXPECT_EQ(TakeCommands().back(), "]") << moment;
+        EXPECT_TRUE(ComesToRest()) << moment;
+        EXPECT_EQ(Rig().Value("K37"), 63) << moment;
+    }
+}
+
 } // namespace
 } // namespace zenthra
