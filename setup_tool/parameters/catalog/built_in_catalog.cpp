@@ -238,19 +238,15 @@ CKParamInfo Described(const BuiltInRecord& record)
 
 std::vector<CText> ResolutionAndSpeedOptions()
 {
-    constexpr int kDecimal[] = {200, 400, 500, 1000, 2000, 2500, 5000, 10000, 25000};
+    constexpr std::int32_t kMistypedCode = 10;
     std::vector<CText> options;
-    const auto add = [&](int code, std::span<const int> resolutions, int speedUnit) {
-        for (const int resolution : resolutions)
-            options.push_back(FormatText("%d:R=%d p/rev, S=%d pps", code++, resolution, speedUnit));
-    };
-    add(0, kDecimal, 100);
-    options.emplace_back("10:R = 500000 p/rev, S = 100 pps");
-    add(20, kDecimal, 10);
-    options.emplace_back("30:R=50000 p/rev, S=10 pps");
-    add(40, kFurtherResolutions, 100);
-    add(60, kFurtherResolutions, 10);
-    options.emplace_back("100:R=50000 p/rev, S=1 pps");
+    for (const std::int32_t code : AllK37Codes()) {
+        const K37Setting setting = *DecodeK37(code);
+        options.push_back(code == kMistypedCode
+                              ? CText("10:R = 500000 p/rev, S = 100 pps")
+                              : FormatText("%d:R=%d p/rev, S=%d pps", code, setting.PulsesPerRevolution(),
+                                           setting.PulsesPerSecond()));
+    }
     return options;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// "K37" packs the speed unit and the resolution. Both are handled here by the numbers of their options, those
-// of "S0" (100, 10 and 1 pps) and those of "R0".
+// How the motor browser shows "K37" as "S0" and "R0", and what a choice in them makes of it. The code itself
+// is read and written by the shell's one reading of K37.
 
 #include <cstdint>
 #include <optional>

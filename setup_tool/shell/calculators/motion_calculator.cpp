@@ -5,11 +5,6 @@
 #include <algorithm>
 
 namespace zenthra {
-namespace {
-
-constexpr int kCalculatorSpeedUnits[] = {100, 10};
-
-} // namespace
 
 CText MotorUnits::Description() const
 {
@@ -20,16 +15,9 @@ CText MotorUnits::Description() const
 std::vector<MotorUnits> AllMotorUnits()
 {
     std::vector<MotorUnits> all;
-    int firstCode = 0;
-    for (const int speedUnit : kCalculatorSpeedUnits) {
-        for (const Resolution& entry : kResolutions)
-            all.push_back({firstCode + entry.code, entry.pulsesPerRevolution, speedUnit});
-        firstCode += kResolutionCodes;
-    }
-    for (const int speedUnit : kCalculatorSpeedUnits) {
-        for (int code = firstCode; const int resolution : kFurtherResolutions)
-            all.push_back({code++, resolution, speedUnit});
-        firstCode += kResolutionCodes;
+    for (const std::int32_t code : AllK37Codes()) {
+        const K37Setting setting = *DecodeK37(code);
+        all.push_back({code, setting.PulsesPerRevolution(), setting.PulsesPerSecond()});
     }
     return all;
 }

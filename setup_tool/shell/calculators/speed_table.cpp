@@ -10,11 +10,14 @@ namespace zenthra {
 std::vector<SpeedRow> SpeedTable(double rpm)
 {
     constexpr double kSecondsPerMinute = 60;
-    const std::vector<Resolution> finestFirst(kResolutions.rbegin(), kResolutions.rend());
+    // The resolutions of the first codes, which every motor has.
+    constexpr int kFirstResolutions = 11;
     std::vector<SpeedRow> rows;
-    for (const Resolution& entry : finestFirst) {
-        const int resolution = entry.pulsesPerRevolution;
-        for (const int unit : {100, 10}) {
+    for (int option = kFirstResolutions - 1; option >= 0; --option) {
+        const int resolution = kPulsesPerRevolution[option];
+        if (resolution == 0)
+            continue;
+        for (const int unit : {kPulsesPerSecond[kHundredPps], kPulsesPerSecond[kTenPps]}) {
             const double exact = resolution * rpm / kSecondsPerMinute / unit;
             const std::int32_t value = TruncateToInt(exact > 0 ? std::round(exact) : exact);
             if (value <= INT16_MAX)

@@ -28,8 +28,11 @@ void PollUntil(Condition done)
 int MaxJogSpeed(std::int32_t k37)
 {
     constexpr int kRevolutionsPerSecond = 3000 / 60;
-    const int unit = SpeedUnitIndex(k37) == 0 ? 100 : 10;
-    return std::min(PulsesPerRevolution(k37) * kRevolutionsPerSecond / unit, INT16_MAX);
+    const std::optional<K37Setting> setting = DecodeK37(k37);
+    if (!setting)
+        return 0;
+    return std::min(setting->PulsesPerRevolution() * kRevolutionsPerSecond / setting->PulsesPerSecond(),
+                    INT16_MAX);
 }
 
 int CJog::Prepare()
@@ -59,7 +62,9 @@ int CJog::Prepare()
 void CJog::Begin(int motor)
 {
     m_nMotor = motor;
-    m_nResolutionCode = ReadStableValue(FormatText("K37.%d\r\n", motor)).value_or(kUsualK37);
+    // A setting that was not read is not assumed: a choice in one list would write the other half from the
+    // guess, and the slider's end would stand for an unknown speed.
+    m_nResolutionCode = ReadStableValue(FormatText("K37.%d\r\n", motor));
     SendStartLine();
     m_bRunning = true;
     StartPolling();
@@ -112,11 +117,13 @@ void CJog::LimitAcceleration(int most)
 
 void CJog::ApplyResolution(std::int32_t k37)
 {
-    m_nResolutionCode = k37;
     Send("]\r\n");
     PumpFor(50ms);
-    Send(FormatText("K37=%d\r\n", k37));
+    // A line to another motor may have come in between, so the write names its motor. What the motor took is
+    // read back: the slider's end must follow the motor's units, not the ones that were asked for.
+    Send(FormatText("K37.%d=%d\r\n", m_nMotor, k37));
     Send("]\r\n");
+    m_nResolutionCode = Ask(FormatText("K37.%d\r\n", m_nMotor));
     Send(FormatText(".%d\r\nP=1000000000,S=0,A=%d\r\n^\r\n", m_nMotor, m_nAccel));
 }
 

@@ -39,9 +39,9 @@ public:
     void LimitAcceleration(int most);
     int Acceleration() const { return m_nAccel; }
 
-    /// The motor's K37; nothing when it did not answer after a change of motor.
+    /// The motor's K37; nothing when it did not answer.
     std::optional<std::int32_t> ResolutionSetting() const { return m_nResolutionCode; }
-    /// Writes K37. Waits.
+    /// Writes K37 and reads back what the motor took. Waits.
     void ApplyResolution(std::int32_t k37);
 
     void GoToOrigin();

@@ -6,7 +6,6 @@
 #include "setup_tool/shell/guards.h"
 #include "setup_tool/shell/handler.h"
 #include "setup_tool/shell/terminal/jog_slider.h"
-#include "setup_tool/shell/terminal/resolution.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -86,16 +85,23 @@ void CJogDlg::OnMotorChosen()
     });
 }
 
-/// A list without a selection stands for a part of K37 that it has no item for, and leaves that part as it
-/// is.
+/// Only a K37 that stands for what the lists show is written; after any other choice they show the motor's
+/// setting again.
 void CJogDlg::OnResolutionChosen()
 {
-    const std::optional<std::int32_t> k37 = ChosenK37(
-        m_jog.ResolutionSetting(), m_form.resolution->currentIndex(), m_form.speedUnit->currentIndex());
-    if (!k37)
+    const std::optional<std::int32_t> before = m_jog.ResolutionSetting();
+    const std::optional<std::int32_t> k37 = m_form.ChosenK37(before);
+    if (!k37) {
+        if (before)
+            m_form.ShowResolution(before);
         return;
-    m_form.speedUnitLabel->setText(m_form.speedUnit->currentText());
+    }
     RunLocked([this, k37 = *k37] { m_jog.ApplyResolution(k37); });
+    // A setting that stayed keeps a maximum speed that the user has typed.
+    if (m_jog.ResolutionSetting() == before)
+        m_form.ShowResolution(before);
+    else
+        ShowResolution();
 }
 
 void CJogDlg::OnMaxSpeedEdited()
@@ -133,9 +139,7 @@ void CJogDlg::FollowSpeedSlider()
 void CJogDlg::ShowResolution()
 {
     const std::optional<std::int32_t> k37 = m_jog.ResolutionSetting();
-    m_form.resolution->setCurrentIndex(k37 ? ResolutionIndex(*k37) : -1);
-    m_form.speedUnit->setCurrentIndex(k37 ? SpeedUnitIndex(*k37) : -1);
-    m_form.speedUnitLabel->setText(m_form.speedUnit->currentText());
+    m_form.ShowResolution(k37);
 
     const int most = k37 ? MaxJogSpeed(*k37) : 0;
     m_form.maxSpeed->setText(QString::number(most));

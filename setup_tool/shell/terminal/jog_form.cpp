@@ -13,6 +13,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStandardItemModel>
+
+#include <algorithm>
 
 namespace zenthra {
 namespace {
@@ -38,6 +41,25 @@ QLineEdit* NewLimitBox(const char* name)
     QLineEdit* box = NewNumberBox(name, "100", 8);
     box->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,6}"), box));
     return box;
+}
+
+/// Every resolution once, the coarsest first.
+std::vector<int> DistinctResolutions()
+{
+    std::vector<int> all(kPulsesPerRevolution.begin(), kPulsesPerRevolution.end());
+    std::erase(all, 0);
+    std::ranges::sort(all);
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    return all;
+}
+
+/// Enables the items whose number `offered` accepts.
+template <class Offered>
+void OfferOnly(const QComboBox& list, Offered offered)
+{
+    const auto* model = qobject_cast<const QStandardItemModel*>(list.model());
+    for (int index = 0; index < list.count(); ++index)
+        model->item(index)->setEnabled(offered(list.itemData(index).toInt()));
 }
 
 } // namespace
@@ -100,6 +122,29 @@ void CJogForm::ShowAccelRange(int most) const
     m_accelScale.most->setNum(most);
 }
 
+void CJogForm::ShowResolution(std::optional<std::int32_t> k37) const
+{
+    const std::optional<K37Setting> setting = k37 ? DecodeK37(*k37) : std::nullopt;
+    const int pulses = setting ? setting->PulsesPerRevolution() : 0;
+    resolution->setCurrentIndex(resolution->findData(pulses));
+    speedUnit->setCurrentIndex(setting ? speedUnit->findData(setting->speedUnit) : -1);
+    speedUnitLabel->setText(speedUnit->currentText());
+
+    OfferOnly(*resolution, [&](int each) { return !setting || K37For(setting->speedUnit, each, k37); });
+    OfferOnly(*speedUnit, [&](int each) { return pulses == 0 || K37For(each, pulses, k37); });
+}
+
+std::optional<std::int32_t> CJogForm::ChosenK37(std::optional<std::int32_t> present) const
+{
+    const std::optional<K37Setting> now = present ? DecodeK37(*present) : std::nullopt;
+    const int pulses = resolution->currentIndex() >= 0 ? resolution->currentData().toInt()
+                       : now                           ? now->PulsesPerRevolution()
+                                                       : 0;
+    if (speedUnit->currentIndex() >= 0)
+        return K37For(speedUnit->currentData().toInt(), pulses, present);
+    return now ? K37For(now->speedUnit, pulses, present) : std::nullopt;
+}
+
 QWidget* CJogForm::NewMotorRow()
 {
     motor = Named<QComboBox>("motor");
@@ -119,11 +164,13 @@ QWidget* CJogForm::NewMotorRow()
 QWidget* CJogForm::NewSettingsGroup()
 {
     resolution = Named<QComboBox>("resolution");
-    for (const Resolution& entry : kResolutions)
-        resolution->addItem(QString::number(entry.pulsesPerRevolution) + "ppr");
+    for (const int pulses : DistinctResolutions())
+        resolution->addItem(QString::number(pulses) + "ppr", pulses);
     resolution->setCurrentIndex(-1);
     speedUnit = Named<QComboBox>("speedUnit");
-    speedUnit->addItems({"100pps", "10pps"});
+    for (int option = 0; option < static_cast<int>(kPulsesPerSecond.size()); ++option)
+        speedUnit->addItem(QString::number(kPulsesPerSecond[option]) + "pps", option);
+    speedUnit->setCurrentIndex(-1);
     maxSpeed = NewLimitBox("maxSpeed");
     speedUnitLabel = Named<QLabel>("speedUnitLabel");
     maxAccel = NewLimitBox("maxAccel");

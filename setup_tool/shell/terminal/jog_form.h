@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 class QComboBox;
 class QDialog;
 class QLabel;
@@ -22,6 +25,12 @@ public:
     void SetEnabled(bool enabled) const;
     void ShowSpeedRange(int most, int tickStep) const;
     void ShowAccelRange(int most) const;
+    /// Selects the resolution and the speed unit of a K37, and offers only the items that a code stands for
+    /// along with the other list's selection. Nothing known selects nothing and offers everything.
+    void ShowResolution(std::optional<std::int32_t> k37) const;
+    /// The K37 of the lists' selections, where a list without one keeps that part of `present`. Nothing when
+    /// no code stands for them.
+    std::optional<std::int32_t> ChosenK37(std::optional<std::int32_t> present) const;
 
     QComboBox* motor;
     QLineEdit* position;

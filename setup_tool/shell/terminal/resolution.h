@@ -1,70 +1,92 @@
 #pragma once
 
-// Parameter K37 holds a motor's resolution and its speed unit.
+// Parameter K37 holds a motor's resolution and its speed unit. Both are known here by the numbers of their
+// options in the motor browser: the speed unit by those of "S0" (100, 10 and 1 pps), the resolution by those
+// of "R0". This is the one reading and writing of K37.
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace zenthra {
 
-/// K37 is the index of the speed unit times this, plus the resolution code.
-inline constexpr int kResolutionCodes = 20;
+inline constexpr int kHundredPps = 0;
+inline constexpr int kTenPps = 1;
+inline constexpr int kOnePps = 2;
+
+/// By speed-unit option.
+inline constexpr std::array kPulsesPerSecond{100, 10, 1};
+
+/// By resolution option; 0 for option 9, which is none.
+inline constexpr std::array kPulsesPerRevolution{200,   400,  500,   1000, 2000, 2500,  5000, 10000,
+                                                 25000, 0,    50000, 300,  400,  600,   800,  1200,
+                                                 1500,  3000, 4000,  6000, 8000, 12000, 50000};
 
 /// 1000 pulses per revolution in units of 100 pps: what a motor that does not tell its K37 is taken to have.
 inline constexpr std::int32_t kUsualK37 = 3;
 
-struct Resolution {
-    int code;
-    int pulsesPerRevolution;
+/// Codes of one speed unit, whose resolutions are options in a row.
+struct K37Run {
+    std::int32_t first;
+    std::int32_t last;
+    int speedUnit;
+    int firstResolution;
 };
 
-inline constexpr std::array<Resolution, 10> kResolutions{{{0, 200},
-                                                          {1, 400},
-                                                          {2, 500},
-                                                          {3, 1000},
-                                                          {4, 2000},
-                                                          {5, 2500},
-                                                          {6, 5000},
-                                                          {7, 10000},
-                                                          {8, 25000},
-                                                          {10, 50000}}};
+inline constexpr K37Run kK37Runs[] = {
+    {0, 10, kHundredPps, 0}, {20, 30, kTenPps, 0},    {40, 50, kHundredPps, 11},
+    {60, 70, kTenPps, 11},   {100, 100, kOnePps, 22},
+};
 
-/// The resolutions of the codes from 40 (100 pps) and from 60 (10 pps), in the order of the codes.
-inline constexpr int kFurtherResolutions[] = {300, 400, 600, 800, 1200, 1500, 3000, 4000, 6000, 8000, 12000};
+/// The two halves of K37, as option numbers.
+struct K37Setting {
+    int speedUnit = kHundredPps;
+    int resolution = 0;
 
-/// The index into kResolutions of a K37 value; -1 when its code stands for no resolution.
-constexpr int ResolutionIndex(std::int32_t k37)
+    constexpr int PulsesPerSecond() const { return kPulsesPerSecond[speedUnit]; }
+    /// 0 for the resolution that is none.
+    constexpr int PulsesPerRevolution() const { return kPulsesPerRevolution[resolution]; }
+
+    friend constexpr bool operator==(const K37Setting&, const K37Setting&) = default;
+};
+
+/// Nothing for a code outside the runs. Codes 9 and 29 give the resolution that is none.
+constexpr std::optional<K37Setting> DecodeK37(std::int32_t k37)
 {
-    for (int index = 0; index < static_cast<int>(kResolutions.size()); ++index) {
-        if (kResolutions[index].code == k37 % kResolutionCodes)
-            return index;
+    for (const K37Run& run : kK37Runs) {
+        if (k37 >= run.first && k37 <= run.last)
+            return K37Setting{run.speedUnit, run.firstResolution + static_cast<int>(k37 - run.first)};
     }
-    return -1;
+    return std::nullopt;
+}
+
+/// Nothing when no code stands for the setting, also when its resolution is none.
+constexpr std::optional<std::int32_t> EncodeK37(K37Setting setting)
+{
+    if (setting.resolution < 0 || setting.resolution >= static_cast<int>(kPulsesPerRevolution.size()) ||
+        setting.PulsesPerRevolution() == 0)
+        return std::nullopt;
+    for (const K37Run& run : kK37Runs) {
+        const int offset = setting.resolution - run.firstResolution;
+        if (run.speedUnit == setting.speedUnit && offset >= 0 && offset <= run.last - run.first)
+            return run.first + offset;
+    }
+    return std::nullopt;
 }
 
 /// 0 when the code stands for no resolution.
 constexpr int PulsesPerRevolution(std::int32_t k37)
 {
-    const int index = ResolutionIndex(k37);
-    return index < 0 ? 0 : kResolutions[index].pulsesPerRevolution;
+    const std::optional<K37Setting> setting = DecodeK37(k37);
+    return setting ? setting->PulsesPerRevolution() : 0;
 }
 
-/// 0 for units of 100 pulses per second, 1 for units of 10.
-constexpr int SpeedUnitIndex(std::int32_t k37)
-{
-    return k37 / kResolutionCodes;
-}
+/// Every code that stands for a resolution and a speed unit, by increasing code.
+std::vector<std::int32_t> AllK37Codes();
 
-/// K37 with the resolution kResolutions[resolutionIndex] and the speed unit of `speedUnitIndex`. An index of
-/// -1 keeps that part of `present`; nothing when there is no present value to keep it from.
-constexpr std::optional<std::int32_t> ChosenK37(std::optional<std::int32_t> present, int resolutionIndex,
-                                                int speedUnitIndex)
-{
-    if (!present && (resolutionIndex < 0 || speedUnitIndex < 0))
-        return std::nullopt;
-    const int code = resolutionIndex < 0 ? *present % kResolutionCodes : kResolutions[resolutionIndex].code;
-    return (speedUnitIndex < 0 ? SpeedUnitIndex(*present) : speedUnitIndex) * kResolutionCodes + code;
-}
+/// The code for `pulses` per revolution at a speed unit. Where two resolutions have as many pulses, the one
+/// of `present` is kept. Nothing when no code stands for them.
+std::optional<std::int32_t> K37For(int speedUnit, int pulses, std::optional<std::int32_t> present);
 
 } // namespace zenthra

@@ -72,7 +72,7 @@ TEST_F(Sheet, PacksResolutionAndSpeedUnit)
         {kSpeedUnitRow, 25, "0:100", 5}, {kSpeedUnitRow, 25, "2:1", 100}, {kSpeedUnitRow, 100, "1:10", 23},
         {kSpeedUnitRow, 45, "1:10", 65}, {kSpeedUnitRow, 25, "1:10", 25}, {kResolutionRow, 25, "16:1500", 65},
         {kResolutionRow, 20, "20", 69},  {kResolutionRow, 100, "4", 4},   {kResolutionRow, 3, "22", 100},
-        {kResolutionRow, 3, "23", 3},
+        {kResolutionRow, 3, "23", 3},    {kResolutionRow, 23, "9", 23},   {kSpeedUnitRow, 9, "1:10", 9},
     };
     for (const auto& [parameter, before, text, after] : cases)
         EXPECT_EQ(Entered(parameter, before, text), after) << before << ' ' << text;

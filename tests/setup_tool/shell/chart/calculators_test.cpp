@@ -110,7 +110,8 @@ TEST_F(Calculators, TheMotionCalculatorStartsInTheMotorsUnits)
     const std::pair<int, std::string> cases[] = {{30, "30:50000 ppr, *10 pps>10pps"},
                                                  {9, ">100pps"},
                                                  {0, "0:200 ppr,*100 pps>100pps"},
-                                                 {70, "70:12000 ppr, *10 pps>10pps"}};
+                                                 {70, "70:12000 ppr, *10 pps>10pps"},
+                                                 {100, "100:50000 ppr, *1 pps>1pps"}};
     for (const auto& [code, shown] : cases) {
         Rig().SetValue("K37", code);
         const std::unique_ptr<QDialog> dialog = m_tools.dialogs.at(DialogKind::MotionCalculator)();
@@ -119,7 +120,7 @@ TEST_F(Calculators, TheMotionCalculatorStartsInTheMotorsUnits)
     Rig().PowerOff();
     Trigger(Command::MotionCalculator);
     EXPECT_EQ(Chosen("units"), "3:1000 ppr,*100 pps");
-    EXPECT_EQ(Find<QComboBox>("units").count(), 42);
+    EXPECT_EQ(Find<QComboBox>("units").count(), 43);
 }
 
 TEST_F(Calculators, TheMotionCalculatorKeepsTheMoveThroughAChangeOfUnits)

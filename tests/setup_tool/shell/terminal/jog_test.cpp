@@ -2,8 +2,10 @@
 #include "tests/setup_tool/shell/terminal/terminal_fixture.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QWindow>
 
@@ -119,9 +121,10 @@ TEST_F(JogDialog, WritesResolutionAndAccelerationToTheChosenMotor)
 
         Type("maxAccel", "400");
         Find<QSlider>("accelSlider").setValue(250);
+        // Named, so that no line to another motor in between can take it there.
         Choose("resolution", "50000ppr");
-        EXPECT_THAT(TakeCommands(),
-                    ElementsAre("A.2=250", "]", "K37=30", "]", ".2", "P=1000000000,S=0,A=250", "^"));
+        EXPECT_THAT(TakeCommands(), ElementsAre("A.2=250", "]", "K37.2=30", "]", "K37.2", ".2",
+                                                "P=1000000000,S=0,A=250", "^"));
 
         Type("maxSpeed", "40");
         HoldAt(1000);
@@ -132,25 +135,155 @@ TEST_F(JogDialog, WritesResolutionAndAccelerationToTheChosenMotor)
     EXPECT_EQ(m_app->m_nCurrentMotor, 2);
 }
 
+/// One motor of each series of K37 codes.
+struct Series {
+    int k37;
+    const char* resolution;
+    const char* unit;
+    int maxSpeed;
+};
+constexpr Series kSeries[] = {
+    {6, "5000ppr", "100pps", 2500},  {24, "2000ppr", "10pps", 10000},  {43, "800ppr", "100pps", 400},
+    {66, "3000ppr", "10pps", 15000}, {100, "50000ppr", "1pps", 32767},
+};
+
+TEST_F(JogDialog, ShowsEverySeriesOfK37AndRunsAtMostThreeThousandRpm)
+{
+    Start();
+    for (const Command language : {Command::English, Command::Japanese}) {
+        Trigger(language);
+        for (const Series& each : kSeries) {
+            Rig().SetValue("K37", each.k37);
+            Jog([&](QDialog& jog) {
+                EXPECT_EQ(Selected("resolution") + ' ' + Selected("speedUnit") + ' ' +
+                              Find<QLabel>("speedUnitLabel").text() + ' ' + Text("maxSpeed"),
+                          QString("%1 %2 %2 %3").arg(each.resolution, each.unit).arg(each.maxSpeed))
+                    << each.k37;
+                Screenshot(
+                    jog,
+                    QString("jog_k37_%1_%2").arg(each.k37).arg(language == Command::English ? "en" : "ja"));
+                // Up to speed sooner.
+                Type("maxAccel", "2000");
+                Find<QSlider>("accelSlider").setValue(2000);
+                TakeCommands();
+                HoldAt(SpeedSlider().maximum());
+                const int pulsesPerSecond = each.maxSpeed * std::stoi(each.unit);
+                EXPECT_TRUE(Reaches(pulsesPerSecond)) << each.k37;
+                LetGo();
+                EXPECT_THAT(TakeCommands(), ElementsAre(FormatText("S.1=%d", each.maxSpeed).Str(), "S.1=0"));
+            });
+            EXPECT_EQ(Rig().Value("K37"), each.k37) << "the jog changes no setting unasked";
+        }
+    }
+}
+
+/// What the lists offer, and which K37 a choice writes.
+TEST_F(JogDialog, WritesTheK37OfWhatWasChosenAndRecomputesTheMaximum)
+{
+    const struct {
+        int before;
+        const char* list;
+        const char* item;
+        int after;
+        int maxSpeed;
+    } cases[] = {
+        {43, "resolution", "2000ppr", 4, 1000},    {43, "speedUnit", "10pps", 63, 4000},
+        {61, "speedUnit", "100pps", 41, 200},      {61, "resolution", "1200ppr", 64, 6000},
+        {23, "resolution", "12000ppr", 70, 32767}, {100, "speedUnit", "100pps", 10, 25000},
+        {30, "speedUnit", "1pps", 100, 32767},     {100, "resolution", "50000ppr", 100, 32767},
+    };
+    Start();
+    for (const auto& each : cases) {
+        Rig().SetValue("K37", each.before);
+        Jog([&](QDialog&) {
+            TakeCommands();
+            Choose(each.list, each.item);
+            TakeCommands();
+            EXPECT_EQ(Rig().Value("K37"), each.after) << each.before << ' ' << each.item;
+            EXPECT_EQ(Text("maxSpeed").toInt(), each.maxSpeed) << each.before << ' ' << each.item;
+            EXPECT_EQ(SpeedSlider().maximum(), each.maxSpeed) << each.before << ' ' << each.item;
+        });
+    }
+}
+
+TEST_F(JogDialog, OffersOnlyTheSettingsThatAK37StandsFor)
+{
+    const auto offered = [](const char* list) {
+        QStringList items;
+        const auto& box = Find<QComboBox>(list);
+        const auto* model = qobject_cast<const QStandardItemModel*>(box.model());
+        for (int index = 0; index < box.count(); ++index) {
+            if (model->item(index)->isEnabled())
+                items << box.itemText(index);
+        }
+        return items.join(' ');
+    };
+    Start();
+    Rig().SetValue("K37", 3);
+    Jog([&](QDialog&) {
+        EXPECT_EQ(offered("resolution"), "200ppr 300ppr 400ppr 500ppr 600ppr 800ppr 1000ppr 1200ppr 1500ppr "
+                                         "2000ppr 2500ppr 3000ppr 4000ppr 5000ppr 6000ppr 8000ppr 10000ppr "
+                                         "12000ppr 25000ppr 50000ppr");
+        EXPECT_EQ(offered("speedUnit"), "100pps 10pps");
+        Choose("resolution", "50000ppr");
+        EXPECT_EQ(offered("speedUnit"), "100pps 10pps 1pps");
+        Choose("speedUnit", "1pps");
+        EXPECT_EQ(offered("resolution"), "50000ppr");
+        TakeCommands();
+        // A list item that could not be chosen writes nothing, and the lists go back to the motor's setting.
+        Choose("resolution", "800ppr");
+        EXPECT_THAT(TakeCommands(), testing::IsEmpty());
+        EXPECT_EQ(Selected("resolution") + Selected("speedUnit"), "50000ppr1pps");
+    });
+    EXPECT_EQ(Rig().Value("K37"), 100);
+}
+
+/// A K37 that was not read is shown as unknown, and half a choice made on it writes nothing.
 TEST_F(JogDialog, NeverShowsOrSendsATimeOut)
 {
     Start({.motors = 2});
+    Rig().SetValue("K37", 43, 2);
+    Rig().SetValue("K37", 61, 1);
     Rig().Inject({.kind = sim::FaultKind::Silent});
     m_app->m_nCurrentMotor = 2;
     Jog([&](QDialog& dialog) {
-        EXPECT_EQ(Selected("motor") + Selected("resolution") + Text("maxSpeed"), "21000ppr500");
+        EXPECT_EQ(Selected("motor") + '|' + Selected("resolution") + '|' + Selected("speedUnit") + '|' +
+                      Text("maxSpeed"),
+                  "2|||0");
+        EXPECT_EQ(SpeedSlider().maximum(), 0);
         EXPECT_TRUE(
             Eventually([&] { return Link().m_pComm->Getm_Result(CJog::kPositionPoll) == kTimedOut; }));
         dynamic_cast<CJogDlg&>(dialog).OnCommResult(2, CJog::kPositionPoll);
         EXPECT_EQ(Text("position"), "0");
-
-        Choose("motor", "1");
-        EXPECT_EQ(SpeedSlider().maximum(), 0);
         Rig().ClearFaults();
         TakeCommands();
         Choose("speedUnit", "10pps");
         EXPECT_THAT(TakeCommands(), testing::IsEmpty());
+
+        Rig().Inject({.kind = sim::FaultKind::Silent});
+        Choose("motor", "1");
+        EXPECT_EQ(SpeedSlider().maximum(), 0);
+        Rig().ClearFaults();
+        TakeCommands();
+        Choose("resolution", "2000ppr");
+        EXPECT_THAT(TakeCommands(), testing::IsEmpty());
     });
+    EXPECT_EQ(Rig().Value("K37", 2), 43);
+    EXPECT_EQ(Rig().Value("K37", 1), 61);
+}
+
+/// What the jog shows after a write is what the motor took, so that the slider's end stays at 3000 rpm.
+TEST_F(JogDialog, ShowsWhatTheMotorKeptWhenItRefusesTheWrite)
+{
+    Start();
+    Rig().SetValue("K37", 43);
+    Rig().Inject({.kind = sim::FaultKind::RefuseWrite, .at = "K37"});
+    Jog([&](QDialog&) {
+        Choose("speedUnit", "10pps");
+        EXPECT_EQ(Selected("resolution") + Selected("speedUnit") + Text("maxSpeed"), "800ppr100pps400");
+        EXPECT_EQ(SpeedSlider().maximum(), 400);
+    });
+    EXPECT_EQ(Rig().Value("K37"), 43);
 }
 
 TEST_F(JogDialog, OpensAlthoughTheMotorKeepsReportingMotion)
@@ -202,6 +335,29 @@ TEST_F(JogDialog, CanBeLeftAtAnyMomentOfItsPreparation)
         Trigger(Command::Jog);
         EXPECT_EQ(TakeCommands().back(), "]") << moment;
         EXPECT_TRUE(ComesToRest()) << moment;
+    }
+}
+
+TEST_F(JogDialog, ClosedDuringAWriteStillWritesWhatWasChosenAndStops)
+{
+    Start();
+    for (const char* moment : {"]", "K37.1=63", "K37.1"}) {
+        Rig().SetValue("K37", 43);
+        Jog([&](QDialog& jog) {
+            TakeCommands();
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                if (Rig().Received(moment)) {
+                    poll.stop();
+                    jog.reject();
+                }
+            });
+            poll.start(1);
+            Choose("speedUnit", "10pps");
+        });
+        EXPECT_EQ(TakeCommands().back(), "]") << moment;
+        EXPECT_TRUE(ComesToRest()) << moment;
+        EXPECT_EQ(Rig().Value("K37"), 63) << moment;
     }
 }
 

@@ -27,28 +27,42 @@ TEST(Resolution, GivesPulsesAndTheJogSpeedLimit)
 {
     const struct {
         int k37, pulses, maxSpeed;
-    } cases[] = {{0, 200, 100},      {3, 1000, 500}, {23, 1000, 5000}, {10, 50000, 25000},
-                 {30, 50000, 32767}, {9, 0, 0},      {11, 0, 0},       {-17, 0, 0}};
+    } cases[] = {{0, 200, 100},  {3, 1000, 500},  {23, 1000, 5000},   {10, 50000, 25000},  {30, 50000, 32767},
+                 {43, 800, 400}, {63, 800, 4000}, {70, 12000, 32767}, {100, 50000, 32767}, {9, 0, 0},
+                 {11, 0, 0},     {71, 0, 0},      {-17, 0, 0}};
     for (const auto& each : cases) {
         EXPECT_EQ(PulsesPerRevolution(each.k37), each.pulses) << each.k37;
         EXPECT_EQ(MaxJogSpeed(each.k37), each.maxSpeed) << each.k37;
     }
 }
 
-TEST(Resolution, AListWithoutSelectionKeepsItsPartOfK37)
+TEST(Resolution, EveryCodeIsWrittenAsItIsRead)
+{
+    const std::vector<std::int32_t> codes = AllK37Codes();
+    EXPECT_EQ(codes.size(), 43U);
+    for (std::int32_t code = -1; code <= 101; ++code) {
+        const std::optional<K37Setting> setting = DecodeK37(code);
+        const bool valid = std::ranges::find(codes, code) != codes.end();
+        EXPECT_EQ(setting && EncodeK37(*setting) == code, valid) << code;
+        if (valid) {
+            EXPECT_EQ(K37For(setting->speedUnit, setting->PulsesPerRevolution(), code), code) << code;
+        }
+    }
+}
+
+TEST(Resolution, AChoiceKeepsTheResolutionOfItsSeries)
 {
     const struct {
-        std::optional<std::int32_t> present;
-        int resolutionIndex, speedUnitIndex;
-        std::optional<std::int32_t> k37;
-    } cases[] = {{std::nullopt, 9, 1, 30},
-                 {3, 9, -1, 10},
-                 {23, -1, 0, 3},
-                 {29, -1, -1, 29},
-                 {std::nullopt, -1, 1, std::nullopt}};
+        int speedUnit, pulses;
+        std::optional<std::int32_t> present, k37;
+    } cases[] = {
+        {kTenPps, 400, 41, 61},        {kTenPps, 400, 1, 21},         {kTenPps, 400, std::nullopt, 21},
+        {kHundredPps, 50000, 100, 10}, {kOnePps, 50000, 30, 100},     {kOnePps, 800, 43, std::nullopt},
+        {kHundredPps, 12000, 23, 50},  {kTenPps, 0, 9, std::nullopt}, {kTenPps, 700, 3, std::nullopt},
+    };
     for (const auto& each : cases)
-        EXPECT_EQ(ChosenK37(each.present, each.resolutionIndex, each.speedUnitIndex), each.k37)
-            << each.resolutionIndex << " " << each.speedUnitIndex;
+        EXPECT_EQ(K37For(each.speedUnit, each.pulses, each.present), each.k37)
+            << each.speedUnit << " " << each.pulses;
 }
 
 TEST(TerminalText, NamesItsMotorAfterTheFirstDot)
