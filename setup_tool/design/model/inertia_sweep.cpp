@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numeric>
 
 namespace zenthra {
@@ -77,8 +76,7 @@ double EstimateInertia(std::span<const double> estimates)
 
 CInertiaSweep::CInertiaSweep(const SweepSettings& settings, double currentScale, double unitFactor)
     : m_settings(settings), m_currentScale(currentScale), m_unitFactor(unitFactor),
-      m_estimates(settings.IsValid() ? settings.endFrequency - settings.startFrequency + 1 : 0,
-                  std::numeric_limits<double>::quiet_NaN())
+      m_estimates(settings.IsValid() ? settings.endFrequency - settings.startFrequency + 1 : 0, 0.0)
 {
 }
 

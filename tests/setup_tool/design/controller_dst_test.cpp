@@ -19,8 +19,10 @@ protected:
         TakeLines();
     }
 
+    /// With a current limit that lets the sweep reach its end.
     double IdentifyLoad()
     {
+        Type("maxCurrent", "200");
         RunExperiment("startIdentification");
         EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_IDENTIFICATION_SUCCEEDED)));
         const double load = TextOf("loadInertia").toDouble();
@@ -55,7 +57,7 @@ TEST_P(ControllerDesignJob, IdentifiesDesignsSendsAndTests)
 {
     OpenView(GetParam());
     const double load = IdentifyLoad();
-    EXPECT_THAT(TakeLines(), Contains("]")) << "the sweep ends at the current limit";
+    EXPECT_THAT(TakeLines(), Contains("R7=32220")) << "the sweep reaches its end";
 
     Click("designControl");
     m_prompter.WillAnswer(Answer::Yes);
@@ -169,6 +171,43 @@ TEST_F(ControllerDesign, ASweepThatReachesItsEndIsFollowedByThePauseAndItsLine)
     Type("maxCurrent", "2");
     RunExperiment("startIdentification");
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_CHANGE_IDENTIFICATION_SETTINGS)));
+}
+
+TEST_F(ControllerDesign, AnIdentificationThatFailsOrIsStoppedLeavesTheLoadAndTheDesignAsTheyWere)
+{
+    OpenView();
+    Type("loadInertia", "2000");
+    Slide("responseSlider", 70);
+    const auto design = [] {
+        return QStringList{TextOf("loadInertia"), TextOf("response"), TextOf("robustness"),
+                           QString::number(PositionOf("simulatedInertiaSlider")), TextOf("simulatedInertia")}
+            .join(' ');
+    };
+    const QString before = design();
+
+    const struct {
+        const char* maxCurrent;
+        bool stop;
+        StringResource message;
+    } identifications[] = {
+        {"30", true, IDS_IDENTIFICATION_TERMINATED},
+        // A load of ten rotors reaches this limit at about a quarter of the sweep.
+        {"30", false, IDS_CHANGE_IDENTIFICATION_SETTINGS},
+        {"2", false, IDS_CHANGE_IDENTIFICATION_SETTINGS},
+    };
+    for (const auto& identification : identifications) {
+        Type("maxCurrent", identification.maxCurrent);
+        if (identification.stop) {
+            WhenDialog([](QDialog& dialog) { Click("stop", &dialog); });
+            Click("startIdentification");
+        } else {
+            RunExperiment("startIdentification");
+        }
+        EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(identification.message)))
+            << identification.maxCurrent;
+        EXPECT_EQ(design(), before) << identification.maxCurrent << ", stopped " << identification.stop;
+        EndStream();
+    }
 }
 
 TEST_F(ControllerDesign, TheCurrentLimitHoldsBeyondTheLastMeasuredFrequency)

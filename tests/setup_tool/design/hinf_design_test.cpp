@@ -20,17 +20,22 @@ protected:
     static bool CanSend() { return Find<CkButton>("send").GetEnabled(); }
     static std::string Results() { return TextOf("results").toStdString(); }
 
+    /// With a current limit that lets the sweep reach its end.
     void IdentifyLoad()
     {
         WhenDialog([this](QDialog& dialog) {
+            Type("maxCurrent", "200");
             Click("startAutoTuning");
-            EXPECT_TRUE(Receives("]"));
-            EXPECT_GT(TextOf("current").toInt(), 30);
+            EXPECT_TRUE(Eventually([] { return TextOf("currentFrequency") == "100"; }));
+            AwaitEvents(dynamic_cast<IEventTarget*>(&dialog));
+            EXPECT_NEAR(TextOf("estimate").toDouble(), kTenRotors + 460, kTenRotors / 10);
             Screenshot(dialog, "auto_tune");
             Click("ok");
         });
         Click("determineLoadInertia");
     }
+
+    std::string Tuning() { return (TextOf("d1") + ' ' + TextOf("d2")).toStdString(); }
 };
 
 class HinfDesignJob : public HinfDesign, public testing::WithParamInterface<sim::MotorKind> {};
@@ -227,6 +232,39 @@ TEST_F(HinfDesign, TheAutoTuningRefusesWrongFrequenciesAndLeavesNoMotorShaking)
     Click("determineLoadInertia");
     EXPECT_THAT(TakeLines(), testing::IsSupersetOf({"K66=89,K67=1", "R6=20", "]"}));
     EXPECT_EQ(TextOf("loadInertia"), "4600.0000");
+}
+
+TEST_F(HinfDesign, AnAutoTuningThatFailedOrNeverRanLeavesTheLoadAndTheTuningAsTheyWere)
+{
+    OpenView();
+    const auto accept = [this](bool sweep) {
+        WhenDialog([this, sweep](QDialog&) {
+            if (sweep) {
+                // At the default limit a load of ten rotors cuts the sweep short a quarter of the way.
+                Click("startAutoTuning");
+                EXPECT_TRUE(Receives("]"));
+            }
+            Click("ok");
+        });
+        Click("determineLoadInertia");
+    };
+
+    Slide("d1Slider", 70);
+    for (const bool sweep : {false, false, true}) {
+        accept(sweep);
+        EXPECT_EQ(TextOf("loadInertia"), "4600.0000") << "held to the motor's maximum, sweep " << sweep;
+        EXPECT_EQ(Tuning(), "70 5");
+    }
+
+    ChooseMenuItem("holdMaxLoad");
+    Type("loadInertia", "2000");
+    Slide("d1Slider", 80);
+    for (const bool sweep : {false, true}) {
+        accept(sweep);
+        EXPECT_EQ(TextOf("loadInertia"), "2000") << "typed, sweep " << sweep;
+        EXPECT_EQ(Tuning(), "80 5");
+    }
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
 }
 
 TEST_F(HinfDesign, KeepsItsSettingsInThePrescribedFile)
