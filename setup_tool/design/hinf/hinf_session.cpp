@@ -51,7 +51,7 @@ void CHinfSession::UpdatePlantText()
 void CHinfSession::FollowLoad()
 {
     UpdatePlantText();
-    m_settings.tuning.PresetFor(m_settings.loadInertia * m_settings.UnitFactor());
+    m_settings.tuning.PresetFor(m_settings.loadInertia);
 }
 
 void CHinfSession::ShowUnit()

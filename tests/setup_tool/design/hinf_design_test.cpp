@@ -267,6 +267,27 @@ TEST_F(HinfDesign, AnAutoTuningThatFailedOrNeverRanLeavesTheLoadAndTheTuningAsTh
     EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
 }
 
+TEST_F(HinfDesign, TheLightLoadTuningFollowsTheLoadWhateverItsUnit)
+{
+    OpenView();
+    const struct {
+        int motor;
+        const char* tuning;
+    } cases[] = {{5, "100 1"}, {0, "50 5"}};
+    std::vector<std::string> designs;
+    for (const bool imperial : {false, true}) {
+        ChooseMenuItem(imperial ? "imperial" : "metric");
+        EXPECT_EQ(Tuning(), "50 5") << "imperial " << imperial;
+        for (const auto& c : cases) {
+            Choose("motorType", c.motor);
+            EXPECT_EQ(Tuning(), c.tuning) << "motor " << c.motor << ", imperial " << imperial;
+        }
+        Click("designGains");
+        designs.push_back(Results());
+    }
+    EXPECT_EQ(designs[0], designs[1]);
+}
+
 TEST_F(HinfDesign, KeepsItsSettingsInThePrescribedFile)
 {
     const std::string conditions(300, 'c');
