@@ -289,6 +289,19 @@ TEST_F(ControllerDesign, WatchesTheCurrentAfterTheProgressDialogIsClosed)
     EXPECT_NEAR(TextOf("estimate").toDouble(), 5060, 500);
 }
 
+TEST_F(ControllerDesign, AnIdentificationWhoseDialogWasClosedChangesTheLoadOnlyOnceItHasSucceeded)
+{
+    OpenView();
+    Type("loadInertia", "2000");
+    Type("maxCurrent", "200");
+    WhenDialog([](QDialog& dialog) { dialog.close(); });
+    Click("startIdentification");
+    EXPECT_EQ(TextOf("loadInertia"), "2000") << "the sweep goes on";
+    EXPECT_TRUE(Eventually([this] { return !m_prompter.Messages().empty(); }));
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_IDENTIFICATION_SUCCEEDED)));
+    EXPECT_NEAR(TextOf("loadInertia").toDouble(), kTenRotors, kTenRotors / 10);
+}
+
 TEST_F(ControllerDesign, KeepsItsSettingsInThePrescribedFile)
 {
     const auto file = [](std::int32_t plot, std::string_view instruction, const char* motor,
