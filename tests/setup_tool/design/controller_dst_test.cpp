@@ -302,6 +302,29 @@ TEST_F(ControllerDesign, AnIdentificationWhoseDialogWasClosedChangesTheLoadOnlyO
     EXPECT_NEAR(TextOf("loadInertia").toDouble(), kTenRotors, kTenRotors / 10);
 }
 
+TEST_F(ControllerDesign, TheLightLoadTuningFollowsTheLoadWhateverItsUnit)
+{
+    // A motor of rotor 140 g.cm^2 whose settings show the inertias in oz.in.s^2.
+    for (const double unit : {kMetricFactor, kImperialFactor}) {
+        PutSettingsFile("HinfRudizure.ini",
+                        Bytes(60.0, 2.0, 1.0, 0, 1, 5, "num=[0 0 8771.93]\r\nden=[1  0.00 0]",
+                              "Num=[0.1, 60.000000]\r\nDen=[1 0]\r\n",
+                              "Num=[1 10/2.000000]\r\nDen=[1 150]\r\nmul=[1 41.5 987]\r\n", 1.0, 0.3495 / 100,
+                              "", 60, 40, 5, 1, 0.0, 1000.0, 1667, "script", unit, 7, 7, "1", 2));
+        OpenView();
+        const struct {
+            double load;
+            const char* tuning;
+        } cases[] = {{1000, "50 5"}, {100, "100 1"}};
+        for (const auto& c : cases) {
+            Type("loadInertia", QString::number(c.load * unit, 'g', 10));
+            EXPECT_EQ(TextOf("response") + ' ' + TextOf("robustness"), QString(c.tuning))
+                << c.load << " g.cm^2, unit " << unit;
+        }
+        Leave();
+    }
+}
+
 TEST_F(ControllerDesign, KeepsItsSettingsInThePrescribedFile)
 {
     const auto file = [](std::int32_t plot, std::string_view instruction, const char* motor,
