@@ -20,15 +20,18 @@ protected:
     static bool CanSend() { return Find<CkButton>("send").GetEnabled(); }
     static std::string Results() { return TextOf("results").toStdString(); }
 
-    /// With a current limit that lets the sweep reach its end.
-    void IdentifyLoad()
+    /// With a current limit that lets the sweep reach its end. The estimate is the motor's own when the view
+    /// has its type.
+    void IdentifyLoad(bool ownMotorType = true)
     {
-        WhenDialog([this](QDialog& dialog) {
+        WhenDialog([this, ownMotorType](QDialog& dialog) {
             Type("maxCurrent", "200");
             Click("startAutoTuning");
             EXPECT_TRUE(Eventually([] { return TextOf("currentFrequency") == "100"; }));
             AwaitEvents(dynamic_cast<IEventTarget*>(&dialog));
-            EXPECT_NEAR(TextOf("estimate").toDouble(), kTenRotors + 460, kTenRotors / 10);
+            if (ownMotorType) {
+                EXPECT_NEAR(TextOf("estimate").toDouble(), kTenRotors + 460, kTenRotors / 10);
+            }
             Screenshot(dialog, "auto_tune");
             Click("ok");
         });
@@ -286,6 +289,39 @@ TEST_F(HinfDesign, TheLightLoadTuningFollowsTheLoadWhateverItsUnit)
         designs.push_back(Results());
     }
     EXPECT_EQ(designs[0], designs[1]);
+}
+
+TEST_F(HinfDesign, AChangeOfUnitsChangesOnlyWhatIsShown)
+{
+    OpenView();
+    // Held to the motor's maximum, typed, and identified while the hold is on.
+    const auto load = [] { return TextOf("loadInertia").toDouble(); };
+    const std::function<void()> loads[] = {
+        [] {},
+        [] {
+            ChooseMenuItem("holdMaxLoad");
+            Type("loadInertia", "2000");
+        },
+        [this] {
+            ChooseMenuItem("holdMaxLoad");
+            // Another type's coefficient makes another load than the maximum of 1400.
+            Choose("motorType", 1);
+            IdentifyLoad(false);
+        },
+    };
+    for (const auto& setLoad : loads) {
+        setLoad();
+        Slide("d1Slider", 70);
+        const double before = load();
+        const std::string tuning = Tuning();
+        ChooseMenuItem("imperial");
+        EXPECT_NEAR(load(), before * kImperialFactor, before * kImperialFactor * 1e-4);
+        EXPECT_EQ(Tuning(), tuning);
+        ChooseMenuItem("metric");
+        EXPECT_EQ(load(), before);
+        EXPECT_EQ(Tuning(), tuning);
+    }
+    EXPECT_NE(load(), 1400) << "identified, not the maximum of the motor";
 }
 
 TEST_F(HinfDesign, KeepsItsSettingsInThePrescribedFile)
