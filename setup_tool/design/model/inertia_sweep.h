@@ -74,6 +74,11 @@ private:
     double m_currentScale;
     double m_unitFactor;
     SweepReport m_report;
+    /// Which reports have come since the last amplitude.
+    struct {
+        bool frequency = false;
+        bool current = false;
+    } m_heard;
     /// From the start frequency on; 0 where nothing was reported.
     std::vector<double> m_estimates;
     CText m_estimateText;

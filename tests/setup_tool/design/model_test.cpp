@@ -293,6 +293,29 @@ TEST(InertiaSweep, AtTheCurrentLimitCountsWhatWasNotMeasuredAsNothing)
     }
 }
 
+TEST(InertiaSweep, TakesNoEstimateFromTheReportsOfTwoFrequencies)
+{
+    // The same inertia at every frequency; a lost report would pair one frequency's values with another's.
+    for (const int lost : {MotorEvent::Frequency, MotorEvent::Iq1}) {
+        CInertiaSweep sweep({.endFrequency = 20, .maxCurrent = 1000}, 0.009706, kMetricFactor);
+        CText shown;
+        for (int f = 1; f <= 20; ++f) {
+            if (f != 10 || lost != MotorEvent::Frequency)
+                sweep.Take(MotorEvent::Frequency, f);
+            if (f != 10 || lost != MotorEvent::Iq1)
+                sweep.Take(MotorEvent::Iq1, f * f);
+            sweep.Take(MotorEvent::Amplitude, 1000);
+            if (f == 9)
+                shown = sweep.EstimateText();
+            if (f == 10) {
+                EXPECT_EQ(sweep.EstimateText(), shown) << "lost event " << lost;
+            }
+        }
+        EXPECT_TRUE(sweep.HasIdentified());
+        EXPECT_EQ(sweep.EstimateText(), shown) << "lost event " << lost;
+    }
+}
+
 TEST(InertiaSweep, SurvivesReportsAndSettingsOutOfRange)
 {
     for (const SweepSettings wrong : {SweepSettings{-1, 100}, SweepSettings{50, 49},
