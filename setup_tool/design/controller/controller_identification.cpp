@@ -97,6 +97,20 @@ void CController_DST::AbandonIdentification()
     m_lastFrequencyPause.stop();
 }
 
+void CController_DST::EndSweepOfSelectedMotor()
+{
+    StopExperiment();
+    // A sweep that has reached its end waits only for the line that would go to this motor.
+    if (m_sweep == Sweep::Ended) {
+        m_lastFrequencyPause.stop();
+        ConcludeIdentification();
+        return;
+    }
+    AbandonIdentification();
+    m_settings.instruction = LoadString(IDS_IDENTIFICATION_STOPPED);
+    m_fields.Push(m_form.instruction);
+}
+
 void CController_DST::StopIdentification()
 {
     StopExperiment();

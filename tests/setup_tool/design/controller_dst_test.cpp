@@ -325,6 +325,26 @@ TEST_F(ControllerDesign, TheLightLoadTuningFollowsTheLoadWhateverItsUnit)
     }
 }
 
+TEST_F(ControllerDesign, ChoosingAnotherMotorEndsTheSweepOfTheMotorThatRunsIt)
+{
+    // The current limit is watched through the selected motor, so it would not reach the one that shakes.
+    OpenView();
+    Type("loadInertia", "2000");
+    WhenDialog([](QDialog& dialog) { dialog.close(); });
+    Click("startIdentification");
+    EXPECT_TRUE(Eventually([] { return TextOf("estimate") != "460.000000"; })) << "the sweep has begun";
+    EXPECT_EQ(Rig().State(1).status, sim::MotorStatus::Moving);
+    TakeLines();
+
+    Choose("motorId", 1);
+    EXPECT_THAT(TakeLines(), ElementsAre("]", ".2", "%85.2"));
+    EXPECT_NE(Rig().State(1).status, sim::MotorStatus::Moving);
+    AwaitEvents();
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+    EXPECT_EQ(TextOf("loadInertia"), "2000");
+    EXPECT_EQ(TextOf("instruction").replace("\n", "\r\n").toStdString(), Text(IDS_IDENTIFICATION_STOPPED));
+}
+
 TEST_F(ControllerDesign, KeepsItsSettingsInThePrescribedFile)
 {
     const auto file = [](std::int32_t plot, std::string_view instruction, const char* motor,
