@@ -325,6 +325,24 @@ TEST_F(ControllerDesign, TheLightLoadTuningFollowsTheLoadWhateverItsUnit)
     }
 }
 
+TEST_F(ControllerDesign, KeepsTheLoadInertiaWhateverItsUnit)
+{
+    // The file holds the load in g.cm^2.
+    for (const double unit : {kMetricFactor, kImperialFactor}) {
+        PutSettingsFile("HinfRudizure.ini",
+                        Bytes(60.0, 2.0, 1.0, 0, 1, 5, "num=[0 0 8771.93]\r\nden=[1  0.00 0]",
+                              "Num=[0.1, 60.000000]\r\nDen=[1 0]\r\n",
+                              "Num=[1 10/2.000000]\r\nDen=[1 150]\r\nmul=[1 41.5 987]\r\n", 1.0, 0.3495 / 100,
+                              "", 60, 40, 5, 1, 0.0, 1000.0, 1667, "script", unit, 7, 7, "1", 2));
+        for (int opening = 0; opening < 2; ++opening) {
+            OpenView();
+            EXPECT_NEAR(TextOf("loadInertia").toDouble(), 1000 * unit, 1000 * unit * 1e-6)
+                << "unit " << unit << ", opening " << opening;
+            Leave();
+        }
+    }
+}
+
 TEST_F(ControllerDesign, ChoosingAnotherMotorEndsTheSweepOfTheMotorThatRunsIt)
 {
     // The current limit is watched through the selected motor, so it would not reach the one that shakes.
