@@ -142,8 +142,8 @@ void CController_DST::OnDestroy()
 void CController_DST::OnMotorSelected()
 {
     m_fields.PullQuietly(m_form.motorId);
-    // The current limit of a sweep that goes on behind a closed progress dialog is watched through the selected
-    // motor, so the sweep ends before another motor is selected.
+    // The current limit of a sweep that goes on behind a closed progress dialog is watched through the
+    // selected motor, so the sweep ends before another motor is selected.
     if (m_sweep != Sweep::None)
         EndSweepOfSelectedMotor();
     m_link.SendLine("." + m_settings.motorId);

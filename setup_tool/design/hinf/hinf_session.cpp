@@ -81,8 +81,8 @@ void CHinfSession::OnLoadTextChanged()
 
 void CHinfSession::SetImperial(bool imperial)
 {
-    // The inertias are kept in g.cm^2, so a load that was identified or typed while the hold was on stays, and
-    // so does the tuning.
+    // The inertias are kept in g.cm^2, so a load that was identified or typed while the hold was on stays,
+    // and so does the tuning.
     m_settings.imperial = imperial;
     ShowUnit();
     ShowInertias();

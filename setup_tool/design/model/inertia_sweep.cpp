@@ -111,8 +111,8 @@ CInertiaSweep::Progress CInertiaSweep::TakeCurrent(std::int32_t current)
 CInertiaSweep::Progress CInertiaSweep::TakeAmplitude(std::int32_t amplitude)
 {
     m_report.amplitude = std::max(amplitude, 0);
-    // Without the frequency and the current of its own frequency the report would mix two frequencies, so that
-    // frequency stays unmeasured.
+    // Without the frequency and the current of its own frequency the report would mix two frequencies, so
+    // that frequency stays unmeasured.
     const bool whole = m_heard.frequency && m_heard.current;
     m_heard = {};
     if (!whole)
