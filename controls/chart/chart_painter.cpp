@@ -67,9 +67,12 @@ QString DecadeText(std::int64_t exponent)
 
 QString LegendText(const std::string& label, double value)
 {
-    constexpr int kLargest = std::numeric_limits<int>::max();
-    const int number = std::isnan(value) ? 0 : Saturate(value, -kLargest - 1, kLargest);
-    return (ToQString(label) + QString::number(number)).left(kLongestText);
+    // A whole number would misstate a sample beyond its range, as that of a diverging simulation is, so such
+    // a sample is shown as it is.
+    constexpr double kLargest = std::numeric_limits<int>::max();
+    const bool whole = value > -kLargest - 2 && value < kLargest + 1;
+    const QString number = whole ? QString::number(static_cast<int>(value)) : QString::number(value, 'g', 3);
+    return (ToQString(label) + number).left(kLongestText);
 }
 
 } // namespace

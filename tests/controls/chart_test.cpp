@@ -2,6 +2,9 @@
 
 #include <QTest>
 
+#include <cmath>
+#include <limits>
+
 namespace zenthra {
 namespace {
 
@@ -260,6 +263,11 @@ TEST_F(Chart, LegendShowsTheLabelWithTheWholePartOfTheNewestSample)
     };
     EXPECT_TRUE(legend("Speed", 12.9) == legend("Speed1", 2));
     EXPECT_FALSE(legend("Speed", 12.9) == legend("Speed", 13));
+
+    // A diverging simulation leaves the int range, or leaves numbers altogether.
+    EXPECT_TRUE(legend("Speed", -1.7e72) == legend("Speed-1.7e+7", 2));
+    EXPECT_FALSE(legend("Speed", -1.7e72) == legend("Speed", std::numeric_limits<int>::min()));
+    EXPECT_FALSE(legend("Speed", std::nan("")) == legend("Speed", 0));
 }
 
 TEST_F(Chart, OnlyAFilledChartRedrawsWhenCleared)

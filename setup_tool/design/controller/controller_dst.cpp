@@ -142,6 +142,10 @@ void CController_DST::OnDestroy()
 void CController_DST::OnMotorSelected()
 {
     m_fields.PullQuietly(m_form.motorId);
+    // The current limit of a sweep that goes on behind a closed progress dialog is watched through the
+    // selected motor, so the sweep ends before another motor is selected.
+    if (m_sweep != Sweep::None)
+        EndSweepOfSelectedMotor();
     m_link.SendLine("." + m_settings.motorId);
     m_app.m_nCurrentMotor = m_settings.motorId.ToInt();
     // Each motor has a value of its own, and refuses gains that come with another's.

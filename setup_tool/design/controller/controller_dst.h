@@ -44,6 +44,7 @@ private:
     void OnLastFrequencyPauseOver();
     void ConcludeIdentification();
     void AbandonIdentification();
+    void EndSweepOfSelectedMotor();
     void StopIdentification();
     void AcceptEstimate();
 

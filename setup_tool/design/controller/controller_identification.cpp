@@ -37,9 +37,11 @@ void CController_DST::StartIdentification()
     CInertiaIdentDlg progress(this);
     m_progress = &progress;
     progress.Run();
+    // Only an identification that has succeeded replaces the load that the user set.
     if (progress.WasStopped())
         AbandonIdentification();
-    AcceptEstimate();
+    else if (m_session.IdentificationSucceeded())
+        AcceptEstimate();
 }
 
 void CController_DST::OnSweepReport(std::int32_t motorEvent, std::int32_t value)
@@ -82,14 +84,31 @@ void CController_DST::ConcludeIdentification()
         ShowMessage(LoadString(IDS_IDENTIFICATION_SUCCEEDED), LoadString(IDS_INERTIA_IDENTIFICATION));
     else
         ShowMessage(LoadString(IDS_CHANGE_IDENTIFICATION_SETTINGS), LoadString(IDS_IDENTIFICATION_FAILED));
+    // With the dialog up, the estimate is taken once it has closed.
     if (m_progress)
         m_progress->reject();
+    else if (m_session.IdentificationSucceeded())
+        AcceptEstimate();
 }
 
 void CController_DST::AbandonIdentification()
 {
     m_sweep = Sweep::None;
     m_lastFrequencyPause.stop();
+}
+
+void CController_DST::EndSweepOfSelectedMotor()
+{
+    StopExperiment();
+    // A sweep that has reached its end waits only for the line that would go to this motor.
+    if (m_sweep == Sweep::Ended) {
+        m_lastFrequencyPause.stop();
+        ConcludeIdentification();
+        return;
+    }
+    AbandonIdentification();
+    m_settings.instruction = LoadString(IDS_IDENTIFICATION_STOPPED);
+    m_fields.Push(m_form.instruction);
 }
 
 void CController_DST::StopIdentification()

@@ -67,7 +67,7 @@ void CControllerSession::OnLoadInertiaChange()
     if (IsPpi())
         return;
     ApplyLoad();
-    m_settings.tuning.PresetFor(m_settings.loadInertia);
+    m_settings.tuning.PresetFor(m_settings.loadInertia / m_settings.unitFactor);
 }
 
 void CControllerSession::OnResponseMoved()

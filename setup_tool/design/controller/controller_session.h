@@ -48,7 +48,8 @@ public:
     /// Returns the script of the sweep.
     CText StartIdentification(ScriptDialect dialect);
     CInertiaSweep::Progress TakeSweepReport(std::int32_t motorEvent, std::int32_t value);
-    bool IdentificationSucceeded() const { return m_sweep && m_sweep->Succeeded(); }
+    /// Once the sweep has ended.
+    bool IdentificationSucceeded() const { return m_sweep && m_sweep->HasIdentified(); }
     /// Takes the estimate less the rotor for the load.
     void AcceptEstimate();
 

@@ -48,13 +48,15 @@ struct ControllerSettings {
         archive(plantText, w1Text, w2Text, gamma, currentScale, instruction, tuning.responseSlider,
                 tuning.robustnessSlider);
         SerializeAsInt(archive, plotKind);
-        loadInertia /= unitFactor;
-        archive(reservedFlag, simulatedInertia, loadInertia);
+        // The file holds the load in g.cm^2, whatever the unit in which it is shown.
+        double storedLoad = loadInertia / unitFactor;
+        archive(reservedFlag, simulatedInertia, storedLoad);
         TestKind storedTest = test;
         SerializeAsInt(archive, storedTest);
         if (storedTest >= TestKind::Frequency && storedTest <= TestKind::Step)
             test = storedTest;
         archive(testScript, unitFactor, velocityI, velocityISlider, motorId, xScale);
+        loadInertia = storedLoad * unitFactor;
         EndRecord(archive, IsPlausible());
     }
 

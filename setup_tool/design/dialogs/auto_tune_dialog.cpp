@@ -65,7 +65,11 @@ std::optional<double> CAutoTuneDlg::Run()
     // Nobody would watch the current limit any more.
     if (m_shaking && TheLink().IsOpen())
         StopExperiment();
-    return accepted ? std::optional(m_strEstimate.ToDouble()) : std::nullopt;
+    // Without a sweep that has identified the inertia there is nothing to accept: the text still shows what
+    // the caller had, or a single frequency's estimate.
+    if (!accepted || !m_sweep || !m_sweep->HasIdentified())
+        return std::nullopt;
+    return m_strEstimate.ToDouble();
 }
 
 void CAutoTuneDlg::Start()

@@ -23,7 +23,8 @@ public:
 
     CAutoTuneDlg(QWidget* parent, const Setup& setup);
 
-    /// Modally. Returns the estimate, in the display unit, when the user accepts it.
+    /// Modally. Returns the estimate, in the display unit, when the user accepts one that a sweep has
+    /// identified.
     std::optional<double> Run();
 
     void OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record) override;

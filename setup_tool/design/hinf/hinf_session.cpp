@@ -35,10 +35,15 @@ void CHinfSession::ApplyMotorTable()
     if (s.holdMaxLoad)
         s.loadInertia = motor.maxLoadInertia;
     s.torqueCoefficient = motor.CurrentScale();
+    ShowInertias();
+}
 
+void CHinfSession::ShowInertias()
+{
+    HinfSettings& s = m_settings;
     const char* format = s.imperial ? "%8.4e" : "%8.4f";
     s.loadInertiaText.Format(format, s.loadInertia * s.UnitFactor());
-    s.motorInertiaText.Format(format, motor.rotorInertia * s.UnitFactor());
+    s.motorInertiaText.Format(format, RotorInertia() * s.UnitFactor());
     m_dSimLoadInertia = SimulatedLoad() * s.UnitFactor();
 }
 
@@ -51,7 +56,7 @@ void CHinfSession::UpdatePlantText()
 void CHinfSession::FollowLoad()
 {
     UpdatePlantText();
-    m_settings.tuning.PresetFor(m_settings.loadInertia * m_settings.UnitFactor());
+    m_settings.tuning.PresetFor(m_settings.loadInertia);
 }
 
 void CHinfSession::ShowUnit()
@@ -76,9 +81,11 @@ void CHinfSession::OnLoadTextChanged()
 
 void CHinfSession::SetImperial(bool imperial)
 {
+    // The inertias are kept in g.cm^2, so a load that was identified or typed while the hold was on stays,
+    // and so does the tuning.
     m_settings.imperial = imperial;
     ShowUnit();
-    OnMotorChanged();
+    ShowInertias();
 }
 
 void CHinfSession::TakeIdentifiedInertia(double total)

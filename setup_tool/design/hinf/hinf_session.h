@@ -16,6 +16,7 @@ public:
     /// Takes the rotor, the coefficient and, while that is held, the load from the motor table.
     void OnMotorChanged();
     void OnLoadTextChanged();
+    /// Changes only how the inertias are shown.
     void SetImperial(bool imperial);
     /// In the display unit.
     void TakeIdentifiedInertia(double total);
@@ -41,6 +42,7 @@ private:
     double RotorInertia() const { return MotorTypeAt(m_settings.motorType).rotorInertia; }
     double SimulatedLoad() const { return SimulatedLoadAt(m_settings.simulationSlider, RotorInertia()); }
     void ApplyMotorTable();
+    void ShowInertias();
     void UpdatePlantText();
     void FollowLoad();
     void ShowUnit();

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numeric>
 
 namespace zenthra {
@@ -77,8 +76,7 @@ double EstimateInertia(std::span<const double> estimates)
 
 CInertiaSweep::CInertiaSweep(const SweepSettings& settings, double currentScale, double unitFactor)
     : m_settings(settings), m_currentScale(currentScale), m_unitFactor(unitFactor),
-      m_estimates(settings.IsValid() ? settings.endFrequency - settings.startFrequency + 1 : 0,
-                  std::numeric_limits<double>::quiet_NaN())
+      m_estimates(settings.IsValid() ? settings.endFrequency - settings.startFrequency + 1 : 0, 0.0)
 {
 }
 
@@ -87,6 +85,7 @@ CInertiaSweep::Progress CInertiaSweep::Take(int event, std::int32_t value)
     switch (event) {
     case MotorEvent::Frequency:
         m_report.frequency = value;
+        m_heard.frequency = true;
         if (value < 0)
             return Progress::NegativeFrequency;
         return value == m_settings.endFrequency ? Progress::LastFrequencyBegun : Progress::GoesOn;
@@ -99,6 +98,7 @@ CInertiaSweep::Progress CInertiaSweep::Take(int event, std::int32_t value)
 CInertiaSweep::Progress CInertiaSweep::TakeCurrent(std::int32_t current)
 {
     m_report.current = current;
+    m_heard.current = true;
     if (current <= m_settings.maxCurrent)
         return Progress::GoesOn;
     if (Succeeded()) {
@@ -111,6 +111,12 @@ CInertiaSweep::Progress CInertiaSweep::TakeCurrent(std::int32_t current)
 CInertiaSweep::Progress CInertiaSweep::TakeAmplitude(std::int32_t amplitude)
 {
     m_report.amplitude = std::max(amplitude, 0);
+    // Without the frequency and the current of its own frequency the report would mix two frequencies, so
+    // that frequency stays unmeasured.
+    const bool whole = m_heard.frequency && m_heard.current;
+    m_heard = {};
+    if (!whole)
+        return Progress::GoesOn;
     const double inertia = InertiaOf(m_report, m_currentScale) * m_unitFactor;
     const std::int64_t index = std::int64_t{m_report.frequency} - m_settings.startFrequency;
     if (index >= 0 && index < std::ssize(m_estimates))

@@ -38,7 +38,8 @@ bool IsSweepReport(std::int32_t motorEvent);
 double InertiaOf(const SweepReport& report, double currentScale);
 
 /// The mean of the flattest stretch among the estimates for consecutive frequencies; 0 when none is flat
-/// enough. A stretch with an estimate that is not finite is out of the running.
+/// enough. A stretch with an estimate that is not finite is out of the running. A frequency that was not
+/// measured counts as 0, so a sweep cut short early finds its flattest stretch where nothing was measured.
 double EstimateInertia(std::span<const double> estimates);
 
 /// Identifies the total inertia from the reports of a motor that shakes its load at rising frequencies.
@@ -54,7 +55,11 @@ public:
     Progress Take(int event, std::int32_t value);
 
     const SweepReport& LastReport() const { return m_report; }
+    /// Whether what has been measured gives an inertia, whether or not the sweep has ended.
     bool Succeeded() const;
+    /// Whether the sweep has ended, at its last frequency or at the current limit, and the estimate in sight
+    /// is its inertia.
+    bool HasIdentified() const { return m_showsResult && Succeeded(); }
     /// That of the last frequency while the sweep runs, and the result once it has ended. Empty before the
     /// first.
     const CText& EstimateText() const { return m_estimateText; }
@@ -69,7 +74,12 @@ private:
     double m_currentScale;
     double m_unitFactor;
     SweepReport m_report;
-    /// From the start frequency on; not-a-number where nothing was reported.
+    /// Which reports have come since the last amplitude.
+    struct {
+        bool frequency = false;
+        bool current = false;
+    } m_heard;
+    /// From the start frequency on; 0 where nothing was reported.
     std::vector<double> m_estimates;
     CText m_estimateText;
     bool m_showsResult = false;

@@ -37,7 +37,7 @@ struct Tuning {
     std::int32_t responseSlider = kResponseScale.initial;
     std::int32_t robustnessSlider = kRobustnessScale.initial;
 
-    /// Takes the values that suit a load, given in the display unit.
+    /// Takes the values that suit a load in g.cm^2.
     void PresetFor(double loadInertia)
     {
         constexpr double kHeaviestLightLoad = 120;

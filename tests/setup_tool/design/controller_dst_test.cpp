@@ -19,8 +19,10 @@ protected:
         TakeLines();
     }
 
+    /// With a current limit that lets the sweep reach its end.
     double IdentifyLoad()
     {
+        Type("maxCurrent", "200");
         RunExperiment("startIdentification");
         EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_IDENTIFICATION_SUCCEEDED)));
         const double load = TextOf("loadInertia").toDouble();
@@ -55,7 +57,7 @@ TEST_P(ControllerDesignJob, IdentifiesDesignsSendsAndTests)
 {
     OpenView(GetParam());
     const double load = IdentifyLoad();
-    EXPECT_THAT(TakeLines(), Contains("]")) << "the sweep ends at the current limit";
+    EXPECT_THAT(TakeLines(), Contains("R7=32220")) << "the sweep reaches its end";
 
     Click("designControl");
     m_prompter.WillAnswer(Answer::Yes);
@@ -171,6 +173,43 @@ TEST_F(ControllerDesign, ASweepThatReachesItsEndIsFollowedByThePauseAndItsLine)
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_CHANGE_IDENTIFICATION_SETTINGS)));
 }
 
+TEST_F(ControllerDesign, AnIdentificationThatFailsOrIsStoppedLeavesTheLoadAndTheDesignAsTheyWere)
+{
+    OpenView();
+    Type("loadInertia", "2000");
+    Slide("responseSlider", 70);
+    const auto design = [] {
+        return QStringList{TextOf("loadInertia"), TextOf("response"), TextOf("robustness"),
+                           QString::number(PositionOf("simulatedInertiaSlider")), TextOf("simulatedInertia")}
+            .join(' ');
+    };
+    const QString before = design();
+
+    const struct {
+        const char* maxCurrent;
+        bool stop;
+        StringResource message;
+    } identifications[] = {
+        {"30", true, IDS_IDENTIFICATION_TERMINATED},
+        // A load of ten rotors reaches this limit at about a quarter of the sweep.
+        {"30", false, IDS_CHANGE_IDENTIFICATION_SETTINGS},
+        {"2", false, IDS_CHANGE_IDENTIFICATION_SETTINGS},
+    };
+    for (const auto& identification : identifications) {
+        Type("maxCurrent", identification.maxCurrent);
+        if (identification.stop) {
+            WhenDialog([](QDialog& dialog) { Click("stop", &dialog); });
+            Click("startIdentification");
+        } else {
+            RunExperiment("startIdentification");
+        }
+        EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(identification.message)))
+            << identification.maxCurrent;
+        EXPECT_EQ(design(), before) << identification.maxCurrent << ", stopped " << identification.stop;
+        EndStream();
+    }
+}
+
 TEST_F(ControllerDesign, TheCurrentLimitHoldsBeyondTheLastMeasuredFrequency)
 {
     OpenView();
@@ -248,6 +287,80 @@ TEST_F(ControllerDesign, WatchesTheCurrentAfterTheProgressDialogIsClosed)
     EXPECT_TRUE(Receives("]"));
     EXPECT_TRUE(Eventually([this] { return !m_prompter.Messages().empty(); }));
     EXPECT_NEAR(TextOf("estimate").toDouble(), 5060, 500);
+}
+
+TEST_F(ControllerDesign, AnIdentificationWhoseDialogWasClosedChangesTheLoadOnlyOnceItHasSucceeded)
+{
+    OpenView();
+    Type("loadInertia", "2000");
+    Type("maxCurrent", "200");
+    WhenDialog([](QDialog& dialog) { dialog.close(); });
+    Click("startIdentification");
+    EXPECT_EQ(TextOf("loadInertia"), "2000") << "the sweep goes on";
+    EXPECT_TRUE(Eventually([this] { return !m_prompter.Messages().empty(); }));
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_IDENTIFICATION_SUCCEEDED)));
+    EXPECT_NEAR(TextOf("loadInertia").toDouble(), kTenRotors, kTenRotors / 10);
+}
+
+TEST_F(ControllerDesign, TheLightLoadTuningFollowsTheLoadWhateverItsUnit)
+{
+    // A motor of rotor 140 g.cm^2 whose settings show the inertias in oz.in.s^2.
+    for (const double unit : {kMetricFactor, kImperialFactor}) {
+        PutSettingsFile("HinfRudizure.ini",
+                        Bytes(60.0, 2.0, 1.0, 0, 1, 5, "num=[0 0 8771.93]\r\nden=[1  0.00 0]",
+                              "Num=[0.1, 60.000000]\r\nDen=[1 0]\r\n",
+                              "Num=[1 10/2.000000]\r\nDen=[1 150]\r\nmul=[1 41.5 987]\r\n", 1.0, 0.3495 / 100,
+                              "", 60, 40, 5, 1, 0.0, 1000.0, 1667, "script", unit, 7, 7, "1", 2));
+        OpenView();
+        const struct {
+            double load;
+            const char* tuning;
+        } cases[] = {{1000, "50 5"}, {100, "100 1"}};
+        for (const auto& c : cases) {
+            Type("loadInertia", QString::number(c.load * unit, 'g', 10));
+            EXPECT_EQ(TextOf("response") + ' ' + TextOf("robustness"), QString(c.tuning))
+                << c.load << " g.cm^2, unit " << unit;
+        }
+        Leave();
+    }
+}
+
+TEST_F(ControllerDesign, KeepsTheLoadInertiaWhateverItsUnit)
+{
+    // The file holds the load in g.cm^2.
+    for (const double unit : {kMetricFactor, kImperialFactor}) {
+        PutSettingsFile("HinfRudizure.ini",
+                        Bytes(60.0, 2.0, 1.0, 0, 1, 5, "num=[0 0 8771.93]\r\nden=[1  0.00 0]",
+                              "Num=[0.1, 60.000000]\r\nDen=[1 0]\r\n",
+                              "Num=[1 10/2.000000]\r\nDen=[1 150]\r\nmul=[1 41.5 987]\r\n", 1.0, 0.3495 / 100,
+                              "", 60, 40, 5, 1, 0.0, 1000.0, 1667, "script", unit, 7, 7, "1", 2));
+        for (int opening = 0; opening < 2; ++opening) {
+            OpenView();
+            EXPECT_NEAR(TextOf("loadInertia").toDouble(), 1000 * unit, 1000 * unit * 1e-6)
+                << "unit " << unit << ", opening " << opening;
+            Leave();
+        }
+    }
+}
+
+TEST_F(ControllerDesign, ChoosingAnotherMotorEndsTheSweepOfTheMotorThatRunsIt)
+{
+    // The current limit is watched through the selected motor, so it would not reach the one that shakes.
+    OpenView();
+    Type("loadInertia", "2000");
+    WhenDialog([](QDialog& dialog) { dialog.close(); });
+    Click("startIdentification");
+    EXPECT_TRUE(Eventually([] { return TextOf("estimate") != "460.000000"; })) << "the sweep has begun";
+    EXPECT_EQ(Rig().State(1).status, sim::MotorStatus::Moving);
+    TakeLines();
+
+    Choose("motorId", 1);
+    EXPECT_THAT(TakeLines(), ElementsAre("]", ".2", "%85.2"));
+    EXPECT_NE(Rig().State(1).status, sim::MotorStatus::Moving);
+    AwaitEvents();
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+    EXPECT_EQ(TextOf("loadInertia"), "2000");
+    EXPECT_EQ(TextOf("instruction").replace("\n", "\r\n").toStdString(), Text(IDS_IDENTIFICATION_STOPPED));
 }
 
 TEST_F(ControllerDesign, KeepsItsSettingsInThePrescribedFile)

@@ -124,19 +124,30 @@ protected:
     /// A step goes on streaming after the chart is full; the rest must not be taken for the next test's.
     void EndStream()
     {
+        Link().SendLine("]");
+        TakeLines();
+        AwaitEvents();
+    }
+
+    /// Waits until the events that the motors have sent so far have been handled, by a target that takes
+    /// them meanwhile.
+    void AwaitEvents(IEventTarget* target = nullptr)
+    {
         // Events come in order but can lag behind the replies, so only a later event shows that all have
         // come.
         struct PositionWatcher : QObject, IEventTarget {
-            void OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& /*record*/) override
+            explicit PositionWatcher(IEventTarget* forward) : next(forward) {}
+            void OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record) override
             {
+                if (next)
+                    next->OnMotorEvent(motorEvent, record);
                 seen = seen || motorEvent == MotorEvent::Position;
             }
+            IEventTarget* next;
             bool seen = false;
-        } watcher;
+        } watcher(target);
 
-        Link().SendLine("]");
-        TakeLines();
-        const CEventTargetGuard target(&watcher);
+        const CEventTargetGuard guard(&watcher);
         Link().SendLine("?96.1");
         ASSERT_TRUE(Eventually([&] { return watcher.seen; }));
     }

@@ -20,17 +20,25 @@ protected:
     static bool CanSend() { return Find<CkButton>("send").GetEnabled(); }
     static std::string Results() { return TextOf("results").toStdString(); }
 
-    void IdentifyLoad()
+    /// With a current limit that lets the sweep reach its end. The estimate is the motor's own when the view
+    /// has its type.
+    void IdentifyLoad(bool ownMotorType = true)
     {
-        WhenDialog([this](QDialog& dialog) {
+        WhenDialog([this, ownMotorType](QDialog& dialog) {
+            Type("maxCurrent", "200");
             Click("startAutoTuning");
-            EXPECT_TRUE(Receives("]"));
-            EXPECT_GT(TextOf("current").toInt(), 30);
+            EXPECT_TRUE(Eventually([] { return TextOf("currentFrequency") == "100"; }));
+            AwaitEvents(dynamic_cast<IEventTarget*>(&dialog));
+            if (ownMotorType) {
+                EXPECT_NEAR(TextOf("estimate").toDouble(), kTenRotors + 460, kTenRotors / 10);
+            }
             Screenshot(dialog, "auto_tune");
             Click("ok");
         });
         Click("determineLoadInertia");
     }
+
+    std::string Tuning() { return (TextOf("d1") + ' ' + TextOf("d2")).toStdString(); }
 };
 
 class HinfDesignJob : public HinfDesign, public testing::WithParamInterface<sim::MotorKind> {};
@@ -227,6 +235,93 @@ TEST_F(HinfDesign, TheAutoTuningRefusesWrongFrequenciesAndLeavesNoMotorShaking)
     Click("determineLoadInertia");
     EXPECT_THAT(TakeLines(), testing::IsSupersetOf({"K66=89,K67=1", "R6=20", "]"}));
     EXPECT_EQ(TextOf("loadInertia"), "4600.0000");
+}
+
+TEST_F(HinfDesign, AnAutoTuningThatFailedOrNeverRanLeavesTheLoadAndTheTuningAsTheyWere)
+{
+    OpenView();
+    const auto accept = [this](bool sweep) {
+        WhenDialog([this, sweep](QDialog&) {
+            if (sweep) {
+                // At the default limit a load of ten rotors cuts the sweep short a quarter of the way.
+                Click("startAutoTuning");
+                EXPECT_TRUE(Receives("]"));
+            }
+            Click("ok");
+        });
+        Click("determineLoadInertia");
+    };
+
+    Slide("d1Slider", 70);
+    for (const bool sweep : {false, false, true}) {
+        accept(sweep);
+        EXPECT_EQ(TextOf("loadInertia"), "4600.0000") << "held to the motor's maximum, sweep " << sweep;
+        EXPECT_EQ(Tuning(), "70 5");
+    }
+
+    ChooseMenuItem("holdMaxLoad");
+    Type("loadInertia", "2000");
+    Slide("d1Slider", 80);
+    for (const bool sweep : {false, true}) {
+        accept(sweep);
+        EXPECT_EQ(TextOf("loadInertia"), "2000") << "typed, sweep " << sweep;
+        EXPECT_EQ(Tuning(), "80 5");
+    }
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+}
+
+TEST_F(HinfDesign, TheLightLoadTuningFollowsTheLoadWhateverItsUnit)
+{
+    OpenView();
+    const struct {
+        int motor;
+        const char* tuning;
+    } cases[] = {{5, "100 1"}, {0, "50 5"}};
+    std::vector<std::string> designs;
+    for (const bool imperial : {false, true}) {
+        ChooseMenuItem(imperial ? "imperial" : "metric");
+        EXPECT_EQ(Tuning(), "50 5") << "imperial " << imperial;
+        for (const auto& c : cases) {
+            Choose("motorType", c.motor);
+            EXPECT_EQ(Tuning(), c.tuning) << "motor " << c.motor << ", imperial " << imperial;
+        }
+        Click("designGains");
+        designs.push_back(Results());
+    }
+    EXPECT_EQ(designs[0], designs[1]);
+}
+
+TEST_F(HinfDesign, AChangeOfUnitsChangesOnlyWhatIsShown)
+{
+    OpenView();
+    // Held to the motor's maximum, typed, and identified while the hold is on.
+    const auto load = [] { return TextOf("loadInertia").toDouble(); };
+    const std::function<void()> loads[] = {
+        [] {},
+        [] {
+            ChooseMenuItem("holdMaxLoad");
+            Type("loadInertia", "2000");
+        },
+        [this] {
+            ChooseMenuItem("holdMaxLoad");
+            // Another type's coefficient makes another load than the maximum of 1400.
+            Choose("motorType", 1);
+            IdentifyLoad(false);
+        },
+    };
+    for (const auto& setLoad : loads) {
+        setLoad();
+        Slide("d1Slider", 70);
+        const double before = load();
+        const std::string tuning = Tuning();
+        ChooseMenuItem("imperial");
+        EXPECT_NEAR(load(), before * kImperialFactor, before * kImperialFactor * 1e-4);
+        EXPECT_EQ(Tuning(), tuning);
+        ChooseMenuItem("metric");
+        EXPECT_EQ(load(), before);
+        EXPECT_EQ(Tuning(), tuning);
+    }
+    EXPECT_NE(load(), 1400) << "identified, not the maximum of the motor";
 }
 
 TEST_F(HinfDesign, KeepsItsSettingsInThePrescribedFile)

@@ -258,25 +258,61 @@ TEST(InertiaEstimate, IsTheMeanOfTheFirstFlattestWholeStretch)
     EXPECT_EQ(EstimateInertia(sweep), 7);
 }
 
-TEST(InertiaSweep, EndsAtTheCurrentLimitWithWhatWasReported)
+TEST(InertiaSweep, AtTheCurrentLimitCountsWhatWasNotMeasuredAsNothing)
 {
     using enum CInertiaSweep::Progress;
     EXPECT_NEAR(InertiaOf({.frequency = 10, .current = 10, .amplitude = 100}, 0.009706), 19565, 1);
 
-    for (const auto& [unit, text] :
-         {std::pair(kMetricFactor, "1.96e+04"), std::pair(kImperialFactor, "2.73e-01")}) {
-        CInertiaSweep sweep({.maxCurrent = 200}, 0.009706, unit);
+    // Cut short at 15 Hz: a sweep to 19 Hz leaves no stretch of six unmeasured, one to 100 Hz leaves many of
+    // thirteen, and its last estimate stays in sight.
+    const struct {
+        double unit;
+        std::int32_t end;
+        bool identified;
+        const char* text;
+    } cases[] = {
+        {kMetricFactor, 19, true, "1.96e+04"},
+        {kImperialFactor, 19, true, "2.73e-01"},
+        {kMetricFactor, 100, false, "1.96e+06"},
+        {kImperialFactor, 100, false, "2.73e+01"},
+    };
+    for (const auto& c : cases) {
+        CInertiaSweep sweep({.endFrequency = c.end, .maxCurrent = 200}, 0.009706, c.unit);
         for (int f = 1; f <= 14; ++f) {
             EXPECT_EQ(sweep.Take(MotorEvent::Frequency, f), GoesOn);
             EXPECT_EQ(sweep.Take(MotorEvent::Iq1, f * f), GoesOn);
             EXPECT_EQ(sweep.Take(MotorEvent::Amplitude, f < 14 ? 1000 : 500), GoesOn);
         }
-        EXPECT_NE(sweep.EstimateText(), text);
+        EXPECT_FALSE(sweep.HasIdentified()) << "the sweep goes on";
+        EXPECT_NE(sweep.EstimateText(), c.text);
         sweep.Take(MotorEvent::Frequency, 15);
         EXPECT_EQ(sweep.Take(MotorEvent::Iq1, 225), CurrentLimit);
         sweep.Take(MotorEvent::Amplitude, 10);
-        EXPECT_TRUE(sweep.Succeeded());
-        EXPECT_EQ(sweep.EstimateText(), text);
+        EXPECT_EQ(sweep.HasIdentified(), c.identified) << c.end;
+        EXPECT_EQ(sweep.EstimateText(), c.text) << c.end;
+    }
+}
+
+TEST(InertiaSweep, TakesNoEstimateFromTheReportsOfTwoFrequencies)
+{
+    // The same inertia at every frequency; a lost report would pair one frequency's values with another's.
+    for (const int lost : {MotorEvent::Frequency, MotorEvent::Iq1}) {
+        CInertiaSweep sweep({.endFrequency = 20, .maxCurrent = 1000}, 0.009706, kMetricFactor);
+        CText shown;
+        for (int f = 1; f <= 20; ++f) {
+            if (f != 10 || lost != MotorEvent::Frequency)
+                sweep.Take(MotorEvent::Frequency, f);
+            if (f != 10 || lost != MotorEvent::Iq1)
+                sweep.Take(MotorEvent::Iq1, f * f);
+            sweep.Take(MotorEvent::Amplitude, 1000);
+            if (f == 9)
+                shown = sweep.EstimateText();
+            if (f == 10) {
+                EXPECT_EQ(sweep.EstimateText(), shown) << "lost event " << lost;
+            }
+        }
+        EXPECT_TRUE(sweep.HasIdentified());
+        EXPECT_EQ(sweep.EstimateText(), shown) << "lost event " << lost;
     }
 }
 
