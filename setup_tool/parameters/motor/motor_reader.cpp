@@ -95,7 +95,7 @@ bool CMotorReader::ReadTable(TableId table)
     const CText command = Addressed(DumpCommand(table));
     const auto isWhole = [&](const CText& dump) {
         return !TakesAllThatComes() && HasNoOpenLine(dump) &&
-               std::ssize(DumpedValues(AfterEcho(dump, command), table)) >= ValuesAwaited(table);
+               std::ssize(DumpedValues(AfterEcho(dump, command), table)) >= ValuesNeeded(table);
     };
     const CText dump = ExchangeListing(m_link, command, DumpWait(table, m_data), isWhole);
     // Where the length is unknown, nothing else shows that a dump broke off.
@@ -107,10 +107,10 @@ bool CMotorReader::ReadTable(TableId table)
 bool CMotorReader::ReadAllMotionTables()
 {
     using enum TableId;
-    const CText dump = ExchangeListing(m_link, Addressed("?999"), "P*",
-                                       [](const CText& text) { return text.Contains("END"); });
-    return std::ranges::all_of(std::array{P, S, A, T, R, V, M, N},
-                               [&](TableId table) { return TakeValues(table, dump); });
+    const auto isWhole = [](const CText& text) { return text.Contains("END"); };
+    const CText dump = ExchangeListing(m_link, Addressed("?999"), "P*", isWhole);
+    return isWhole(dump) && std::ranges::all_of(std::array{P, S, A, T, R, V, M, N},
+                                                [&](TableId table) { return TakeValues(table, dump); });
 }
 
 bool CMotorReader::TakeValues(TableId table, const CText& dump)
@@ -128,22 +128,14 @@ bool CMotorReader::TakeValues(TableId table, const CText& dump)
 
 int CMotorReader::ValuesNeeded(TableId table) const
 {
-    constexpr int kSinglesOfEarlierFirmware = 3;
     const CTableLayout& layout = m_data.m_layout;
-    const int size = layout.Size(table);
-    if (table == TableId::K)
-        return layout.m_bReported ? size : CTableLayout::kFewestK;
-    if (m_bForCopy && table == TableId::Singles && m_data.m_generation == Generation::Earlier)
-        return kSinglesOfEarlierFirmware;
-    if (m_bForCopy)
-        return table == TableId::H && !layout.m_bReported ? 0 : size;
-    return table <= TableId::T ? std::min(size, 1) : 0;
-}
-
-int CMotorReader::ValuesAwaited(TableId table) const
-{
-    const bool promised = m_data.m_layout.m_bReported && table != TableId::Singles;
-    return promised ? m_data.m_layout.Size(table) : ValuesNeeded(table);
+    if (table == TableId::Singles)
+        return static_cast<int>(std::ranges::count_if(
+            kSingles, [this](TableId kind) { return HasTable(m_data.m_generation, kind); }));
+    // Assumed sizes are those of the earliest firmware, but for the K table, of which it has the fewest.
+    if (table == TableId::K && !layout.m_bReported)
+        return CTableLayout::kFewestK;
+    return table == TableId::H && TakesAllThatComes() ? 0 : layout.Size(table);
 }
 
 bool CMotorReader::ReadPrograms(ProgramKind kind, int count)

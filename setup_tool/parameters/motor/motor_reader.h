@@ -8,8 +8,18 @@ namespace zenthra {
 
 class CCommLink;
 
-/// Reads one motor, once. It gives up at the first reply that is needed and is missing, since whatever stood
-/// in for it could be written back. GUI thread; the exchanges pump.
+/// Reads one motor, once, and gives up at the first reply that is missing or cut short, since whatever stood
+/// in for it would be shown, saved or written back as the motor's. GUI thread; the exchanges pump.
+///
+/// A motor counts as read only when it has given
+/// - every value of each of its tables (K, P, S, A, T, the gains, and on the third generation R, V, M and N),
+///   as many as its layout holds, and of the K table at least as many as the earliest firmware has;
+/// - the single values that its generation has: "P.", "S." and "A.", and on the third generation "M.", "N."
+///   and "R." as well;
+/// - each of its programs: when they are listed one by one, each up to the line that ends it; when they are
+///   listed all together, up to the "END" behind the last of them;
+/// - on the third generation, the dump of all tables up to its "END".
+/// A value counts only when the separator behind it came too, so that a cut one is not taken for a whole one.
 class CMotorReader {
 public:
     CMotorReader(CCommLink& link, int motor, const CTableLayout& layout, Generation generation);
@@ -32,7 +42,6 @@ private:
     bool ReadAllMotionTables();
     bool TakeValues(TableId table, const CText& dump);
     int ValuesNeeded(TableId table) const;
-    int ValuesAwaited(TableId table) const;
     bool TakesAllThatComes() const { return m_bForCopy && !m_data.m_layout.m_bReported; }
 
     bool ReadPrograms(ProgramKind kind, int count);

@@ -333,10 +333,14 @@ TEST_F(Browser, TheLateEchoOfAWriteIsNoValueOfTheNextMotor)
 TEST_F(Browser, AStatusReportIsNeitherAValueNorAStep)
 {
     Open();
-    Rig().Inject({.kind = FaultKind::Answer, .at = "?91.1", .text = "P1.1=5\r\nUq.1=8\r\nP2.1=6\r\n"});
+    std::string positions = "P1.1=5\r\nUq.1=8\r\n";
+    for (int entry = 2; entry <= 25; ++entry)
+        positions += FormatText("P%d.1=%d\r\n", entry, entry + 4).Str();
+    Rig().Inject({.kind = FaultKind::Answer, .at = "?91.1", .text = positions});
     Rig().Inject({.kind = FaultKind::Answer, .at = "?2.1", .text = "P1\r\nUq.1=8\r\nP2\r\nAA.1\r\n"});
     Select("Position");
     EXPECT_EQ(ValueOf("P2"), "6");
+    EXPECT_EQ(ValueOf("P25"), "29");
     Select("Bank Programs");
     EXPECT_EQ(Bank(2), "B2\nP1\nP2\n");
 }
@@ -397,13 +401,18 @@ TEST_P(BrowserOfKind, AMotorThatAnswersInPartStaysUnread)
 {
     const bool third = GetParam() == MotorKind::ThirdGeneration;
     Open({.motor = {.kind = GetParam()}});
-    const std::pair<FaultKind, const char*> faults[] = {
+    std::vector<std::pair<FaultKind, const char*>> faults{
         {FaultKind::Silent, "?87.1"},
         {FaultKind::CutShort, "?87.1"},
         {FaultKind::Unanswered, third ? "?999.1" : "?93.1"},
+        {FaultKind::CutShort, third ? "?999.1" : "?91.1"},
+        {FaultKind::Unanswered, "?.1"},
         {FaultKind::Unanswered, third ? "?1000.1" : "?15.1"},
         {FaultKind::CutShort, third ? "?1000.1" : "?1.1"},
     };
+    // Only the motors with gains can be told from one whose gains are lost.
+    if (GetParam() != MotorKind::Family)
+        faults.emplace_back(FaultKind::Unanswered, "%87.1");
     for (const auto& [kind, command] : faults) {
         Rig().Inject({.kind = kind, .at = command});
         Select("Bank Programs");
