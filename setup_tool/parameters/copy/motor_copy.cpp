@@ -77,7 +77,8 @@ bool CMotorCopy::ReadSourceSizes(int motor, CTableLayout& layout)
 {
     // Early firmware never answers, and has as many banks as are assumed. If the reply of a later one were
     // lost, some of its programs would be left out of the copy, and out of the check as well: the third
-    // generation has more than assumed, and so has an earlier one that lists a bank past them.
+    // generation has more than assumed, and so has an earlier one that lists a bank past them. Should that
+    // listing be lost too, the reader still knows a later motor by its K parameters.
     if (!ReadSizes(motor, layout) || (!layout.m_bReported && !ReadSizes(motor, layout)))
         return false;
     if (layout.m_bReported ||

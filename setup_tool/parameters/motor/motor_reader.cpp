@@ -10,6 +10,9 @@
 namespace zenthra {
 namespace {
 
+/// The firmware that does not report its sizes has these gains, "H0" to "H7", or none.
+constexpr int kGainsOfEarlierFirmware = 8;
+
 constexpr std::pair<TableId, const char*> kDumpCommands[] = {
     {TableId::K, "?87"}, {TableId::P, "?91"},     {TableId::S, "?92"}, {TableId::A, "?93"},
     {TableId::T, "?94"}, {TableId::Singles, "?"}, {TableId::H, "%87"}, {TableId::R, "?R"},
@@ -116,14 +119,32 @@ bool CMotorReader::ReadAllMotionTables()
 bool CMotorReader::TakeValues(TableId table, const CText& dump)
 {
     std::vector<CText> values = DumpedValues(dump, table);
-    if (!TakesAllThatComes() || table == TableId::Singles)
+    const bool sized = !TakesAllThatComes() || table == TableId::Singles;
+    if (sized)
         values.resize(std::min<std::size_t>(values.size(), m_data.m_layout.Size(table)));
     int entry = 0;
     for (const CText& value : values)
         m_data.m_values[{table, ++entry}] = value.ToLong();
     if (table == TableId::V)
         m_data.m_variables = values;
-    return entry >= ValuesNeeded(table);
+    return sized ? entry >= ValuesNeeded(table) : IsAllThereIs(table, entry);
+}
+
+bool CMotorReader::IsAllThereIs(TableId table, int count)
+{
+    const int least = ValuesNeeded(table);
+    // What came is all there is to compare the copy with.
+    m_data.m_layout.Resize(table, count);
+    if (table == TableId::K && count > CTableLayout::kFewestK) {
+        // Only the earliest firmware says nothing of its sizes, and it has no more K parameters than these.
+        // Any later one has lost its answer, and with it the number of its banks.
+        m_strLastCommand = FormatText("%%100.%d", m_data.m_nMotor);
+        return false;
+    }
+    // A dump of gains ends with the last of them, so that one with fewer has lost a line.
+    if (table == TableId::H)
+        return count == 0 || count == kGainsOfEarlierFirmware;
+    return count >= least;
 }
 
 int CMotorReader::ValuesNeeded(TableId table) const
@@ -133,9 +154,7 @@ int CMotorReader::ValuesNeeded(TableId table) const
         return static_cast<int>(std::ranges::count_if(
             kSingles, [this](TableId kind) { return HasTable(m_data.m_generation, kind); }));
     // Assumed sizes are those of the earliest firmware, but for the K table, of which it has the fewest.
-    if (table == TableId::K && !layout.m_bReported)
-        return CTableLayout::kFewestK;
-    return table == TableId::H && TakesAllThatComes() ? 0 : layout.Size(table);
+    return table == TableId::K && !layout.m_bReported ? CTableLayout::kFewestK : layout.Size(table);
 }
 
 bool CMotorReader::ReadPrograms(ProgramKind kind, int count)

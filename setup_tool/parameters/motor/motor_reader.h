@@ -27,7 +27,10 @@ public:
     /// In as few exchanges as the firmware allows.
     std::optional<CMotorData> ReadForBrowser();
     /// Table by table. A copy writes every value, so each table must be as long as the motor said it was.
-    /// From a motor that has not said, it takes all that comes.
+    /// From a motor that has not said, which only the earliest firmware does, it takes all that comes, and
+    /// its layout then says how much that was. It is not whole when a dump ends in the middle of a line, when
+    /// the gains break off before "H7", or when a table is shorter than the earliest firmware has; and it is
+    /// not that firmware at all when it has more K parameters, so that its answer to "%100" was lost.
     std::optional<CMotorData> ReadForCopy();
 
     /// For the user, after a failure.
@@ -41,6 +44,8 @@ private:
     bool ReadTable(TableId table);
     bool ReadAllMotionTables();
     bool TakeValues(TableId table, const CText& dump);
+    /// For a table of unknown length. Its length is then what came.
+    bool IsAllThereIs(TableId table, int count);
     int ValuesNeeded(TableId table) const;
     bool TakesAllThatComes() const { return m_bForCopy && !m_data.m_layout.m_bReported; }
 
