@@ -119,6 +119,12 @@ bool CMotorReader::ReadAllMotionTables()
 bool CMotorReader::TakeValues(TableId table, const CText& dump)
 {
     std::vector<CText> values = DumpedValues(dump, table);
+    if (table == TableId::K && !m_data.m_layout.m_bReported && std::ssize(values) > CTableLayout::kFewestK) {
+        // Only the earliest firmware says nothing of its sizes, and it has no more K parameters than these.
+        // Any later one has lost its answer, and with it the sizes of all its tables.
+        m_strLastCommand = FormatText("%%100.%d", m_data.m_nMotor);
+        return false;
+    }
     const bool sized = !TakesAllThatComes() || table == TableId::Singles;
     if (sized)
         values.resize(std::min<std::size_t>(values.size(), m_data.m_layout.Size(table)));
@@ -135,12 +141,6 @@ bool CMotorReader::IsAllThereIs(TableId table, int count)
     const int least = ValuesNeeded(table);
     // What came is all there is to compare the copy with.
     m_data.m_layout.Resize(table, count);
-    if (table == TableId::K && count > CTableLayout::kFewestK) {
-        // Only the earliest firmware says nothing of its sizes, and it has no more K parameters than these.
-        // Any later one has lost its answer, and with it the number of its banks.
-        m_strLastCommand = FormatText("%%100.%d", m_data.m_nMotor);
-        return false;
-    }
     // A dump of gains ends with the last of them, so that one with fewer has lost a line.
     if (table == TableId::H)
         return count == 0 || count == kGainsOfEarlierFirmware;

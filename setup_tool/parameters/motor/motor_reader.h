@@ -19,6 +19,8 @@ class CCommLink;
 /// - each of its programs: when they are listed one by one, each up to the line that ends it; when they are
 ///   listed all together, up to the "END" behind the last of them;
 /// - on the third generation, the dump of all tables up to its "END".
+/// A motor that has not said how large its tables are must have no more K parameters than the earliest
+/// firmware, which alone says nothing: any later one has lost its answer to "%100", and with it its sizes.
 /// A value counts only when the separator behind it came too, so that a cut one is not taken for a whole one.
 class CMotorReader {
 public:
@@ -29,8 +31,7 @@ public:
     /// Table by table. A copy writes every value, so each table must be as long as the motor said it was.
     /// From a motor that has not said, which only the earliest firmware does, it takes all that comes, and
     /// its layout then says how much that was. It is not whole when a dump ends in the middle of a line, when
-    /// the gains break off before "H7", or when a table is shorter than the earliest firmware has; and it is
-    /// not that firmware at all when it has more K parameters, so that its answer to "%100" was lost.
+    /// the gains break off before "H7", or when a table is shorter than the earliest firmware has.
     std::optional<CMotorData> ReadForCopy();
 
     /// For the user, after a failure.

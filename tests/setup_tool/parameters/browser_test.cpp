@@ -655,5 +655,40 @@ TEST_F(Browser, AMotorThatSaysNothingOfItselfIsKnownByItsTimers)
     EXPECT_EQ(Contents(), " K20 .. K61");
 }
 
+TEST_F(Browser, AMotorWhoseTimersWentUnheardIsNotTakenForOneWithFewer)
+{
+    std::filesystem::copy(DataPath("MotorBrowser_EN220.ini"), DataPath("MotorBrowser_EN.ini"));
+    ConnectTo({.motor = {.kind = MotorKind::Family, .identifies = false}});
+    // The first line of the timers holds T1 to T4.
+    const std::size_t firstLine = std::string_view("T1.1=100,T2.1=200,T3.1=300,T4.1=400\r\n").size();
+    for (const sim::Fault& fault : {sim::Fault{.kind = FaultKind::Unanswered, .at = "?94.1"},
+                                    sim::Fault{.kind = FaultKind::CutShort, .at = "?94.1", .keep = firstLine}}) {
+        Rig().Inject(fault);
+        Reopen();
+        Rig().ClearFaults();
+        EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(NotRead(1, "?94.1")));
+        EXPECT_EQ(Tree().topLevelItemCount(), 0);
+    }
+    Reopen();
+    Select("Time Delay");
+    EXPECT_EQ(Contents(), " T1 .. T8");
+}
+
+TEST_F(Browser, AMotorWhoseSizesWentUnheardStaysUnread)
+{
+    // Without its sizes it would pass for the earliest firmware, and show a part of its K table as all of it.
+    std::filesystem::copy(DataPath("MotorBrowser_EN220.ini"), DataPath("MotorBrowser_EN.ini"));
+    Open({.motor = {.kind = MotorKind::Family}});
+    Rig().Inject({.kind = FaultKind::Unanswered, .at = "%100.1"});
+    Reopen();
+    Rig().ClearFaults();
+    Select("All Parameters");
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(NotRead(1, "%100.1")));
+    EXPECT_FALSE(List().isVisible() && List().rowCount() > 0);
+    Reopen();
+    Select("All Parameters");
+    EXPECT_EQ(Contents(), " K20 .. K69");
+}
+
 } // namespace
 } // namespace zenthra
