@@ -176,25 +176,14 @@ bool CMotorReader::ReadPrograms(ProgramKind kind, int count)
 
 bool CMotorReader::ReadAllPrograms()
 {
+    // The ladder programs are as many as the banks, so that both totals are always listed.
     const CText listing =
         WithoutStatusReports(ExchangeListing(m_link, Addressed("?1000"), "B*", HasBothTotals));
-    if (!HasBothTotals(listing) && !EndsAfterLastProgram(listing))
+    if (!HasBothTotals(listing))
         return false;
     for (const ProgramKind kind : {ProgramKind::Bank, ProgramKind::Ladder})
         m_data.ProgramsOf(kind).texts = SplitListing(listing, kind, m_data.m_layout.m_sizeB, m_data.m_nMotor);
     return true;
-}
-
-/// For a listing without totals. "END" alone will not do, since it may be a step of any program.
-bool CMotorReader::EndsAfterLastProgram(CText listing) const
-{
-    const CTableLayout& layout = m_data.m_layout;
-    const bool ladders = layout.m_sizeL > 0;
-    listing.SplitAt(ProgramHeader(ladders ? ProgramKind::Ladder : ProgramKind::Bank,
-                                  ladders ? layout.m_sizeL : layout.m_sizeB, m_data.m_nMotor,
-                                  Generation::Third));
-    listing.TrimRight();
-    return listing.EndsWith("END");
 }
 
 } // namespace zenthra

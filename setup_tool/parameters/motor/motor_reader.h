@@ -17,7 +17,7 @@ class CCommLink;
 /// - the single values that its generation has: "P.", "S." and "A.", and on the third generation "M.", "N."
 ///   and "R." as well;
 /// - each of its programs: when they are listed one by one, each up to the line that ends it; when they are
-///   listed all together, up to the "END" behind the last of them;
+///   listed all together, up to the "END" behind their totals;
 /// - on the third generation, the dump of all tables up to its "END".
 /// A motor that has not said how large its tables are must have no more K parameters than the earliest
 /// firmware, which alone says nothing: any later one has lost its answer to "%100", and with it its sizes.
@@ -52,7 +52,6 @@ private:
 
     bool ReadPrograms(ProgramKind kind, int count);
     bool ReadAllPrograms();
-    bool EndsAfterLastProgram(CText listing) const;
 
     CCommLink& m_link;
     CMotorData m_data;

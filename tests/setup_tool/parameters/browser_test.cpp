@@ -353,6 +353,21 @@ TEST_F(Browser, AListingThatBreaksOffAtAnEndStepIsNotWhole)
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(NotRead(1, "?1000.1")));
 }
 
+TEST_F(Browser, AListingThatBreaksOffInItsLastProgramIsNotWhole)
+{
+    // Cut behind an END step of the last ladder, before the total that would follow it.
+    Open({.motor = {.kind = MotorKind::ThirdGeneration}});
+    std::string listing;
+    for (int bank = 1; bank <= 30; ++bank)
+        listing += FormatText("B%d.1\r\n", bank).Str();
+    listing += "- Total 0 steps -\r\n";
+    for (int ladder = 1; ladder <= 30; ++ladder)
+        listing += FormatText("L%d.1\r\n", ladder).Str();
+    Rig().Inject({.kind = FaultKind::Answer, .at = "?1000.1", .text = listing + "I1\r\nEND\r\n"});
+    Select("Ladder Logic banks");
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(NotRead(1, "?1000.1")));
+}
+
 TEST_F(Browser, LadderProgramsHaveTwoPages)
 {
     Open({.motor = {.kind = MotorKind::ThirdGeneration}, .motors = 2});
