@@ -32,8 +32,8 @@ bool ListsBank(CCommLink& link, int motor, int bank)
 
 } // namespace
 
-CMotorCopy::CMotorCopy(CCommLink& link, Generation generation, ShowStatus showStatus)
-    : m_link(link), m_generation(generation), m_showStatus(std::move(showStatus))
+CMotorCopy::CMotorCopy(CCommLink& link, Generation generation, bool vendorMotor, ShowStatus showStatus)
+    : m_link(link), m_generation(generation), m_bVendorMotor(vendorMotor), m_showStatus(std::move(showStatus))
 {
 }
 
@@ -103,7 +103,7 @@ bool CMotorCopy::ReadSizes(int motor, CTableLayout& layout)
 std::optional<CMotorData> CMotorCopy::ReadMotor(int motor, const CTableLayout& layout)
 {
     CMotorReader reader(m_link, motor, layout, m_generation);
-    std::optional<CMotorData> data = reader.ReadForCopy();
+    std::optional<CMotorData> data = reader.ReadForCopy(m_bVendorMotor);
     if (!data)
         ShowMessage(reader.Complaint(), {}, Icon::Warning);
     return data;

@@ -62,10 +62,11 @@ std::optional<CMotorData> CMotorReader::ReadForBrowser()
                     ReadPrograms(ProgramKind::Bank, m_data.m_layout.m_sizeB));
 }
 
-std::optional<CMotorData> CMotorReader::ReadForCopy()
+std::optional<CMotorData> CMotorReader::ReadForCopy(bool vendorMotor)
 {
     using enum TableId;
     m_bForCopy = true;
+    m_bVendorMotor = vendorMotor;
     const bool third = m_data.m_generation == Generation::Third;
     return ResultIf(ReadTables({K, P, S, A, T, Singles, H}) && (!third || ReadTables({R, V, M, N})) &&
                     ReadPrograms(ProgramKind::Bank, m_data.m_layout.m_sizeB) &&
@@ -141,9 +142,10 @@ bool CMotorReader::IsAllThereIs(TableId table, int count)
     const int least = ValuesNeeded(table);
     // What came is all there is to compare the copy with.
     m_data.m_layout.Resize(table, count);
-    // A dump of gains ends with the last of them, so that one with fewer has lost a line.
+    // A dump of gains ends with the last of them, so that one with fewer has lost a line. The maker's motors
+    // all have them, and only others can be without.
     if (table == TableId::H)
-        return count == 0 || count == kGainsOfEarlierFirmware;
+        return count == kGainsOfEarlierFirmware || (count == 0 && !m_bVendorMotor);
     return count >= least;
 }
 

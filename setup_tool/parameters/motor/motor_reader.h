@@ -31,8 +31,9 @@ public:
     /// Table by table. A copy writes every value, so each table must be as long as the motor said it was.
     /// From a motor that has not said, which only the earliest firmware does, it takes all that comes, and
     /// its layout then says how much that was. It is not whole when a dump ends in the middle of a line, when
-    /// the gains break off before "H7", or when a table is shorter than the earliest firmware has.
-    std::optional<CMotorData> ReadForCopy();
+    /// the gains break off before "H7", when a motor of the maker's line, which always has them, gives none,
+    /// or when a table is shorter than the earliest firmware has.
+    std::optional<CMotorData> ReadForCopy(bool vendorMotor);
 
     /// For the user, after a failure.
     CText Complaint() const;
@@ -56,6 +57,7 @@ private:
     CCommLink& m_link;
     CMotorData m_data;
     bool m_bForCopy = false;
+    bool m_bVendorMotor = false;
     CText m_strLastCommand;
 };
 

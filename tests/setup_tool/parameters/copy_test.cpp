@@ -121,6 +121,8 @@ TEST_F(Copy, NeedsTheWholeOfAnEarlySource)
 {
     // It says nothing of its sizes, so only the dumps themselves show where they were cut.
     ConnectTo({.motor = {.identifies = false}, .motors = 3});
+    // A motor of the maker's line has its gains, so that a dump without them is a lost one.
+    Frame().m_bNoVendorToken = false;
     Rig().SetValue("H5", 999, 2);
     // Dumps hold four values to a line.
     const auto firstLine = [this](char table, int first) {
@@ -133,6 +135,7 @@ TEST_F(Copy, NeedsTheWholeOfAnEarlySource)
     };
     const std::pair<sim::Fault, const char*> cases[] = {
         {{.kind = sim::FaultKind::CutShort, .at = "%87.2", .keep = firstLine('H', 0)}, "%87.2"},
+        {{.kind = sim::FaultKind::Unanswered, .at = "%87.2"}, "%87.2"},
         {{.kind = sim::FaultKind::CutShort, .at = "?94.2", .keep = firstLine('T', 1)}, "?94.2"},
     };
     InDialog([&] {
