@@ -207,6 +207,28 @@ TEST_F(Copy, FailsWhenTheDestinationFallsSilent)
     EXPECT_THAT(m_prompter.TakeTexts(), testing::ElementsAre(NotRead(3, "?87.3"), kCopyFailed));
 }
 
+TEST_F(Copy, FailsWhenTheCheckIsAnsweredInPart)
+{
+    using enum sim::FaultKind;
+    ConnectTo({.motors = 3});
+    // The first line of the timers, T1 to T4.
+    const std::size_t firstLine = std::string_view("T1.3=100,T2.3=200,T3.3=300,T4.3=400\r\n").size();
+    const sim::Fault cases[] = {
+        {.kind = CutShort, .at = "?94.3", .keep = firstLine},
+        {.kind = Unanswered, .at = "%87.3"},
+    };
+    InDialog([&] {
+        Click("read");
+        for (const sim::Fault& fault : cases) {
+            Rig().Inject(fault);
+            Click("copy");
+            Rig().ClearFaults();
+            const std::string command = fault.at;
+            EXPECT_THAT(m_prompter.TakeTexts(), testing::ElementsAre(NotRead(3, command.c_str()), kCopyFailed));
+        }
+    });
+}
+
 TEST_F(Copy, GivesUpOnALostAnswerWhileAnotherMotorStreams)
 {
     // Motor 1 streams samples as fast as the line takes them, as it may for the motion chart, so the line
