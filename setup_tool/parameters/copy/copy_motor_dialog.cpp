@@ -21,7 +21,7 @@
 namespace zenthra {
 
 CCopyMotorDlg::CCopyMotorDlg()
-    : m_copy(TheLink(), GenerationOf(TheFrame().m_strFirmwareVersion),
+    : m_copy(TheLink(), GenerationOf(TheFrame().m_strFirmwareVersion), TheFrame().IsVendorMotor(),
              [this](const CText& status) { ShowStatus(status); }),
       m_source(Named<QComboBox>("source", this)), m_destination(Named<QComboBox>("destination", this)),
       m_readButton(Named<QPushButton>("read", Caption("parameters", "Read"), this)),

@@ -32,8 +32,8 @@ bool ListsBank(CCommLink& link, int motor, int bank)
 
 } // namespace
 
-CMotorCopy::CMotorCopy(CCommLink& link, Generation generation, ShowStatus showStatus)
-    : m_link(link), m_generation(generation), m_showStatus(std::move(showStatus))
+CMotorCopy::CMotorCopy(CCommLink& link, Generation generation, bool vendorMotor, ShowStatus showStatus)
+    : m_link(link), m_generation(generation), m_bVendorMotor(vendorMotor), m_showStatus(std::move(showStatus))
 {
 }
 
@@ -77,7 +77,8 @@ bool CMotorCopy::ReadSourceSizes(int motor, CTableLayout& layout)
 {
     // Early firmware never answers, and has as many banks as are assumed. If the reply of a later one were
     // lost, some of its programs would be left out of the copy, and out of the check as well: the third
-    // generation has more than assumed, and so has an earlier one that lists a bank past them.
+    // generation has more than assumed, and so has an earlier one that lists a bank past them. Should that
+    // listing be lost too, the reader still knows a later motor by its K parameters.
     if (!ReadSizes(motor, layout) || (!layout.m_bReported && !ReadSizes(motor, layout)))
         return false;
     if (layout.m_bReported ||
@@ -102,7 +103,7 @@ bool CMotorCopy::ReadSizes(int motor, CTableLayout& layout)
 std::optional<CMotorData> CMotorCopy::ReadMotor(int motor, const CTableLayout& layout)
 {
     CMotorReader reader(m_link, motor, layout, m_generation);
-    std::optional<CMotorData> data = reader.ReadForCopy();
+    std::optional<CMotorData> data = reader.ReadForCopy(m_bVendorMotor);
     if (!data)
         ShowMessage(reader.Complaint(), {}, Icon::Warning);
     return data;

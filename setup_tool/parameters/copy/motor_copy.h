@@ -15,7 +15,8 @@ class CMotorCopy {
 public:
     using ShowStatus = std::function<void(const CText&)>;
 
-    CMotorCopy(CCommLink& link, Generation generation, ShowStatus showStatus);
+    /// Whether the motors are of the maker's line is what the frame knows of them.
+    CMotorCopy(CCommLink& link, Generation generation, bool vendorMotor, ShowStatus showStatus);
 
     void ReadSource(int motor);
     /// Only a source that was read whole counts.
@@ -31,6 +32,7 @@ private:
 
     CCommLink& m_link;
     Generation m_generation;
+    bool m_bVendorMotor;
     ShowStatus m_showStatus;
     std::optional<CMotorData> m_source;
     CTableLayout m_destinationLayout;

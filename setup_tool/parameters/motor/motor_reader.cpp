@@ -10,6 +10,9 @@
 namespace zenthra {
 namespace {
 
+/// The firmware that does not report its sizes has these gains, "H0" to "H7", or none.
+constexpr int kGainsOfEarlierFirmware = 8;
+
 constexpr std::pair<TableId, const char*> kDumpCommands[] = {
     {TableId::K, "?87"}, {TableId::P, "?91"},     {TableId::S, "?92"}, {TableId::A, "?93"},
     {TableId::T, "?94"}, {TableId::Singles, "?"}, {TableId::H, "%87"}, {TableId::R, "?R"},
@@ -59,10 +62,11 @@ std::optional<CMotorData> CMotorReader::ReadForBrowser()
                     ReadPrograms(ProgramKind::Bank, m_data.m_layout.m_sizeB));
 }
 
-std::optional<CMotorData> CMotorReader::ReadForCopy()
+std::optional<CMotorData> CMotorReader::ReadForCopy(bool vendorMotor)
 {
     using enum TableId;
     m_bForCopy = true;
+    m_bVendorMotor = vendorMotor;
     const bool third = m_data.m_generation == Generation::Third;
     return ResultIf(ReadTables({K, P, S, A, T, Singles, H}) && (!third || ReadTables({R, V, M, N})) &&
                     ReadPrograms(ProgramKind::Bank, m_data.m_layout.m_sizeB) &&
@@ -95,7 +99,7 @@ bool CMotorReader::ReadTable(TableId table)
     const CText command = Addressed(DumpCommand(table));
     const auto isWhole = [&](const CText& dump) {
         return !TakesAllThatComes() && HasNoOpenLine(dump) &&
-               std::ssize(DumpedValues(AfterEcho(dump, command), table)) >= ValuesAwaited(table);
+               std::ssize(DumpedValues(AfterEcho(dump, command), table)) >= ValuesNeeded(table);
     };
     const CText dump = ExchangeListing(m_link, command, DumpWait(table, m_data), isWhole);
     // Where the length is unknown, nothing else shows that a dump broke off.
@@ -107,43 +111,52 @@ bool CMotorReader::ReadTable(TableId table)
 bool CMotorReader::ReadAllMotionTables()
 {
     using enum TableId;
-    const CText dump = ExchangeListing(m_link, Addressed("?999"), "P*",
-                                       [](const CText& text) { return text.Contains("END"); });
-    return std::ranges::all_of(std::array{P, S, A, T, R, V, M, N},
-                               [&](TableId table) { return TakeValues(table, dump); });
+    const auto isWhole = [](const CText& text) { return text.Contains("END"); };
+    const CText dump = ExchangeListing(m_link, Addressed("?999"), "P*", isWhole);
+    return isWhole(dump) && std::ranges::all_of(std::array{P, S, A, T, R, V, M, N},
+                                                [&](TableId table) { return TakeValues(table, dump); });
 }
 
 bool CMotorReader::TakeValues(TableId table, const CText& dump)
 {
     std::vector<CText> values = DumpedValues(dump, table);
-    if (!TakesAllThatComes() || table == TableId::Singles)
+    if (table == TableId::K && !m_data.m_layout.m_bReported && std::ssize(values) > CTableLayout::kFewestK) {
+        // Only the earliest firmware says nothing of its sizes, and it has no more K parameters than these.
+        // Any later one has lost its answer, and with it the sizes of all its tables.
+        m_strLastCommand = FormatText("%%100.%d", m_data.m_nMotor);
+        return false;
+    }
+    const bool sized = !TakesAllThatComes() || table == TableId::Singles;
+    if (sized)
         values.resize(std::min<std::size_t>(values.size(), m_data.m_layout.Size(table)));
     int entry = 0;
     for (const CText& value : values)
         m_data.m_values[{table, ++entry}] = value.ToLong();
     if (table == TableId::V)
         m_data.m_variables = values;
-    return entry >= ValuesNeeded(table);
+    return sized ? entry >= ValuesNeeded(table) : IsAllThereIs(table, entry);
+}
+
+bool CMotorReader::IsAllThereIs(TableId table, int count)
+{
+    const int least = ValuesNeeded(table);
+    // What came is all there is to compare the copy with.
+    m_data.m_layout.Resize(table, count);
+    // A dump of gains ends with the last of them, so that one with fewer has lost a line. The maker's motors
+    // all have them, and only others can be without.
+    if (table == TableId::H)
+        return count == kGainsOfEarlierFirmware || (count == 0 && !m_bVendorMotor);
+    return count >= least;
 }
 
 int CMotorReader::ValuesNeeded(TableId table) const
 {
-    constexpr int kSinglesOfEarlierFirmware = 3;
     const CTableLayout& layout = m_data.m_layout;
-    const int size = layout.Size(table);
-    if (table == TableId::K)
-        return layout.m_bReported ? size : CTableLayout::kFewestK;
-    if (m_bForCopy && table == TableId::Singles && m_data.m_generation == Generation::Earlier)
-        return kSinglesOfEarlierFirmware;
-    if (m_bForCopy)
-        return table == TableId::H && !layout.m_bReported ? 0 : size;
-    return table <= TableId::T ? std::min(size, 1) : 0;
-}
-
-int CMotorReader::ValuesAwaited(TableId table) const
-{
-    const bool promised = m_data.m_layout.m_bReported && table != TableId::Singles;
-    return promised ? m_data.m_layout.Size(table) : ValuesNeeded(table);
+    if (table == TableId::Singles)
+        return static_cast<int>(std::ranges::count_if(
+            kSingles, [this](TableId kind) { return HasTable(m_data.m_generation, kind); }));
+    // Assumed sizes are those of the earliest firmware, but for the K table, of which it has the fewest.
+    return table == TableId::K && !layout.m_bReported ? CTableLayout::kFewestK : layout.Size(table);
 }
 
 bool CMotorReader::ReadPrograms(ProgramKind kind, int count)
@@ -165,25 +178,14 @@ bool CMotorReader::ReadPrograms(ProgramKind kind, int count)
 
 bool CMotorReader::ReadAllPrograms()
 {
+    // The ladder programs are as many as the banks, so that both totals are always listed.
     const CText listing =
         WithoutStatusReports(ExchangeListing(m_link, Addressed("?1000"), "B*", HasBothTotals));
-    if (!HasBothTotals(listing) && !EndsAfterLastProgram(listing))
+    if (!HasBothTotals(listing))
         return false;
     for (const ProgramKind kind : {ProgramKind::Bank, ProgramKind::Ladder})
         m_data.ProgramsOf(kind).texts = SplitListing(listing, kind, m_data.m_layout.m_sizeB, m_data.m_nMotor);
     return true;
-}
-
-/// For a listing without totals. "END" alone will not do, since it may be a step of any program.
-bool CMotorReader::EndsAfterLastProgram(CText listing) const
-{
-    const CTableLayout& layout = m_data.m_layout;
-    const bool ladders = layout.m_sizeL > 0;
-    listing.SplitAt(ProgramHeader(ladders ? ProgramKind::Ladder : ProgramKind::Bank,
-                                  ladders ? layout.m_sizeL : layout.m_sizeB, m_data.m_nMotor,
-                                  Generation::Third));
-    listing.TrimRight();
-    return listing.EndsWith("END");
 }
 
 } // namespace zenthra

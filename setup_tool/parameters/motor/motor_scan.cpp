@@ -2,6 +2,7 @@
 
 #include "setup_tool/parameters/catalog/catalog_file.h"
 #include "setup_tool/parameters/motor/exchange.h"
+#include "setup_tool/parameters/motor/replies.h"
 #include "setup_tool/resources/strings/parameters.h"
 #include "setup_tool/shell/link/comm_link.h"
 #include "setup_tool/shell/link/motor_identity.h"
@@ -75,7 +76,10 @@ private:
     {
         const CText reply = AskIdentification(m_link, motor);
         const std::optional<Firmware> identified = IdentifyFirmware(motor, reply, m_context);
-        const Firmware firmware = identified ? *identified : ProbeFirmware(motor);
+        const std::optional<Firmware> probed = identified ? identified : ProbeFirmware(motor);
+        if (!probed)
+            return false;
+        const Firmware& firmware = *probed;
         if (!LoadCatalog(firmware, scanned.catalog))
             return false;
 
@@ -94,10 +98,17 @@ private:
     }
 
     /// All that tells the versions of a motor apart that says nothing about itself is its number of timers.
-    Firmware ProbeFirmware(int motor)
+    /// Nothing when they did not all come, since a lost "T8" would leave it unseen and unwritten.
+    std::optional<Firmware> ProbeFirmware(int motor)
     {
+        constexpr int kTimersOfVersion107 = 7;
         const CText timers = Exchange(m_link, FormatText("?94.%d\r", motor), "T8*");
-        return {CatalogKind::File, "", !timers.Contains("T8")};
+        if (timers.Contains("T8"))
+            return Firmware{CatalogKind::File, ""};
+        if (timers.EndsWith("\n") && std::ssize(DumpedValues(timers, TableId::T)) == kTimersOfVersion107)
+            return Firmware{CatalogKind::File, "", true};
+        Complain(FormatString(IDS_MOTOR_NOT_READ, motor, FormatText("?94.%d", motor)));
+        return std::nullopt;
     }
 
     bool LoadCatalog(const Firmware& firmware, CKParamCatalog& catalog)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 namespace zenthra {
 namespace {
@@ -75,14 +76,34 @@ void AddCopiedPrograms(ProgramKind kind, const Programs& programs, int destinati
     lines.emplace_back("END\r");
 }
 
+bool IsCopied(ValueId id, Generation generation)
+{
+    return id.table != TableId::V && !id.IsProtected() && HasTable(generation, id.Kind());
+}
+
+/// Only what was read, which is never made up.
 std::vector<ValueId> CopiedValues(const CMotorData& source)
 {
     std::vector<ValueId> copied;
     for (const auto& [id, value] : source.m_values) {
-        if (id.table != TableId::V && !id.IsProtected() && HasTable(source.m_generation, id.Kind()))
+        if (IsCopied(id, source.m_generation))
             copied.push_back(id);
     }
     return copied;
+}
+
+/// All that the copy gives the destination: every entry of the source's tables, and whatever else was sent.
+std::set<ValueId> ValuesToHold(const CMotorData& source)
+{
+    const std::vector<ValueId> sent = CopiedValues(source);
+    std::set<ValueId> held(sent.begin(), sent.end());
+    for (const TableId table : kTables) {
+        for (ValueId id{table, 1}; source.m_layout.Holds(id); ++id.entry) {
+            if (IsCopied(id, source.m_generation))
+                held.insert(id);
+        }
+    }
+    return held;
 }
 
 /// The link sends everything in capitals.
@@ -148,11 +169,17 @@ std::vector<CText> CopyWrites(const CMotorData& source, int destination)
 
 bool HoldsCopy(const CMotorData& destination, const CMotorData& source)
 {
-    const auto sameValue = [&](ValueId id) { return destination.Value(id) == source.Value(id); };
+    // A value that either of them did not give is not known to be the same, whatever it would read as.
+    const auto sameValue = [&](ValueId id) {
+        const auto held = destination.m_values.find(id);
+        const auto sent = source.m_values.find(id);
+        return held != destination.m_values.end() && sent != source.m_values.end() &&
+               held->second == sent->second;
+    };
     const auto sameProgram = [](const CText& left, const CText& right) {
         return SameOnWire(ProgramSteps(left), ProgramSteps(right));
     };
-    return std::ranges::all_of(CopiedValues(source), sameValue) &&
+    return std::ranges::all_of(ValuesToHold(source), sameValue) &&
            BeginsWithAll(destination.m_banks.texts, source.m_banks.texts, sameProgram) &&
            BeginsWithAll(destination.m_ladders.texts, source.m_ladders.texts, sameProgram) &&
            BeginsWithAll(destination.m_variables, source.m_variables, SameOnWire);

@@ -12,7 +12,8 @@ std::vector<CText> PendingWrites(const CMotorData& data, const CText& password, 
 /// What gives another motor all that was read from the source, but for the protected parameters.
 std::vector<CText> CopyWrites(const CMotorData& source, int destination);
 
-/// Whether the destination holds all that CopyWrites() sent it.
+/// Whether the destination, read back whole, holds every value of the source's tables, by the source's
+/// layout, and each of its programs and variables.
 bool HoldsCopy(const CMotorData& destination, const CMotorData& source);
 
 } // namespace zenthra

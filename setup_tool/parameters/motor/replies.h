@@ -16,7 +16,8 @@ CText WithoutStatusReports(CText listing);
 /// The line that ends the listing of one program.
 CText ListingEnd(int motor);
 
-/// Whether the reply to "?1000" has reached its last line.
+/// Whether the reply to "?1000" has reached its last line, the "END" behind the totals of the banks and of
+/// the ladder programs. An "END" alone may be a step of the last program.
 bool HasBothTotals(CText listing);
 
 /// The first `count` programs of one kind in the reply to "?1000". One that is not listed is empty.

@@ -19,6 +19,25 @@ constexpr ReportedSize kReportedSizes[] = {
     {"V=", &CTableLayout::m_sizeV},   {"HK=", &CTableLayout::m_sizeHK},
 };
 
+/// Nothing for the singles, whose number is fixed.
+int CTableLayout::*SizeField(TableId table)
+{
+    switch (table) {
+    case TableId::K: return &CTableLayout::m_sizeK;
+    case TableId::P: return &CTableLayout::m_sizeP;
+    case TableId::S: return &CTableLayout::m_sizeS;
+    case TableId::A: return &CTableLayout::m_sizeA;
+    case TableId::T: return &CTableLayout::m_sizeT;
+    case TableId::H: return &CTableLayout::m_sizeHK;
+    case TableId::M: return &CTableLayout::m_sizeM;
+    case TableId::N: return &CTableLayout::m_sizeN;
+    case TableId::R: return &CTableLayout::m_sizeR;
+    case TableId::V: return &CTableLayout::m_sizeV;
+    case TableId::Singles: return nullptr;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 char LetterOf(TableId table)
@@ -46,20 +65,14 @@ bool ValueId::IsProtected() const
 
 int CTableLayout::Size(TableId table) const
 {
-    switch (table) {
-    case TableId::K: return m_sizeK;
-    case TableId::P: return m_sizeP;
-    case TableId::S: return m_sizeS;
-    case TableId::A: return m_sizeA;
-    case TableId::T: return m_sizeT;
-    case TableId::H: return m_sizeHK;
-    case TableId::Singles: return std::ssize(kSingles);
-    case TableId::M: return m_sizeM;
-    case TableId::N: return m_sizeN;
-    case TableId::R: return m_sizeR;
-    case TableId::V: return m_sizeV;
-    }
-    return 0;
+    const auto field = SizeField(table);
+    return field ? this->*field : static_cast<int>(std::ssize(kSingles));
+}
+
+void CTableLayout::Resize(TableId table, int size)
+{
+    if (const auto field = SizeField(table))
+        this->*field = size;
 }
 
 void CTableLayout::ReadSizes(CText reply)

@@ -51,6 +51,8 @@ struct CTableLayout {
     static constexpr int kMostBanks = 255;
 
     int Size(TableId table) const;
+    /// For the singles, whose number is fixed, nothing changes.
+    void Resize(TableId table, int size);
     bool Holds(ValueId id) const { return id.entry >= 1 && id.entry <= Size(id.table); }
 
     /// Takes the sizes from the reply to "%100". Nothing changes when it ends before the last of them.

@@ -334,10 +334,14 @@ TEST_F(Browser, TheLateEchoOfAWriteIsNoValueOfTheNextMotor)
 TEST_F(Browser, AStatusReportIsNeitherAValueNorAStep)
 {
     Open();
-    Rig().Inject({.kind = FaultKind::Answer, .at = "?91.1", .text = "P1.1=5\r\nUq.1=8\r\nP2.1=6\r\n"});
+    std::string positions = "P1.1=5\r\nUq.1=8\r\n";
+    for (int entry = 2; entry <= 25; ++entry)
+        positions += FormatText("P%d.1=%d\r\n", entry, entry + 4).Str();
+    Rig().Inject({.kind = FaultKind::Answer, .at = "?91.1", .text = positions});
     Rig().Inject({.kind = FaultKind::Answer, .at = "?2.1", .text = "P1\r\nUq.1=8\r\nP2\r\nAA.1\r\n"});
     Select("Position");
     EXPECT_EQ(ValueOf("P2"), "6");
+    EXPECT_EQ(ValueOf("P25"), "29");
     Select("Bank Programs");
     EXPECT_EQ(Bank(2), "B2\nP1\nP2\n");
 }
@@ -347,6 +351,21 @@ TEST_F(Browser, AListingThatBreaksOffAtAnEndStepIsNotWhole)
     Open({.motor = {.kind = MotorKind::ThirdGeneration}});
     Rig().Inject({.kind = FaultKind::Answer, .at = "?1000.1", .text = "B1.1\r\nP1\r\nEND\r\n"});
     Select("Bank Programs");
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(NotRead(1, "?1000.1")));
+}
+
+TEST_F(Browser, AListingThatBreaksOffInItsLastProgramIsNotWhole)
+{
+    // Cut behind an END step of the last ladder, before the total that would follow it.
+    Open({.motor = {.kind = MotorKind::ThirdGeneration}});
+    std::string listing;
+    for (int bank = 1; bank <= 30; ++bank)
+        listing += FormatText("B%d.1\r\n", bank).Str();
+    listing += "- Total 0 steps -\r\n";
+    for (int ladder = 1; ladder <= 30; ++ladder)
+        listing += FormatText("L%d.1\r\n", ladder).Str();
+    Rig().Inject({.kind = FaultKind::Answer, .at = "?1000.1", .text = listing + "I1\r\nEND\r\n"});
+    Select("Ladder Logic banks");
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(NotRead(1, "?1000.1")));
 }
 
@@ -398,13 +417,18 @@ TEST_P(BrowserOfKind, AMotorThatAnswersInPartStaysUnread)
 {
     const bool third = GetParam() == MotorKind::ThirdGeneration;
     Open({.motor = {.kind = GetParam()}});
-    const std::pair<FaultKind, const char*> faults[] = {
+    std::vector<std::pair<FaultKind, const char*>> faults{
         {FaultKind::Silent, "?87.1"},
         {FaultKind::CutShort, "?87.1"},
         {FaultKind::Unanswered, third ? "?999.1" : "?93.1"},
+        {FaultKind::CutShort, third ? "?999.1" : "?91.1"},
+        {FaultKind::Unanswered, "?.1"},
         {FaultKind::Unanswered, third ? "?1000.1" : "?15.1"},
         {FaultKind::CutShort, third ? "?1000.1" : "?1.1"},
     };
+    // Only the motors with gains can be told from one whose gains are lost.
+    if (GetParam() != MotorKind::Family)
+        faults.emplace_back(FaultKind::Unanswered, "%87.1");
     for (const auto& [kind, command] : faults) {
         Rig().Inject({.kind = kind, .at = command});
         Select("Bank Programs");
@@ -773,6 +797,41 @@ TEST_F(Browser, AMotorThatSaysNothingOfItselfIsKnownByItsTimers)
     EXPECT_EQ(Contents(), " T1 .. T7");
     Select("All Parameters");
     EXPECT_EQ(Contents(), " K20 .. K61");
+}
+
+TEST_F(Browser, AMotorWhoseTimersWentUnheardIsNotTakenForOneWithFewer)
+{
+    std::filesystem::copy(DataPath("MotorBrowser_EN220.ini"), DataPath("MotorBrowser_EN.ini"));
+    ConnectTo({.motor = {.kind = MotorKind::Family, .identifies = false}});
+    // The first line of the timers holds T1 to T4.
+    const std::size_t firstLine = std::string_view("T1.1=100,T2.1=200,T3.1=300,T4.1=400\r\n").size();
+    for (const sim::Fault& fault : {sim::Fault{.kind = FaultKind::Unanswered, .at = "?94.1"},
+                                    sim::Fault{.kind = FaultKind::CutShort, .at = "?94.1", .keep = firstLine}}) {
+        Rig().Inject(fault);
+        Reopen();
+        Rig().ClearFaults();
+        EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(NotRead(1, "?94.1")));
+        EXPECT_EQ(Tree().topLevelItemCount(), 0);
+    }
+    Reopen();
+    Select("Time Delay");
+    EXPECT_EQ(Contents(), " T1 .. T8");
+}
+
+TEST_F(Browser, AMotorWhoseSizesWentUnheardStaysUnread)
+{
+    // Without its sizes it would pass for the earliest firmware, and show a part of its K table as all of it.
+    std::filesystem::copy(DataPath("MotorBrowser_EN220.ini"), DataPath("MotorBrowser_EN.ini"));
+    Open({.motor = {.kind = MotorKind::Family}});
+    Rig().Inject({.kind = FaultKind::Unanswered, .at = "%100.1"});
+    Reopen();
+    Rig().ClearFaults();
+    Select("All Parameters");
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(NotRead(1, "%100.1")));
+    EXPECT_FALSE(List().isVisible() && List().rowCount() > 0);
+    Reopen();
+    Select("All Parameters");
+    EXPECT_EQ(Contents(), " K20 .. K69");
 }
 
 } // namespace

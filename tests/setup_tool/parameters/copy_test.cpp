@@ -110,18 +110,6 @@ TEST_F(Copy, NeedsASourceThatWasReadWhole)
     });
 }
 
-TEST_F(Copy, TakesWholeTablesFromASourceWhoseSizesAreLost)
-{
-    ConnectTo({.motors = 3});
-    for (const char* name : {"K69", "T8", "H7"})
-        Rig().SetValue(name, 444, 2);
-    Rig().Inject({.kind = sim::FaultKind::Unanswered, .at = "%100.2"});
-    ReadAndCopy();
-    EXPECT_THAT(m_prompter.TakeTexts(), testing::ElementsAre(kCopySucceeded));
-    for (const char* name : {"K69", "T8", "H7"})
-        EXPECT_EQ(Rig().Value(name, 3), 444) << name;
-}
-
 TEST_F(Copy, MakesUpNoValuesForAnEarlyMotor)
 {
     ConnectTo({.motor = {.kind = sim::MotorKind::Family, .identifies = false}, .motors = 3});
@@ -132,17 +120,54 @@ TEST_F(Copy, MakesUpNoValuesForAnEarlyMotor)
     EXPECT_FALSE(Rig().Received("K62.3=0") || Rig().Received("H0.3=0"));
 }
 
-TEST_F(Copy, NeedsTheBankCountOfAnEarlierSourceWithMoreBanksThanAssumed)
+TEST_F(Copy, NeedsTheWholeOfAnEarlySource)
+{
+    // It says nothing of its sizes, so only the dumps themselves show where they were cut.
+    ConnectTo({.motor = {.identifies = false}, .motors = 3});
+    // A motor of the maker's line has its gains, so that a dump without them is a lost one.
+    Frame().m_bNoVendorToken = false;
+    Rig().SetValue("H5", 999, 2);
+    // Dumps hold four values to a line.
+    const auto firstLine = [this](char table, int first) {
+        std::size_t length = 0;
+        for (int index = first; index < first + 4; ++index) {
+            const std::string name = table + std::to_string(index);
+            length += FormatText("%s.2=%d,", name, Rig().Value(name, 2)).GetLength();
+        }
+        return length + 1;
+    };
+    const std::pair<sim::Fault, const char*> cases[] = {
+        {{.kind = sim::FaultKind::CutShort, .at = "%87.2", .keep = firstLine('H', 0)}, "%87.2"},
+        {{.kind = sim::FaultKind::Unanswered, .at = "%87.2"}, "%87.2"},
+        {{.kind = sim::FaultKind::CutShort, .at = "?94.2", .keep = firstLine('T', 1)}, "?94.2"},
+    };
+    InDialog([&] {
+        for (const auto& [fault, command] : cases) {
+            Rig().Inject(fault);
+            Click("read");
+            Rig().ClearFaults();
+            EXPECT_THAT(m_prompter.TakeTexts(), testing::ElementsAre(NotRead(2, command)));
+            EXPECT_FALSE(Find("copy").isEnabled());
+        }
+        Click("read");
+        Click("copy");
+    });
+    EXPECT_THAT(m_prompter.TakeTexts(), testing::ElementsAre(kCopySucceeded));
+    EXPECT_EQ(Rig().StoredMemory(3).values["H5"], 999);
+}
+
+TEST_F(Copy, NeedsTheSizesOfAnEarlierSourceWithMoreThanTheEarliestHas)
 {
     // Without its answers to "%100" the source would pass for a motor of 15 banks.
     ConnectTo({.motor = {.banks = 20}, .motors = 3});
     Rig().SetBank(18, "P9\r\n", 2);
     InDialog([this] {
-        Rig().Inject({.kind = sim::FaultKind::Unanswered, .at = "%100.2"});
-        Click("read");
-        EXPECT_THAT(m_prompter.TakeTexts(), testing::ElementsAre(NotRead(2, "%100.2")));
-        EXPECT_FALSE(Find("copy").isEnabled());
-
+        for (const char* lost : {"%100.2", "?16.2"}) {
+            Rig().Inject({.kind = sim::FaultKind::Unanswered, .at = lost});
+            Click("read");
+            EXPECT_THAT(m_prompter.TakeTexts(), testing::ElementsAre(NotRead(2, "%100.2")));
+            EXPECT_FALSE(Find("copy").isEnabled());
+        }
         Rig().ClearFaults();
         Click("read");
         Click("copy");
@@ -183,6 +208,28 @@ TEST_F(Copy, FailsWhenTheDestinationFallsSilent)
     Rig().Inject({.kind = sim::FaultKind::Silent, .at = "$.3", .span = sim::FaultSpan::FromThenOn});
     ReadAndCopy();
     EXPECT_THAT(m_prompter.TakeTexts(), testing::ElementsAre(NotRead(3, "?87.3"), kCopyFailed));
+}
+
+TEST_F(Copy, FailsWhenTheCheckIsAnsweredInPart)
+{
+    using enum sim::FaultKind;
+    ConnectTo({.motors = 3});
+    // The first line of the timers, T1 to T4.
+    const std::size_t firstLine = std::string_view("T1.3=100,T2.3=200,T3.3=300,T4.3=400\r\n").size();
+    const sim::Fault cases[] = {
+        {.kind = CutShort, .at = "?94.3", .keep = firstLine},
+        {.kind = Unanswered, .at = "%87.3"},
+    };
+    InDialog([&] {
+        Click("read");
+        for (const sim::Fault& fault : cases) {
+            Rig().Inject(fault);
+            Click("copy");
+            Rig().ClearFaults();
+            const std::string command = fault.at;
+            EXPECT_THAT(m_prompter.TakeTexts(), testing::ElementsAre(NotRead(3, command.c_str()), kCopyFailed));
+        }
+    });
 }
 
 TEST_F(Copy, GivesUpOnALostAnswerWhileAnotherMotorStreams)
@@ -296,10 +343,15 @@ TEST_F(Copy, WaitsUntilTheBrowserHasReadTheDestination)
 TEST(CopyCheck, ComparesAllButTheProtectedParameters)
 {
     const auto motor = [](int number) {
+        std::map<ValueId, std::int32_t> values{{{TableId::K, 19}, 0}, {{TableId::K, 20}, 0}};
+        for (const TableId kind : kSingles)
+            values[ValueId::Single(kind)] = 0;
         return CMotorData{
             .m_nMotor = number,
             .m_generation = Generation::Third,
-            .m_values = {{{TableId::K, 19}, 0}, {{TableId::K, 20}, 0}, {ValueId::Single(TableId::R), 0}},
+            .m_layout =
+                {.m_sizeK = 20, .m_sizeP = 0, .m_sizeS = 0, .m_sizeA = 0, .m_sizeT = 0, .m_sizeHK = 0},
+            .m_values = values,
             .m_ladders = {{FormatText("L1.%d\r\nO1\r\n", number)}},
             .m_variables = {"\"Px\""}};
     };
@@ -314,6 +366,9 @@ TEST(CopyCheck, ComparesAllButTheProtectedParameters)
     EXPECT_FALSE(holdsAfter([](CMotorData& data) { data.m_ladders.texts[0] = "L1.2\r\n"; }));
     EXPECT_FALSE(holdsAfter([](CMotorData& data) { data.m_ladders.texts.clear(); }));
     EXPECT_FALSE(holdsAfter([](CMotorData& data) { data.m_variables[0] = "0"; }));
+    // A value that was not read back is not known to be held, whatever it would read as.
+    EXPECT_FALSE(holdsAfter([](CMotorData& data) { data.m_values.erase({TableId::K, 20}); }));
+    EXPECT_FALSE(holdsAfter([](CMotorData& data) { data.m_values.erase(ValueId::Single(TableId::M)); }));
 }
 
 } // namespace
