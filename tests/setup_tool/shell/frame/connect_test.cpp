@@ -186,6 +186,22 @@ TEST_F(Connecting, ClosingReleasesAnyPortAndIsLogged)
                 testing::MatchesRegex(opened + stamp + "Close comm. port.\r\n" + opened));
 }
 
+TEST_F(Connecting, ACancelledChoiceOfTcpLeavesTheSerialLinkAsItWas)
+{
+    ConnectTo(MotorKind::Family);
+    WhenDialog([](QDialog& dialog) {
+        Click("tcp");
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    Trigger(Command::CommSettings);
+
+    // The chart opens the link afresh.
+    Trigger(Command::MotionChart);
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+    EXPECT_TRUE(Link().IsOpen());
+    EXPECT_EQ(Link().m_strSetting, "Com1 baud=38400 data=8 stop=1 parity=n");
+}
+
 TEST_F(Connecting, EarlyFirmwareIsAskedForItsTimers)
 {
     ConnectTo({.motor = {.kind = MotorKind::Family, .identifies = false}});
