@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 
 namespace zenthra {
@@ -200,6 +201,17 @@ TEST_F(Connecting, ACancelledChoiceOfTcpLeavesTheSerialLinkAsItWas)
     EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
     EXPECT_TRUE(Link().IsOpen());
     EXPECT_EQ(Link().m_strSetting, "Com1 baud=38400 data=8 stop=1 parity=n");
+}
+
+TEST_F(Connecting, AnUnansweredEchoQueryAfterAPowerOnShowsNoGuessedMode)
+{
+    ConnectTo({.motor = {.kind = MotorKind::Family, .echo = false}});
+    ASSERT_EQ(PaneText("motorPane"), "FirmVer=2.20, MotorRespMode = Echo Off");
+    Rig().Inject({.kind = sim::FaultKind::Unanswered, .at = "K23"});
+    const QPointer<QWidget> before = Frame().m_pCurrentView;
+    Rig().PowerCycle();
+    ASSERT_TRUE(Eventually([&] { return !before && Frame().m_pCurrentView; }));
+    EXPECT_EQ(PaneText("motorPane"), "2.20, Echo Off") << "what the port's opening read";
 }
 
 TEST_F(Connecting, EarlyFirmwareIsAskedForItsTimers)
