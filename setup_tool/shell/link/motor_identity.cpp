@@ -7,6 +7,9 @@ std::optional<CText> VersionInIdentification(CText reply)
     if (!reply.Contains("SV"))
         return std::nullopt;
     reply.SplitAt("SV");
+    // A line that was cut would give a shorter version, and that can stand on the other line's list.
+    if (!reply.Contains('\r'))
+        return std::nullopt;
     CText field = reply.SplitAt('\r');
     field.SplitAt('=');
     return field.SplitAt('_');

@@ -228,6 +228,16 @@ TEST_F(Connecting, EarlyFirmwareIsAskedForItsTimers)
     EXPECT_EQ(PaneText("motorPane"), "1.07, Echo On");
 }
 
+TEST_F(Connecting, ACutIdentificationGivesNoVersionOfItsOwn)
+{
+    ConnectTo(MotorKind::Family);
+    // "2." would be on the maker's list.
+    Rig().Inject({.kind = sim::FaultKind::CutShort, .at = "%100", .keep = 11});
+    Frame().IdentifyMotor();
+    EXPECT_FALSE(Frame().IsVendorMotor());
+    EXPECT_EQ(Frame().m_strFirmwareVersion, "Unknown") << "as the early-firmware query has it";
+}
+
 class Scanning : public COmbrixTest {
 protected:
     static constexpr char kMac[] = "02:00:00:00:00:07";
@@ -267,6 +277,7 @@ TEST(MotorIdentity, VersionsClassesAndEcho)
     EXPECT_EQ(VersionInIdentification("HV=1\r\nSV=2.08_A\r\n"), "2.08");
     EXPECT_EQ(VersionInIdentification("SV\r\nHK=1"), "");
     EXPECT_EQ(VersionInIdentification("sv=2"), std::nullopt);
+    EXPECT_EQ(VersionInIdentification("Servo,SV=2."), std::nullopt) << "cut before its line ends";
     EXPECT_EQ(VersionInPowerOnText("ID1 v2.08.3 x.y"), "2.08");
     EXPECT_EQ(VersionInPowerOnText("ID1 v206 x.y"), "");
 
