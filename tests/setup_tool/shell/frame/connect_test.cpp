@@ -280,6 +280,8 @@ TEST(MotorIdentity, VersionsClassesAndEcho)
     EXPECT_EQ(VersionInIdentification("Servo,SV=2."), std::nullopt) << "cut before its line ends";
     EXPECT_EQ(VersionInPowerOnText("ID1 v2.08.3 x.y"), "2.08");
     EXPECT_EQ(VersionInPowerOnText("ID1 v206 x.y"), "");
+    EXPECT_EQ(VersionInPowerOnText("ID1 ZTM v2.08.1\r\n"), "2.08");
+    EXPECT_EQ(VersionInPowerOnText("ID1 ZTM v2.20"), "") << "cut, and not 2 of the maker's 206";
 
     EXPECT_TRUE(IsOfVendorLine("by velKora", "2.20", "2.08 206"));
     EXPECT_TRUE(IsOfVendorLine("", "2.0", "2.08 206"));
