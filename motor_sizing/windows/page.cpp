@@ -12,7 +12,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <string_view>
 
 namespace zenthra {
 namespace {
@@ -44,13 +43,6 @@ void CSizingPage::ShowValues()
         m_models->setCurrentIndex(m_sheet.motorIndex);
     for (const Row& row : m_rows)
         ShowValue(row);
-}
-
-bool CSizingPage::HasUnits() const
-{
-    return std::ranges::any_of(m_description.fields, [](const FieldDescription& field) {
-        return std::string_view(field.unit.metric) != field.unit.imperial;
-    });
 }
 
 void CSizingPage::ShowLabels()

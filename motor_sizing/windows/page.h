@@ -22,8 +22,6 @@ public:
                 std::function<void(QWidget*)> bringForward);
 
     bool AppliesTo(DriveType drive) const { return m_description.drive.value_or(drive) == drive; }
-    /// Whether a field changes its unit with the unit system.
-    bool HasUnits() const;
 
     /// Takes the fields into the worksheet, up to the first that holds no number. That one is reported, and
     /// gets its previous value back and the focus.

@@ -96,13 +96,14 @@ void CParvexDlg::ReadInputs()
 void CParvexDlg::ShowPages(PagesShown which)
 {
     (m_sheet.units == UnitSystem::Metric ? m_form.metric : m_form.imperial)->setChecked(true);
-    for (const auto* pages : {&m_form.inputPages, &m_form.resultPages}) {
-        for (CSizingPage* page : *pages) {
-            if (which == PagesShown::WithUnits && !page->HasUnits())
-                continue;
-            page->ShowLabels();
+    for (CSizingPage* page : m_form.inputPages) {
+        page->ShowLabels();
+        if (which == PagesShown::All)
             page->ShowValues();
-        }
+    }
+    for (CSizingPage* page : m_form.resultPages) {
+        page->ShowLabels();
+        page->ShowValues();
     }
 }
 
@@ -118,8 +119,8 @@ void CParvexDlg::OnUnitsChange(UnitSystem units)
     if (units == m_sheet.units)
         return;
     m_sheet.SwitchUnits(units);
-    // A page whose fields have no unit keeps what is being typed into it.
-    ShowPages(PagesShown::WithUnits);
+    // Inputs are not converted, so a field that is still being typed keeps its text and is read later.
+    ShowPages(PagesShown::Relabelled);
 }
 
 void CParvexDlg::OnCalculate()

@@ -21,7 +21,8 @@ private:
 
     void ReadName();
     void ReadInputs();
-    enum class PagesShown { All, WithUnits };
+    /// Relabelled leaves the input fields as they stand and shows only the results again.
+    enum class PagesShown { All, Relabelled };
     void ShowPages(PagesShown which = PagesShown::All);
 
     void OnDriveChange(DriveType drive);

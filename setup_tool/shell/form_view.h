@@ -44,6 +44,9 @@ public:
     /// The terminal's response pane, which a power-on refresh carries over into the new terminal.
     virtual CText ResponseText() const { return {}; }
     virtual void SetResponseText(const CText& /*text*/) {}
+    /// What is being written in the terminal's script window, which a view made again keeps.
+    virtual CText ScriptText() const { return {}; }
+    virtual void SetScriptText(const CText& /*text*/) {}
 
     bool HandlesCommand(Command command) const { return m_commands.contains(command); }
     bool IsCommandEnabled(Command command) const;

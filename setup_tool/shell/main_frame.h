@@ -38,7 +38,8 @@ public:
     void ShowResetView();
     /// The design view that suits the motor's firmware.
     void ShowDesignTest() { ShowView(DesignTestKind()); }
-    void RecreateView() { ShowView(m_nViewKind); }
+    /// Makes the view again, for another motor or language. What is being written in it stays.
+    void RecreateView();
     /// Ends the program as soon as nothing is running.
     void RequestClose();
 
@@ -163,6 +164,8 @@ private:
     QTimer m_receiveTimer;
     QTimer m_powerOnTimer;
     ViewKind m_nextViewKind = ViewKind::None;
+    /// The switch that is to come makes the view again, and hands the new one what the user was writing.
+    bool m_bRemakingView = false;
     Clock::time_point m_lastReceiveNotice;
 
     Life m_life = Life::Running;

@@ -87,14 +87,15 @@ TEST_F(ParvexTest, UnitsRescaleResultsOnceAndOnlyRelabelInputs)
     EXPECT_THAT(Text("travel"), testing::StartsWith("0.00024736"));
     EXPECT_EQ(Text("rpm"), "954.9304651");
     EXPECT_EQ(Text("angle"), "15") << "a field that was left keeps its entry";
-    EXPECT_EQ(Text("speed") + Label("speedUnit"), "100in/s");
+    EXPECT_EQ(Text("speed") + Label("speedUnit"), "999in/s") << "and so does the field being typed";
 
     Type({{"gearRatio", "5"}});
     Trigger("metric");
     EXPECT_EQ(Text("loadTorque") + Label("loadTorqueUnit"), "0.00099999739398N.m");
     EXPECT_EQ(Text("gearRatio"), "5") << "a page without units keeps what is being typed";
     Click("calculate");
-    EXPECT_EQ(Text("loadTorque"), "0.007078") << "half the ratio, twice the torque";
+    // Half the ratio, and 8.99 m/s^2 more on 1 kg at a 10 mm radius: 0.007078 + 0.01 x 8.99 / 5.
+    EXPECT_EQ(Text("loadTorque"), "0.025058") << "the ratio and the speed typed before the change count";
 }
 
 TEST_F(ParvexTest, TabsAndDrawingFollowTheDrive)

@@ -109,6 +109,7 @@ void CMotorTesting::RestoreState()
     m_state.m_settingsTime = m_state.m_settingsXY;
     m_state.m_settingsTime.m_strXLabel = "Time(sampling point)";
     LoadArchiveFile(kChartFileName, m_state);
+    m_restoredChoice = {m_state.m_plot, m_state.m_strXMotor, m_state.m_strYMotor};
 
     // All else that the file says of the chart itself follows from the plot type and its settings.
     m_chart.Setm_nTotalPointNumber(m_state.m_nPointCount);
@@ -135,6 +136,12 @@ void CMotorTesting::SaveState()
     m_state.m_strYMotor = m_form.y.motor->currentText().toStdString();
     m_state.m_strXType = m_form.x.type->currentText().toStdString();
     m_state.m_strYType = m_form.y.type->currentText().toStdString();
+    // One motor is also what an unanswered count gives, and the plot of several must survive that.
+    if (m_nMotorCount == 1) {
+        m_state.m_plot = m_restoredChoice.plot;
+        m_state.m_strXMotor = m_restoredChoice.xMotor;
+        m_state.m_strYMotor = m_restoredChoice.yMotor;
+    }
     // A look that cannot be kept is not worth a message on the way out.
     std::ignore = StoreArchiveFile(kChartFileName, m_state);
 }

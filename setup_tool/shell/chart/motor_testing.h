@@ -49,6 +49,11 @@ private:
     CDig& m_chart = *m_form.chart;
     /// Its copies of the chart and of the controls' texts are only up to date while it is loaded or saved.
     CChartFile m_state;
+    /// What the file chose among several motors, which a view with one motor cannot offer and so keeps.
+    struct MotorsChoice {
+        PlotType plot = PlotType::TimeHistory;
+        CText xMotor, yMotor;
+    } m_restoredChoice;
     CAcquisition m_acquisition{m_link};
     CPointGatherer m_points;
     int m_nMotorCount = 0;

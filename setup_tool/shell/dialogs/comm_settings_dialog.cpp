@@ -65,7 +65,8 @@ CCommSettingsDlg::CCommSettingsDlg(QWidget* parent)
     LoadSettings();
 
     m_port->installEventFilter(this);
-    Connect(m_tcp, &QRadioButton::toggled, this, &CCommSettingsDlg::OnCommType);
+    // The link takes the type only when Open COM connects with it: a cancelled choice leaves it alone.
+    Connect(m_tcp, &QRadioButton::toggled, this, &CCommSettingsDlg::ShowCommType);
     Connect(m_open, &QPushButton::clicked, this, &CCommSettingsDlg::OnOpen);
     Connect(m_exit, &QPushButton::clicked, this, [this] {
         GiveUpUnlessOpen();
@@ -129,12 +130,6 @@ void CCommSettingsDlg::ShowCommType()
 {
     m_address->setEnabled(m_tcp->isChecked());
     m_baud->setEnabled(!m_tcp->isChecked());
-}
-
-void CCommSettingsDlg::OnCommType()
-{
-    ShowCommType();
-    TheLink().m_nMode = m_tcp->isChecked() ? CCommLink::Mode::Custom : CCommLink::Mode::Serial;
 }
 
 std::optional<int> CCommSettingsDlg::ReadPortNumber()

@@ -25,7 +25,6 @@ private:
     void LayOut();
     void LoadSettings();
     void ShowCommType();
-    void OnCommType();
     std::optional<int> ReadPortNumber();
     void OnOpen();
     void GiveUpUnlessOpen();

@@ -23,7 +23,8 @@ namespace zenthra {
 
 CDataLogDlg::CDataLogDlg(CAppSettings& settings, CCommLink& link, QWidget* parent)
     : QDialog(parent), m_settings(settings), m_link(link), m_logPath(DataPath("log.dat")),
-      m_logOn(Named<QCheckBox>("logOn", Caption("shell", "Log file on")))
+      m_logOn(Named<QCheckBox>("logOn", Caption("shell", "Log file on"))),
+      m_nServerLogWas(link.m_pComm->Getm_WriteToLogFile())
 {
     setObjectName("dataLogDialog");
     setWindowTitle(Caption("shell", "Data Log"));
@@ -60,6 +61,13 @@ void CDataLogDlg::accept()
     m_settings.m_nLogFile = m_logOn->isChecked() ? 1 : 0;
     m_settings.Save();
     QDialog::accept();
+}
+
+void CDataLogDlg::reject()
+{
+    // The box switches the log at once, so that View and EMail to show its effect; a cancel takes it back.
+    m_link.m_pComm->Setm_WriteToLogFile(m_nServerLogWas);
+    QDialog::reject();
 }
 
 std::optional<CText> CDataLogDlg::ReadLog() const

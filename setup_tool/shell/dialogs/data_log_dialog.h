@@ -20,6 +20,8 @@ public:
     CDataLogDlg(CAppSettings& settings, CCommLink& link, QWidget* parent);
 
     void accept() override;
+    /// Switches the traffic log back to what it was when the dialog opened.
+    void reject() override;
 
 private:
     std::optional<CText> ReadLog() const;
@@ -30,6 +32,7 @@ private:
     CCommLink& m_link;
     std::filesystem::path m_logPath;
     QCheckBox* m_logOn;
+    int m_nServerLogWas;
 };
 
 } // namespace zenthra

@@ -75,11 +75,15 @@ void CMainFrame::RefreshTerminal()
     m_link.SendLine(EchoQuery(IsVendorMotor()));
     // The line waits up to 20 ms for its turn alone, so the answer gets longer than that when it needs it.
     CText reply;
-    for (int tries = 0; tries < 10 && !(reply.Contains('=') && reply.EndsWith("\n")); ++tries) {
+    const auto answered = [&] { return reply.Contains('=') && reply.EndsWith("\n"); };
+    for (int tries = 0; tries < 10 && !answered(); ++tries) {
         m_link.Pause(20ms);
         reply += m_link.ReadReply();
     }
-    ShowMotorStatus(IsEchoOn(reply, IsVendorMotor()));
+    // Without a whole answer the pane keeps what the identification showed, rather than a mode read from
+    // nothing.
+    if (answered())
+        ShowMotorStatus(IsEchoOn(reply, IsVendorMotor()));
 
     if (m_nViewKind == ViewKind::Terminal)
         RecreateView();

@@ -15,16 +15,30 @@ using namespace std::chrono_literals;
 void CMainFrame::ShowView(ViewKind kind)
 {
     const bool closing = m_life != Life::Running || m_closeTimer.isActive();
-    if (closing || m_link.m_bBusy || !m_app.m_tools.views.contains(kind))
+    if (closing || m_link.m_bBusy || !m_app.m_tools.views.contains(kind)) {
+        m_bRemakingView = false;
         return;
+    }
     if (IsViewInUse()) {
         m_nextViewKind = kind;
         m_switchTimer.start(10ms);
         return;
     }
     m_switchTimer.stop();
+    const bool remaking = std::exchange(m_bRemakingView, false) && kind == m_nViewKind;
+    const CText writing = remaking ? m_pCurrentView->ScriptText() : CText();
     DestroyView();
     CreateView(kind);
+    if (!writing.IsEmpty() && m_pCurrentView && m_nViewKind == kind)
+        m_pCurrentView->SetScriptText(writing);
+}
+
+void CMainFrame::RecreateView()
+{
+    if (!m_pCurrentView)
+        return;
+    m_bRemakingView = true;
+    ShowView(m_nViewKind);
 }
 
 void CMainFrame::ShowResetView()

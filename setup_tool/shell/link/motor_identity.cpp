@@ -7,6 +7,9 @@ std::optional<CText> VersionInIdentification(CText reply)
     if (!reply.Contains("SV"))
         return std::nullopt;
     reply.SplitAt("SV");
+    // A line that was cut would give a shorter version, and that can stand on the other line's list.
+    if (!reply.Contains('\r'))
+        return std::nullopt;
     CText field = reply.SplitAt('\r');
     field.SplitAt('=');
     return field.SplitAt('_');
@@ -15,6 +18,9 @@ std::optional<CText> VersionInIdentification(CText reply)
 CText VersionInPowerOnText(CText text)
 {
     text.SplitAt('v');
+    // An announcement that was still arriving would give a shorter version.
+    if (!text.Contains(' ') && !text.Contains('\r'))
+        return "";
     const std::string version = text.SplitAt(' ').Str();
     const std::size_t lastDot = version.rfind('.');
     return lastDot == std::string::npos ? "" : version.substr(0, lastDot);

@@ -8,7 +8,8 @@
 
 namespace zenthra {
 
-/// The version in an answer to "%100", such as "SV=2.08_A"; nothing when the answer has no such field.
+/// The version in an answer to "%100", such as "SV=2.08_A"; nothing when the answer has no such field, or
+/// was cut before the end of its line.
 std::optional<CText> VersionInIdentification(CText reply);
 
 /// The version in what a motor says at power-on, less its last part: "2.08" of "ID1 v2.08.3".

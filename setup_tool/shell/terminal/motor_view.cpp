@@ -156,6 +156,16 @@ void CMotorView::SetResponseText(const CText& text)
     m_form.response->SetText(text);
 }
 
+CText CMotorView::ScriptText() const
+{
+    return m_form.script->Text();
+}
+
+void CMotorView::SetScriptText(const CText& text)
+{
+    m_form.script->SetText(text);
+}
+
 // Sending.
 
 int CMotorView::SendCommandLine(CText text)

@@ -21,6 +21,8 @@ public:
 
     CText ResponseText() const override;
     void SetResponseText(const CText& text) override;
+    CText ScriptText() const override;
+    void SetScriptText(const CText& text) override;
 
     /// Sends a text and logs it. Returns the number of bytes sent; with 0 nothing has changed.
     int SendCommandLine(CText text);

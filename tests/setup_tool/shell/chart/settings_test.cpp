@@ -119,6 +119,23 @@ TEST_F(ChartSettings, TheFileRestoresTheViewAndIsWrittenBackByteForByte)
     EXPECT_EQ(ReadFile(DataPath("Dig.ini")), FileBytes());
 }
 
+TEST_F(ChartSettings, AMotorCountThatWentUnansweredKeepsThePlotOfSeveralMotors)
+{
+    ASSERT_TRUE(ReplaceFile(DataPath("Dig.ini"), FileBytes()));
+    ConnectTo({.motors = 3});
+    Rig().Inject({.kind = sim::FaultKind::Unanswered, .at = "%84"});
+    Show(Command::MotionChart);
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre("There are no motors connected!"));
+    EXPECT_EQ(TextOf("xyPlot", "visible"), "false");
+    Show(Command::Terminal);
+
+    Rig().ClearFaults();
+    Show(Command::MotionChart);
+    EXPECT_EQ(TextOf("xyPlot", "checked"), "true");
+    EXPECT_EQ(Chosen("xMotor") + Chosen("yMotor"), "23");
+    EXPECT_EQ(Chart().Getm_Title(), "Pair");
+}
+
 TEST_F(ChartSettings, CancelUndoesEveryLiveChange)
 {
     StartChart({.motors = 3});

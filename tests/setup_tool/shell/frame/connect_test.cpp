@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 
 namespace zenthra {
@@ -186,6 +187,33 @@ TEST_F(Connecting, ClosingReleasesAnyPortAndIsLogged)
                 testing::MatchesRegex(opened + stamp + "Close comm. port.\r\n" + opened));
 }
 
+TEST_F(Connecting, ACancelledChoiceOfTcpLeavesTheSerialLinkAsItWas)
+{
+    ConnectTo(MotorKind::Family);
+    WhenDialog([](QDialog& dialog) {
+        Click("tcp");
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    Trigger(Command::CommSettings);
+
+    // The chart opens the link afresh.
+    Trigger(Command::MotionChart);
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+    EXPECT_TRUE(Link().IsOpen());
+    EXPECT_EQ(Link().m_strSetting, "Com1 baud=38400 data=8 stop=1 parity=n");
+}
+
+TEST_F(Connecting, AnUnansweredEchoQueryAfterAPowerOnShowsNoGuessedMode)
+{
+    ConnectTo({.motor = {.kind = MotorKind::Family, .echo = false}});
+    ASSERT_EQ(PaneText("motorPane"), "FirmVer=2.20, MotorRespMode = Echo Off");
+    Rig().Inject({.kind = sim::FaultKind::Unanswered, .at = "K23"});
+    const QPointer<QWidget> before = Frame().m_pCurrentView;
+    Rig().PowerCycle();
+    ASSERT_TRUE(Eventually([&] { return !before && Frame().m_pCurrentView; }));
+    EXPECT_EQ(PaneText("motorPane"), "2.20, Echo Off") << "what the port's opening read";
+}
+
 TEST_F(Connecting, EarlyFirmwareIsAskedForItsTimers)
 {
     ConnectTo({.motor = {.kind = MotorKind::Family, .identifies = false}});
@@ -198,6 +226,16 @@ TEST_F(Connecting, EarlyFirmwareIsAskedForItsTimers)
     Rig().Inject({.kind = sim::FaultKind::Unanswered, .at = "?94"});
     Frame().IdentifyMotor();
     EXPECT_EQ(PaneText("motorPane"), "1.07, Echo On");
+}
+
+TEST_F(Connecting, ACutIdentificationGivesNoVersionOfItsOwn)
+{
+    ConnectTo(MotorKind::Family);
+    // "2." would be on the maker's list.
+    Rig().Inject({.kind = sim::FaultKind::CutShort, .at = "%100", .keep = 11});
+    Frame().IdentifyMotor();
+    EXPECT_FALSE(Frame().IsVendorMotor());
+    EXPECT_EQ(Frame().m_strFirmwareVersion, "Unknown") << "as the early-firmware query has it";
 }
 
 class Scanning : public COmbrixTest {
@@ -239,8 +277,11 @@ TEST(MotorIdentity, VersionsClassesAndEcho)
     EXPECT_EQ(VersionInIdentification("HV=1\r\nSV=2.08_A\r\n"), "2.08");
     EXPECT_EQ(VersionInIdentification("SV\r\nHK=1"), "");
     EXPECT_EQ(VersionInIdentification("sv=2"), std::nullopt);
+    EXPECT_EQ(VersionInIdentification("Servo,SV=2."), std::nullopt) << "cut before its line ends";
     EXPECT_EQ(VersionInPowerOnText("ID1 v2.08.3 x.y"), "2.08");
     EXPECT_EQ(VersionInPowerOnText("ID1 v206 x.y"), "");
+    EXPECT_EQ(VersionInPowerOnText("ID1 ZTM v2.08.1\r\n"), "2.08");
+    EXPECT_EQ(VersionInPowerOnText("ID1 ZTM v2.20"), "") << "cut, and not 2 of the maker's 206";
 
     EXPECT_TRUE(IsOfVendorLine("by velKora", "2.20", "2.08 206"));
     EXPECT_TRUE(IsOfVendorLine("", "2.0", "2.08 206"));

@@ -164,6 +164,28 @@ TEST_F(Dialogs, TheDataLogIsSwitchedViewedAndMailed)
     EXPECT_EQ((IntSetting{"Settings", "LogFile"}.Read()), 1);
 }
 
+TEST_F(Dialogs, ACancelledDataLogLeavesTheTrafficLogAsTheSettingSays)
+{
+    ConnectTo(sim::MotorKind::Family);
+    for (const int setting : {0, 1}) {
+        WhenDialog([&](QDialog&) {
+            Click("logOn");
+            EXPECT_EQ(Link().m_pComm->Getm_WriteToLogFile(), 1 - setting) << "a click switches it at once";
+            Click("cancel");
+        });
+        Trigger(Command::DataLog);
+        EXPECT_EQ(Link().m_pComm->Getm_WriteToLogFile(), setting);
+        EXPECT_EQ((IntSetting{"Settings", "LogFile"}.Read()), setting);
+
+        WhenDialog([&](QDialog&) {
+            Click("logOn");
+            Click("ok");
+        });
+        Trigger(Command::DataLog);
+    }
+    EXPECT_EQ(Link().m_pComm->Getm_WriteToLogFile(), 0);
+}
+
 TEST_F(Dialogs, APortThatGoesWhileTheLogIsMailedShowsAsClosed)
 {
     InstallMailProgram();

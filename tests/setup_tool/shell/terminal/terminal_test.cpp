@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QTest>
@@ -187,6 +188,24 @@ TEST_F(Terminal, IsDisabledWhileThePortIsClosed)
     Trigger(Command::OpenCom1);
     Click("position");
     EXPECT_THAT(TakeLines(), testing::Contains("?96.1"));
+}
+
+TEST_F(Terminal, AScriptBeingWrittenOutlivesAPowerOn)
+{
+    Start();
+    Type("script", "P.1=250\n^.1");
+    const QPointer<QWidget> before = Frame().m_pCurrentView;
+    Rig().PowerCycle();
+    ASSERT_TRUE(Eventually([&] {
+        return !before && Frame().m_pCurrentView && Frame().m_pCurrentView->ResponseText().StartsWith("ID1");
+    }));
+    EXPECT_EQ(Pane("script"), "P.1=250\r\n^.1");
+
+    Trigger(Command::Japanese);
+    EXPECT_EQ(Find<QLabel>("scriptLabel").text(), "ZTLエディタ:");
+    EXPECT_EQ(Pane("script"), "P.1=250\r\n^.1") << "nor does a change of language lose it";
+    Trigger(Command::Terminal);
+    EXPECT_EQ(Pane("script"), "") << "a terminal asked for begins empty";
 }
 
 TEST_F(Terminal, OpensScriptsAndReportsFilesThatFail)
