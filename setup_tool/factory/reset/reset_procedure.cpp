@@ -47,6 +47,22 @@ CText WriteEnableLine()
     return "W=" + kWriteEnableCodeSetting.Read();
 }
 
+/// A bank's program from one of its steps on, as the file has it.
+CText ProgramFrom(const std::vector<CText>& program, std::size_t first)
+{
+    CText rest;
+    std::size_t index = 0;
+    for (const CText& line : program) {
+        const char* separator = "\r\n";
+        for (const CText& step : NonBlankFields(line)) {
+            if (index++ >= first)
+                rest += (rest.IsEmpty() ? "" : separator) + step;
+            separator = ",";
+        }
+    }
+    return rest;
+}
+
 CText SerialLines(const SerialParameters& serial)
 {
     return FormatText("K2=%d,K19=%d\r\n", serial.k2, serial.k19);
@@ -225,7 +241,9 @@ bool CResetProcedure::SendBank(const ParameterEntry& bank)
         steps.pop_back();
     const std::vector<CText> listing = ListBank(m_link, bank.field.Mid(1));
     const auto differing = std::ranges::mismatch(steps, listing).in1;
-    return differing == steps.end() || Fail(bank.field + ' ' + *differing);
+    // What follows the first difference has not been confirmed either.
+    return differing == steps.end() ||
+           Fail(bank.field + ' ' + ProgramFrom(bank.program, differing - steps.begin()));
 }
 
 bool CResetProcedure::ReadBack(const ParameterEntry& entry)

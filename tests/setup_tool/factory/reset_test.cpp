@@ -198,6 +198,37 @@ TEST_F(FactoryReset, HoldsBackOnlyK14AndShowsNoPassword)
     EXPECT_GT(std::ranges::find(lines, "K14=1"), std::ranges::find(lines, "$"));
 }
 
+TEST_F(FactoryReset, ABankGoesWholeAndIsCheckedAgainstTheFile)
+{
+    Connect();
+    OpenAsFactory();
+    const struct {
+        const char* program;
+        /// What the motor is to hold afterwards.
+        const char* stored;
+        const char* complaint;
+    } cases[] = {{"S1,A1%\r\nT2", "S1,A1%\r\nT2\r\n", nullptr},
+                 // A query is no step: the motor ends the program there, and keeps its old one.
+                 {"S1\r\n%85\r\nT2\r\nEND", "T1\r\n", "B1 %85\r\nT2\r\nEND is not set properly"}};
+    for (const auto& test : cases) {
+        Put("KFile/QAL_a.ZTK", std::string("%Memo =a bank\r\nK20=0\r\nB1\r\n") + test.program);
+        Put(kResetLogName, "");
+        Rig().SetBank(1, "T1");
+        ResetMotor();
+
+        EXPECT_EQ(Rig().StoredMemory().banks.at(1), test.stored) << test.program;
+        if (test.complaint) {
+            EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(test.complaint));
+            EXPECT_EQ(Status(), kNotSetStatus);
+            EXPECT_THAT(Contents(kResetLogName), IsEmpty());
+        } else {
+            EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+            EXPECT_THAT(Status(), HasSubstr("OK. Before Changing"));
+            EXPECT_THAT(Contents(kResetLogName), HasSubstr(", QAL_a.ZTK, "));
+        }
+    }
+}
+
 TEST_F(FactoryReset, DoesNotStartOnBadInput)
 {
     Connect();
@@ -279,7 +310,7 @@ const Mishap kMishaps[] = {
     {"ZeroUnanswered", {.kind = FaultKind::Unanswered, .at = "K20"}, "K20 is not set properly"},
     {"SilentAtParameter", {.at = "K20=0", .span = FaultSpan::FromThenOn}, "K20 is not set properly"},
     {"Restarts", {.kind = FaultKind::Restart, .at = "K20=0", .span = FaultSpan::Once}, "is not set properly"},
-    {"RefusesBank", {.kind = FaultKind::RefuseWrite, .at = "JB2"}, "B1 JB2 is not set properly"},
+    {"RefusesBank", {.kind = FaultKind::RefuseWrite, .at = "JB2"}, "B1 JB2\r\nEND is not set properly"},
     {"NoListing", {.kind = FaultKind::Unanswered, .at = "?2"}, "B2 T2 is not set properly"},
     {"RefusesIdentity", {.kind = FaultKind::RefuseWrite, .at = "K13=11"}, "K13 is not set properly"},
     {"SilentAtIdentity", {.at = "K19=", .span = FaultSpan::FromThenOn}, "K19 is not set properly"},
