@@ -56,6 +56,20 @@ TEST_F(ResetView, RemembersItsFieldsAndEachDevicesRange)
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("too large"), HasSubstr("The intial value")));
 }
 
+TEST_F(ResetView, KeepsTheDeviceRecordsThatItDoesNotRead)
+{
+    constexpr const char* kHeader = "Records No = 1\r\n";
+    constexpr const char* kUnread = "QBS, 30, 40, 30\r\n\r\n QCL 1 2 1\r\n";
+    Put("DeviceRecord.ini", std::string(kHeader) + "QAL =  7, 10, 5\r\n" + kUnread);
+    Connect();
+    OpenAsFactory();
+    Click("resetMotor");
+    Settle();
+    EXPECT_EQ(Contents("DeviceRecord.ini"), std::string(kHeader) + "QAL =  0008, 10, 5\r\n" + kUnread);
+    CloseFrame();
+    EXPECT_EQ(Contents("DeviceRecord.ini"), std::string(kHeader) + "QAL =  0008, 10, 5\r\n" + kUnread);
+}
+
 TEST_F(ResetView, LeavesTheMotorLocked)
 {
     const auto isLocked = [this] { return Rig().State().access == sim::Access::Locked; };
