@@ -54,7 +54,7 @@ void CResetMotorFactory::ConnectControls()
     onTyping(m_form.m_strStartingValue,
              [this] { CheckRangeField(m_form.m_strStartingValue, IDS_STARTING_NOT_NUMBER); });
     onTyping(m_form.m_strEndingValue,
-             [this] { CheckRangeField(m_form.m_strEndingValue, IDS_ENDING_NOT_NUMBER); });
+             [this] { CheckRangeField(m_form.m_strEndingValue, IDS_ENDING_NOT_NUMBER, CheckRangeEnd); });
 
     Connect(m_form.m_kFiles, &QComboBox::activated, this, &CResetMotorFactory::OnSelchangeKFile);
     Connect(m_form.m_interface, &QButtonGroup::idClicked, this, [this](int id) { m_form.ShowInterface(id); });

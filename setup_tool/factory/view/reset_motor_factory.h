@@ -42,7 +42,8 @@ private:
     void ShowMotorSerial();
     void ShowSerial(const SerialNumber& serial);
     void ComposeSerial();
-    void CheckRangeField(const CTextField& field, const StringResource& notANumber);
+    void CheckRangeField(const CTextField& field, const StringResource& notANumber,
+                         CheckedCounter (*check)(const CText&) = CheckCounter);
     void KeepRange();
     void AdoptRange(const SerialRange& range);
     void AdvanceCounter();

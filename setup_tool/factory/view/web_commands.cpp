@@ -4,6 +4,7 @@
 
 #include "platform/prompt.h"
 #include "platform/qt/modal.h"
+#include "setup_tool/factory/records/serial_number.h"
 #include "setup_tool/factory/view/download_dialog.h"
 #include "setup_tool/factory/view/register_dialog.h"
 #include "setup_tool/factory/view/upload_dialog.h"
@@ -28,7 +29,8 @@ std::optional<SerialRange> ObtainRange(CKDownloadDlg& dialog)
     }
     // The user types the last range that was in use; the new one follows it.
     const SerialRange typed = dialog.ShownRange();
-    return SerialRange{.start = typed.start + typed.count, .count = typed.count};
+    const std::int32_t start = typed.start + typed.count;
+    return SerialRange{.start = start, .count = UsableCount(start, typed.count)};
 }
 
 } // namespace

@@ -23,12 +23,15 @@ std::optional<SerialRange> CFactoryDatabase::ReserveRange(const CText& hardwareT
         return std::nullopt;
 
     const bool startsOver = *start > HighestStartingCounter(today);
-    const std::int32_t next = startsOver ? count : *start + count;
+    // Counters that no serial number can hold are not taken: they would be lost to every site.
+    const SerialRange range = startsOver ? SerialRange{.start = 1, .count = count}
+                                         : SerialRange{.start = *start, .count = UsableCount(*start, count)};
+    const std::int32_t next = startsOver ? count : range.start + range.count;
     const std::optional<CText> reply =
         FetchText(WebQuery("UpdateMaxserialNo.lasso", {{"next", CText(next)}, {"h", hardwareType}}));
     if (!reply || (!reply->Contains(kConfirmation) && NextAvailableNumber(hardwareType) != next))
         return std::nullopt;
-    return SerialRange{.start = startsOver ? 1 : *start, .count = count};
+    return range;
 }
 
 std::optional<std::vector<ListedFile>> CFactoryDatabase::FilesOfSerial(const CText& serialNumber)

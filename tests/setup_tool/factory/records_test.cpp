@@ -38,6 +38,11 @@ TEST(SerialNumber, ACounterHasAtMostFourDigitsAndStartsAtOne)
         EXPECT_EQ(checked.value, test.shown) << test.typed;
         EXPECT_EQ(checked.fault, test.fault) << test.typed;
     }
+    // An ending value lies one past the last counter of its range.
+    EXPECT_EQ(CheckRangeEnd("10000").value, "10000");
+    EXPECT_EQ(CheckRangeEnd("9999").value, "9999");
+    EXPECT_EQ(CheckRangeEnd("10001").fault, CounterFault::TooLong);
+    EXPECT_EQ(CheckRangeEnd("010000").fault, CounterFault::TooLong);
 }
 
 TEST(KFile, HeaderValuesEndAtACommaOrWithTheirLine)

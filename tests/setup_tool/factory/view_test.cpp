@@ -170,6 +170,30 @@ TEST_F(ResetView, ARangeIsReservedOrTypedButNeverAssumed)
     EXPECT_EQ(m_prompter.TakeTexts().back(), "DeviceRecord.ini could not be saved.");
 }
 
+TEST_F(ResetView, ARangeNearTheLastCounterEndsWithIt)
+{
+    m_database.ChangeTables([](sim::WebTables& tables) { tables.nextSerial["QAL"] = 9950; });
+    Connect();
+    OpenAsFactory();
+    // On the 30th and 31st K19 cannot hold such counters at all, and the range starts over.
+    const bool startsOver = Field("productDate")[3] == '3';
+    InDialog("downloadKParamRange", [&](QDialog&) {
+        Find<QSpinBox>("range").setValue(100);
+        Click("reserve");
+        EXPECT_EQ(Find<QSpinBox>("range").value(), startsOver ? 100 : 50);
+        Click("ok");
+    });
+    EXPECT_EQ(m_database.Tables().nextSerial["QAL"], startsOver ? 100 : 10000);
+    EXPECT_EQ(ShownRange(), startsOver ? "1 in 1-101" : "9950 in 9950-10000");
+    EXPECT_THAT(Contents("DeviceRecord.ini"), HasSubstr(startsOver ? "QAL =  1, 101, 1" : "QAL =  9950, 10000, 9950"));
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+
+    Click("resetMotor");
+    Settle();
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+    EXPECT_EQ(Field("counter"), startsOver ? "0002" : "9951");
+}
+
 TEST_F(ResetView, ALogThatCannotBeReadIsLeftAlone)
 {
     std::filesystem::create_directory(DataPath(kResetLogName));
