@@ -22,11 +22,11 @@ std::optional<SerialRange> CFactoryDatabase::ReserveRange(const CText& hardwareT
     if (!start || *start < 1)
         return std::nullopt;
 
-    const bool startsOver = *start > HighestStartingCounter(today);
+    const std::int32_t first = *start > HighestStartingCounter(today) ? 1 : *start;
     // Counters that no serial number can hold are not taken: they would be lost to every site.
-    const SerialRange range = startsOver ? SerialRange{.start = 1, .count = count}
-                                         : SerialRange{.start = *start, .count = UsableCount(*start, count)};
-    const std::int32_t next = startsOver ? count : range.start + range.count;
+    const SerialRange range{.start = first, .count = UsableCount(first, count)};
+    // Also when the range starts over, the next one begins behind its last counter, not on it.
+    const std::int32_t next = range.start + range.count;
     const std::optional<CText> reply =
         FetchText(WebQuery("UpdateMaxserialNo.lasso", {{"next", CText(next)}, {"h", hardwareType}}));
     if (!reply || (!reply->Contains(kConfirmation) && NextAvailableNumber(hardwareType) != next))

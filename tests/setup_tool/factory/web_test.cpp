@@ -66,9 +66,9 @@ TEST_F(WebDatabase, ReservesRangesAndStartsOverWhereK19WouldNotHoldThem)
         int next;
     } cases[] = {{9990, "03/29/25", 9990, 10, 10000},
                  {9999, "03/29/25", 9999, 1, 10000},
-                 {10000, "03/29/25", 1, 10, 10},
+                 {10000, "03/29/25", 1, 10, 11},
                  {2766, "03/30/25", 2766, 10, 2776},
-                 {2767, "03/31/25", 1, 10, 10}};
+                 {2767, "03/31/25", 1, 10, 11}};
     for (const auto& test : cases) {
         SetNextSerial(test.available);
         EXPECT_THAT(m_database.ReserveRange("QAL", 10, test.today),
