@@ -65,7 +65,8 @@ CheckedCounter CheckCounter(const CText& typed)
 
 CheckedCounter CheckRangeEnd(const CText& typed)
 {
-    if (IsAllDigits(typed) && typed.GetLength() == kCounterDigits + 1 && typed.ToLong() == kHighestCounter + 1)
+    if (IsAllDigits(typed) && typed.GetLength() == kCounterDigits + 1 &&
+        typed.ToLong() == kHighestCounter + 1)
         return {.value = typed};
     return CheckCounter(typed);
 }

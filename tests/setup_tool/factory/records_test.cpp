@@ -43,6 +43,11 @@ TEST(SerialNumber, ACounterHasAtMostFourDigitsAndStartsAtOne)
     EXPECT_EQ(CheckRangeEnd("9999").value, "9999");
     EXPECT_EQ(CheckRangeEnd("10001").fault, CounterFault::TooLong);
     EXPECT_EQ(CheckRangeEnd("010000").fault, CounterFault::TooLong);
+
+    EXPECT_EQ(UsableCount(1, 100), 100);
+    EXPECT_EQ(UsableCount(9950, 100), 50);
+    EXPECT_EQ(UsableCount(9999, 100), 1);
+    EXPECT_EQ(UsableCount(10050, 100), 0);
 }
 
 TEST(KFile, HeaderValuesEndAtACommaOrWithTheirLine)
@@ -58,11 +63,12 @@ TEST(KFile, HeaderValuesEndAtACommaOrWithTheirLine)
 
 TEST(KFile, ParametersStartAfterTheHeaderAndBanksEndAtTheNextBank)
 {
-    EXPECT_THAT(
-        ParseParameterText("%Hardware Version = QAL-K2\r\n%Memo =OK, K9=9\r\n?87\r\nK20.1=1, k21.1=-2\r\n"
-                           "$\r\n%note,K22=3\r\nB1.1\r\nA1.1,S1.1\r\nJB2\r\nEND\r\nB12\r\nP1\r\n%85, t%2\r\n"),
-        ElementsAre(ParameterEntry{"K20=1"}, ParameterEntry{"K21=-2"},
-                    ParameterEntry{"B1", {"A1,S1", "JB2", "END"}}, ParameterEntry{"B12", {"P1", "%85,T%2"}}));
+    EXPECT_THAT(ParseParameterText(
+                    "%Hardware Version = QAL-K2\r\n%Memo =OK, K9=9\r\n?87\r\nK20.1=1, k21.1=-2\r\n"
+                    "$\r\n%note,K22=3\r\nB1.1\r\nA1.1,S1.1\r\nJB2\r\nEND\r\nB12\r\nP1\r\n%85, t%2\r\n"),
+                ElementsAre(ParameterEntry{"K20=1"}, ParameterEntry{"K21=-2"},
+                            ParameterEntry{"B1", {"A1,S1", "JB2", "END"}},
+                            ParameterEntry{"B12", {"P1", "%85,T%2"}}));
 }
 
 TEST(KFile, NamesFromOutsideStayInTheFolder)

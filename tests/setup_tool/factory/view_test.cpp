@@ -185,7 +185,8 @@ TEST_F(ResetView, ARangeNearTheLastCounterEndsWithIt)
     });
     EXPECT_EQ(m_database.Tables().nextSerial["QAL"], startsOver ? 101 : 10000);
     EXPECT_EQ(ShownRange(), startsOver ? "1 in 1-101" : "9950 in 9950-10000");
-    EXPECT_THAT(Contents("DeviceRecord.ini"), HasSubstr(startsOver ? "QAL =  1, 101, 1" : "QAL =  9950, 10000, 9950"));
+    EXPECT_THAT(Contents("DeviceRecord.ini"),
+                HasSubstr(startsOver ? "QAL =  1, 101, 1" : "QAL =  9950, 10000, 9950"));
     EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
 
     Click("resetMotor");
