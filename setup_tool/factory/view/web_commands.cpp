@@ -22,15 +22,18 @@ std::optional<SerialRange> ObtainRange(CKDownloadDlg& dialog)
         return dialog.m_reservedRange;
 
     dialog.SetManualRange();
-    if (!Confirms(LoadString(IDS_SET_RANGE_MANUALLY), Buttons::OkCancel) ||
-        RunModal(dialog) != QDialog::Accepted) {
+    const bool typed = Confirms(LoadString(IDS_SET_RANGE_MANUALLY), Buttons::OkCancel) &&
+                       RunModal(dialog) == QDialog::Accepted;
+    // The user types the last range that was in use; the new one follows it.
+    const SerialRange last = dialog.ShownRange();
+    const std::int32_t start = last.start + last.count;
+    const SerialRange next{.start = start, .count = UsableCount(start, last.count)};
+    // A range without a counter that a serial number can hold would only replace the one in use.
+    if (!typed || (next.count == 0 && last.count > 0)) {
         ShowMessage(LoadString(IDS_NOTHING_CHANGED));
         return std::nullopt;
     }
-    // The user types the last range that was in use; the new one follows it.
-    const SerialRange typed = dialog.ShownRange();
-    const std::int32_t start = typed.start + typed.count;
-    return SerialRange{.start = start, .count = UsableCount(start, typed.count)};
+    return next;
 }
 
 } // namespace

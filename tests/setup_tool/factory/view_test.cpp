@@ -170,6 +170,25 @@ TEST_F(ResetView, ARangeIsReservedOrTypedButNeverAssumed)
     EXPECT_EQ(m_prompter.TakeTexts().back(), "DeviceRecord.ini could not be saved.");
 }
 
+TEST_F(ResetView, ATypedRangeWithNoUsableCounterChangesNothing)
+{
+    Connect();
+    OpenAsFactory();
+    const std::string records = Contents("DeviceRecord.ini");
+    m_prompter.WillAnswer(Answer::Ok);
+    InDialog("downloadKParamRange", [this](QDialog& dialog) {
+        dialog.accept();
+        WhenDialog([](QDialog&) {
+            Find<QSpinBox>("start").setValue(9990);
+            Find<QSpinBox>("range").setValue(100);
+            Click("ok");
+        });
+    });
+    EXPECT_EQ(m_prompter.TakeTexts().back(), "Noting is changed!");
+    EXPECT_EQ(ShownRange(), "7 in 5-10");
+    EXPECT_EQ(Contents("DeviceRecord.ini"), records);
+}
+
 TEST_F(ResetView, ARangeNearTheLastCounterEndsWithIt)
 {
     m_database.ChangeTables([](sim::WebTables& tables) { tables.nextSerial["QAL"] = 9950; });
