@@ -80,8 +80,10 @@ void CResetProcedure::Run()
     if (Reset()) {
         m_user.OnMotorWritten(m_order.serial.value_or(SerialNumber::FromMotor(m_backup.Serial())),
                               m_order.serial.has_value());
-    } else {
+    } else if (!m_bStored) {
         m_user.ShowStatus(LoadString(IDS_PARAMETERS_NOT_SET));
+    } else if (m_order.serial) {
+        m_user.OnSerialTaken(*m_order.serial);
     }
     m_link.Ask(kWriteDisableLine);
     m_link.Pause(kClosingPause);
@@ -98,7 +100,9 @@ bool CResetProcedure::Reset()
     if (!CalibrateCurrentSensor())
         return false;
     if (!Write()) {
-        Restore();
+        // Once stored, the file's banks are the motor's, and its old K parameters would not fit them.
+        if (!m_bStored)
+            Restore();
         return false;
     }
     return true;
@@ -200,14 +204,12 @@ bool CResetProcedure::SetPasswords(const MotorPasswords& passwords)
 
 void CResetProcedure::Restore()
 {
-    // A restart has locked the motor, perhaps behind its new password.
+    // A restart has locked the motor.
     if (m_bAnnounced)
         m_link.Ask(WriteEnableLine());
     const std::int32_t password = m_backup.m_nK.at("K0");
     m_link.m_pComm->SendFile(FormatText("K0=%d\r\nw.1=%d\r\n", password, password) + m_backup.m_strMotorDump,
                              kRestoreMessageId);
-    if (m_bStored)
-        m_link.SendLine("$");
 }
 
 bool CResetProcedure::SendAndVerify(const ParameterList& entries)

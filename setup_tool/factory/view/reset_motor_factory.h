@@ -62,6 +62,7 @@ private:
     void OnMotorRead(const MotorBackup& motor) override;
     std::optional<SerialNumber> AskForSerial() override;
     void OnMotorWritten(const SerialNumber& serial, bool assigned) override;
+    void OnSerialTaken(const SerialNumber& serial) override;
 
     // web_commands.cpp
     void OnDownloadKParamRange();

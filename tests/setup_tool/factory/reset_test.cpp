@@ -314,6 +314,10 @@ const Mishap kMishaps[] = {
     {"NoListing", {.kind = FaultKind::Unanswered, .at = "?2"}, "B2 T2 is not set properly"},
     {"RefusesIdentity", {.kind = FaultKind::RefuseWrite, .at = "K13=11"}, "K13 is not set properly"},
     {"SilentAtIdentity", {.at = "K19=", .span = FaultSpan::FromThenOn}, "K19 is not set properly"},
+};
+
+/// What follows the store command.
+const Mishap kMishapsAfterStore[] = {
     {"SilentAtStore", {.at = "$", .span = FaultSpan::FromThenOn}, "K0 is not set properly"},
     {"RefusesPassword", {.kind = FaultKind::RefuseWrite, .at = "K0=4711"}, "K0 is not set properly"},
     {"RefusesAgentPassword", {.kind = FaultKind::RefuseWrite, .at = "K15=815"}, "K15 is not set properly"},
@@ -349,6 +353,34 @@ TEST_P(FailingReset, LeavesTheOldParametersAndNoRecord)
 }
 
 INSTANTIATE_TEST_SUITE_P(Mishaps, FailingReset, testing::ValuesIn(kMishaps),
+                         [](const auto& test) { return test.param.name; });
+
+class FailingAfterStore : public FactoryReset, public testing::WithParamInterface<Mishap> {};
+
+/// Old K parameters next to the file's banks would be neither, and the serial number is the motor's now.
+TEST_P(FailingAfterStore, LeavesTheFileWholeAndItsSerialNumberTaken)
+{
+    const Mishap& mishap = GetParam();
+    Connect();
+    OpenAsFactory();
+    Rig().Inject(mishap.fault);
+    ResetMotor();
+
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr(mishap.complaint)));
+    EXPECT_EQ(Status(), "Reseting is failed.");
+    EXPECT_THAT(Contents(kResetLogName), IsEmpty());
+    EXPECT_EQ(Field("counter"), "0008");
+    EXPECT_THAT(Contents("DeviceRecord.ini"), HasSubstr("QAL =  0008, 10, 5"));
+    EXPECT_FALSE(Link().m_bBusy);
+    const sim::MotorMemory stored = Rig().StoredMemory();
+    EXPECT_EQ(stored.values.at("K19"), K19(7));
+    if (mishap.fault.span != FaultSpan::FromThenOn) {
+        EXPECT_EQ(stored.banks, AfterReset(stored, {}).banks);
+        EXPECT_EQ(stored.values.at("K42"), 77);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Mishaps, FailingAfterStore, testing::ValuesIn(kMishapsAfterStore),
                          [](const auto& test) { return test.param.name; });
 
 } // namespace
