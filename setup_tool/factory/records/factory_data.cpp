@@ -54,6 +54,13 @@ std::vector<CText> ReadValueLines(const char* name)
     return lines;
 }
 
+/// Behind the end of the line that begins at `start`, whether CR LF, CR or LF ends it.
+std::size_t LineEnd(std::string_view text, std::size_t start)
+{
+    const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+    return end + (text.substr(end, 2) == "\r\n" ? 2 : end < text.size() ? 1 : 0);
+}
+
 /// A first line that holds "No" is no record, but says how many of the following lines count. The rest of
 /// the file is none of the program's business, and goes back into it as it stands.
 RecordFile ReadRecordFile(const char* name)
@@ -64,7 +71,7 @@ RecordFile ReadRecordFile(const char* name)
     std::optional<std::int32_t> counted;
     std::size_t start = 0;
     while (start < rest.size() && std::ssize(file.records) < counted.value_or(INT32_MAX)) {
-        const std::size_t end = std::min(rest.find('\n', start), rest.size() - 1) + 1;
+        const std::size_t end = LineEnd(rest, start);
         const std::string_view line = rest.substr(start, end - start);
         start = end;
         CText values = AsValues(line);
@@ -176,7 +183,7 @@ bool CFactoryData::SaveDeviceRecords() const
     if (m_deviceRecords.empty())
         return true;
     CText text = m_recordFile.header;
-    if (!text.IsEmpty() && !text.EndsWith("\n"))
+    if (!text.IsEmpty() && !text.EndsWith("\n") && !text.EndsWith("\r"))
         text += "\r\n";
     for (const auto& [name, range] : m_deviceRecords)
         text += FormatText("%s =  %s, %s, %s\r\n", name, range.counter, range.ending, range.starting);

@@ -128,6 +128,20 @@ TEST(FactoryData, SavesWhatItReadsBack)
     EXPECT_FALSE(range.IsCounterInRange());
 }
 
+TEST(FactoryData, ReadsLinesWhateverEndsThem)
+{
+    Put("DeviceInfo.ini", "QAL 11\rQBS 22\r");
+    Put("DeviceRecord.ini", "No 1\rQAL 7 8 1\rQBS 30 40 30\r");
+    CFactoryData data;
+    ASSERT_TRUE(data.LoadDeviceInfo());
+    EXPECT_EQ(data.DeviceTypeNumber("QBS"), 22);
+    ASSERT_TRUE(data.LoadDeviceRecords());
+    EXPECT_THAT(data.GetDeviceRecord("QAL"), FieldsAre("7", "8", "1"));
+    EXPECT_TRUE(data.SetDeviceRecord("QAL", {"0008", "8", "1"}));
+    ASSERT_TRUE(data.SaveDeviceRecords());
+    EXPECT_EQ(Contents("DeviceRecord.ini"), "No 1\rQAL =  0008, 8, 1\r\nQBS 30 40 30\r");
+}
+
 TEST(FactoryData, ReportsFilesThatItCannotReadOrSave)
 {
     CScriptedPrompter user;
