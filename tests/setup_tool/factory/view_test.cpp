@@ -170,6 +170,24 @@ TEST_F(ResetView, ARangeIsReservedOrTypedButNeverAssumed)
     EXPECT_EQ(m_prompter.TakeTexts().back(), "DeviceRecord.ini could not be saved.");
 }
 
+TEST_F(ResetView, AFileThatCannotBeReadLeavesTheSelectionAsItWas)
+{
+    Put("KFile/QBS_b.ZTK", "%Hardware Version = QBS\r\nK20=1");
+    Connect();
+    OpenAsFactory();
+    std::filesystem::remove(DataPath("KFile/QBS_b.ZTK"));
+    Choose("QBS_b");
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre("KFile does not exist!"));
+    EXPECT_EQ(Find<QComboBox>("kFiles").currentText(), "QAL_a");
+    EXPECT_EQ(Field("productId"), "11");
+    EXPECT_EQ(ShownRange(), "7 in 5-10");
+
+    InDialog("uploadKParam", [](QDialog&) { Click("submit"); });
+    ASSERT_FALSE(m_database.Tables().files.empty());
+    EXPECT_EQ(m_database.Tables().files.back().name, "QAL_a.ZTK");
+    EXPECT_EQ(m_database.Tables().files.back().hardware, "QAL");
+}
+
 TEST_F(ResetView, ATypedRangeWithNoUsableCounterChangesNothing)
 {
     Connect();
