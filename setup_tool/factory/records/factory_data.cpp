@@ -55,7 +55,7 @@ std::vector<CText> ReadValueLines(const char* name)
 }
 
 /// Behind the end of the line that begins at `start`, whether CR LF, CR or LF ends it.
-std::size_t LineEnd(std::string_view text, std::size_t start)
+std::size_t BehindLine(std::string_view text, std::size_t start)
 {
     const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
     return end + (text.substr(end, 2) == "\r\n" ? 2 : end < text.size() ? 1 : 0);
@@ -71,7 +71,7 @@ RecordFile ReadRecordFile(const char* name)
     std::optional<std::int32_t> counted;
     std::size_t start = 0;
     while (start < rest.size() && std::ssize(file.records) < counted.value_or(INT32_MAX)) {
-        const std::size_t end = LineEnd(rest, start);
+        const std::size_t end = BehindLine(rest, start);
         const std::string_view line = rest.substr(start, end - start);
         start = end;
         CText values = AsValues(line);
