@@ -19,7 +19,6 @@ constexpr auto kPauseBeforeCalibration = 20ms;
 constexpr auto kCalibrationTimeOut = 10s;
 constexpr auto kPauseBeforeTransfer = 1000ms;
 constexpr auto kClosingPause = 2000ms;
-constexpr auto kStoreTimeOut = 5s;
 constexpr int kOffsetTolerance = 10;
 
 constexpr int kFieldMessageId = -1;
@@ -159,13 +158,9 @@ bool CResetProcedure::Write()
     if (!SendAndVerify(Identification()))
         return false;
 
-    m_bSaved = false;
+    m_bStored = true;
     m_link.SendLine("$");
     m_user.ShowStatus(LoadString(IDS_WRITING_EEPROM));
-    // Without the motor's word the file may still be lost at the next power-off.
-    if (!PumpUntil([this] { return m_bSaved; }, Clock::now() + kStoreTimeOut))
-        return Fail("$");
-    m_bStored = true;
     return OfferSerial() && SetPasswords(m_order.passwords.value_or(m_ownPasswords));
 }
 

@@ -42,8 +42,6 @@ public:
 
     /// The motor has announced itself: a calibration has ended, or else its power has failed.
     void OnPowerOn() { m_bAnnounced = true; }
-    /// The motor reports that it has stored what it holds.
-    void OnSaved() { m_bSaved = true; }
 
 private:
     bool Reset();
@@ -69,8 +67,6 @@ private:
     MotorBackup m_backup;
     MotorPasswords m_ownPasswords;
     bool m_bAnnounced = false;
-    bool m_bSaved = false;
-    /// The motor has confirmed the store command.
     bool m_bStored = false;
 };
 

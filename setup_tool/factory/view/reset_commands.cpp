@@ -193,8 +193,6 @@ void CResetMotorFactory::OnMotorEvent(std::int32_t motorEvent, const CMotorEvent
 {
     if (m_pProcedure && motorEvent == MotorEvent::PowerOn)
         m_pProcedure->OnPowerOn();
-    else if (m_pProcedure && motorEvent == MotorEvent::Saved)
-        m_pProcedure->OnSaved();
     else if (!m_pProcedure && motorEvent == MotorEvent::BankEnd)
         ShowStatus(LoadString(IDS_TURN_OFF_POWER));
 }
