@@ -30,28 +30,65 @@ constexpr RememberedKey kRememberedKeys[] = {
     {"UserID", &RememberedFields::UserID},           {"OverWrite", &RememberedFields::OverWrite},
 };
 
-/// The lines of one of the three files, with blanks for commas and without "=".
-std::vector<CText> ReadValueLines(const char* name)
+/// A line of one of the three files, with blanks for commas and without "=".
+CText AsValues(std::string_view line)
 {
-    const auto path = FindFile(name);
-    CText text = path ? ReadTextFile(*path).value_or("") : "";
-    text.Replace(",", " ");
-    text.Replace("=", "");
-    return NonBlankLines(text);
+    CText values(line);
+    values.Replace(",", " ");
+    values.Replace("=", "");
+    values.Trim();
+    return values;
 }
 
-/// A first line that holds "No" is no record, but says how many of the following lines count.
-std::vector<CText> ReadRecordLines(const char* name)
+std::string ReadDataFile(const char* name)
 {
-    std::vector<CText> lines = ReadValueLines(name);
-    if (lines.empty() || !lines.front().Contains("No"))
-        return lines;
-    CText count = lines.front();
-    count.SplitAt("No");
-    count.Trim();
-    lines.erase(lines.begin());
-    lines.resize(std::clamp<std::ptrdiff_t>(count.ToLong(), 0, std::ssize(lines)));
+    const auto path = FindFile(name);
+    return path ? ReadTextFile(*path).value_or("") : "";
+}
+
+std::vector<CText> ReadValueLines(const char* name)
+{
+    std::vector<CText> lines = NonBlankLines(ReadDataFile(name));
+    std::ranges::for_each(lines, [](CText& line) { line = AsValues(line); });
+    std::erase_if(lines, [](const CText& line) { return line.IsEmpty(); });
     return lines;
+}
+
+/// Behind the end of the line that begins at `start`, whether CR LF, CR or LF ends it.
+std::size_t BehindLine(std::string_view text, std::size_t start)
+{
+    const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+    return end + (text.substr(end, 2) == "\r\n" ? 2 : end < text.size() ? 1 : 0);
+}
+
+/// A first line that holds "No" is no record, but says how many of the following lines count. The rest of
+/// the file is none of the program's business, and goes back into it as it stands.
+RecordFile ReadRecordFile(const char* name)
+{
+    const std::string text = ReadDataFile(name);
+    const std::string_view rest = text;
+    RecordFile file;
+    std::optional<std::int32_t> counted;
+    std::size_t start = 0;
+    while (start < rest.size() && std::ssize(file.records) < counted.value_or(INT32_MAX)) {
+        const std::size_t end = BehindLine(rest, start);
+        const std::string_view line = rest.substr(start, end - start);
+        start = end;
+        CText values = AsValues(line);
+        if (values.IsEmpty())
+            continue;
+        if (file.records.empty() && !counted && values.Contains("No")) {
+            file.header = line;
+            values.SplitAt("No");
+            values.Trim();
+            counted = std::max(values.ToLong(), 0);
+        } else {
+            file.records.push_back(std::move(values));
+        }
+    }
+    if (counted)
+        file.unread = rest.substr(start);
+    return file;
 }
 
 CText TakeWord(CText& line)
@@ -91,7 +128,7 @@ void CounterRange::AdvanceCounter()
 
 bool CFactoryData::LoadDeviceInfo()
 {
-    std::vector<CText> lines = ReadRecordLines(kDeviceInfoFile);
+    std::vector<CText> lines = ReadRecordFile(kDeviceInfoFile).records;
     if (lines.empty()) {
         ShowMessage(LoadString(IDS_NO_DEVICE_INFO));
         return false;
@@ -104,17 +141,18 @@ bool CFactoryData::LoadDeviceInfo()
 
 bool CFactoryData::LoadDeviceRecords()
 {
-    std::vector<CText> lines = ReadRecordLines(kDeviceRecordFile);
-    if (lines.empty()) {
+    RecordFile file = ReadRecordFile(kDeviceRecordFile);
+    if (file.records.empty()) {
         ShowMessage(LoadString(IDS_NO_DEVICE_RECORDS));
         return false;
     }
     m_deviceRecords.clear();
-    for (CText& line : lines) {
+    for (CText& line : file.records) {
         m_deviceRecords.push_back(
             {.name = TakeWord(line),
              .range = {.counter = TakeWord(line), .ending = TakeWord(line), .starting = TakeWord(line)}});
     }
+    m_recordFile = std::move(file);
     return true;
 }
 
@@ -144,10 +182,12 @@ bool CFactoryData::SaveDeviceRecords() const
     // A file that could not be read is not replaced by an empty one.
     if (m_deviceRecords.empty())
         return true;
-    CText text;
+    CText text = m_recordFile.header;
+    if (!text.IsEmpty() && !text.EndsWith("\n") && !text.EndsWith("\r"))
+        text += "\r\n";
     for (const auto& [name, range] : m_deviceRecords)
         text += FormatText("%s =  %s, %s, %s\r\n", name, range.counter, range.ending, range.starting);
-    return SaveOrReport(kDeviceRecordFile, text, FileAccess::Usual);
+    return SaveOrReport(kDeviceRecordFile, text + m_recordFile.unread, FileAccess::Usual);
 }
 
 bool CFactoryData::SaveSettings() const

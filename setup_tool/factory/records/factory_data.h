@@ -43,6 +43,16 @@ struct RememberedFields {
     bool operator==(const RememberedFields&) const = default;
 };
 
+/// A file of records as it was read: the records, and what it holds besides them.
+struct RecordFile {
+    /// The line that says how many records follow, with its line end; empty when there is none.
+    CText header;
+    /// With blanks for commas and without "=".
+    std::vector<CText> records;
+    /// What follows the records that the header counts, as it stands.
+    CText unread;
+};
+
 /// The files behind the reset view: device types, serial counters, remembered fields and the list of K files.
 /// A file that is missing or cannot be saved is reported to the user.
 class CFactoryData {
@@ -75,6 +85,8 @@ private:
 
     std::vector<CDeviceInfoRecord> m_deviceInfo;
     std::vector<CDeviceRecord> m_deviceRecords;
+    /// Of DeviceRecord.ini, whose records are the ones above.
+    RecordFile m_recordFile;
 };
 
 } // namespace zenthra

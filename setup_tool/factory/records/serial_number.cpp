@@ -63,10 +63,23 @@ CheckedCounter CheckCounter(const CText& typed)
     return {.value = typed == "0" ? CText("1") : typed};
 }
 
+CheckedCounter CheckRangeEnd(const CText& typed)
+{
+    if (IsAllDigits(typed) && typed.GetLength() == kCounterDigits + 1 &&
+        typed.ToLong() == kHighestCounter + 1)
+        return {.value = typed};
+    return CheckCounter(typed);
+}
+
 std::int32_t HighestStartingCounter(const CText& date)
 {
     // On the 30th and 31st K19 starts with a 3, and it has 16 bits.
-    return date[3] == '3' ? 2766 : 9999;
+    return date[3] == '3' ? 2766 : kHighestCounter;
+}
+
+std::int32_t UsableCount(std::int32_t start, std::int32_t count)
+{
+    return std::clamp(kHighestCounter + 1 - start, 0, std::max(count, 0));
 }
 
 } // namespace zenthra

@@ -5,6 +5,8 @@
 namespace zenthra {
 
 inline constexpr int kCounterDigits = 4;
+/// A serial number has room for no higher one.
+inline constexpr std::int32_t kHighestCounter = 9999;
 
 /// A serial number as a motor holds it. K2 is month, second digit of the day and year; K19 is the first digit
 /// of the day and the counter.
@@ -46,8 +48,13 @@ struct CheckedCounter {
 };
 
 CheckedCounter CheckCounter(const CText& typed);
+/// An ending value, which may lie one past the highest counter.
+CheckedCounter CheckRangeEnd(const CText& typed);
 
 /// The highest counter with which a range may start on a date.
 std::int32_t HighestStartingCounter(const CText& date);
+
+/// How many of `count` counters from `start` on a serial number can hold.
+std::int32_t UsableCount(std::int32_t start, std::int32_t count);
 
 } // namespace zenthra

@@ -18,14 +18,20 @@ CText FromFirstEntry(const CText& line)
     return line.Contains('K') ? line.Mid(line.Find('K')) : CText();
 }
 
+bool InBank(const ParameterList& entries)
+{
+    return !entries.empty() && entries.back().IsBank();
+}
+
 void AddLine(ParameterList& entries, CText line)
 {
     line.MakeUpper();
     bool continuesLine = false;
     for (CText& field : NonBlankFields(line)) {
-        if (field.Contains('%'))
+        // Only the file's own notes are left out: a bank goes as the file has it.
+        if (!InBank(entries) && field.Contains('%'))
             continue;
-        if (entries.empty() || !entries.back().IsBank() || IsBankLine(field)) {
+        if (!InBank(entries) || IsBankLine(field)) {
             entries.push_back({.field = std::move(field)});
             continuesLine = false;
         } else if (std::exchange(continuesLine, true)) {
@@ -66,7 +72,7 @@ ParameterList ParseParameterText(CText text)
     ParameterList entries;
     for (const CText& line : NonBlankLines(text)) {
         // A header line goes whole, so that a comma in a memo does no harm.
-        if (!line.StartsWith("%"))
+        if (InBank(entries) || !line.StartsWith("%"))
             AddLine(entries, entries.empty() ? FromFirstEntry(line) : line);
     }
     return entries;

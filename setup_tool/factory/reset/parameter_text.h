@@ -26,7 +26,8 @@ struct ParameterEntry {
 using ParameterList = std::vector<ParameterEntry>;
 
 /// The entries of a file in upper case and without ".1" and "$". They start at the first K or bank after the
-/// header lines, and a bank's program runs up to the next bank's own line.
+/// header lines, and a bank's program runs whole up to the next bank's own line. Outside banks, fields with
+/// "%" are notes and are left out.
 ParameterList ParseParameterText(CText text);
 
 } // namespace zenthra

@@ -47,6 +47,22 @@ CText WriteEnableLine()
     return "W=" + kWriteEnableCodeSetting.Read();
 }
 
+/// A bank's program from one of its steps on, as the file has it.
+CText ProgramFrom(const std::vector<CText>& program, std::size_t first)
+{
+    CText rest;
+    std::size_t index = 0;
+    for (const CText& line : program) {
+        const char* separator = "\r\n";
+        for (const CText& step : NonBlankFields(line)) {
+            if (index++ >= first)
+                rest += (rest.IsEmpty() ? "" : separator) + step;
+            separator = ",";
+        }
+    }
+    return rest;
+}
+
 CText SerialLines(const SerialParameters& serial)
 {
     return FormatText("K2=%d,K19=%d\r\n", serial.k2, serial.k19);
@@ -64,8 +80,10 @@ void CResetProcedure::Run()
     if (Reset()) {
         m_user.OnMotorWritten(m_order.serial.value_or(SerialNumber::FromMotor(m_backup.Serial())),
                               m_order.serial.has_value());
-    } else {
+    } else if (!m_bStored) {
         m_user.ShowStatus(LoadString(IDS_PARAMETERS_NOT_SET));
+    } else if (m_order.serial) {
+        m_user.OnSerialTaken(*m_order.serial);
     }
     m_link.Ask(kWriteDisableLine);
     m_link.Pause(kClosingPause);
@@ -82,7 +100,9 @@ bool CResetProcedure::Reset()
     if (!CalibrateCurrentSensor())
         return false;
     if (!Write()) {
-        Restore();
+        // Once stored, the file's banks are the motor's, and its old K parameters would not fit them.
+        if (!m_bStored)
+            Restore();
         return false;
     }
     return true;
@@ -184,14 +204,12 @@ bool CResetProcedure::SetPasswords(const MotorPasswords& passwords)
 
 void CResetProcedure::Restore()
 {
-    // A restart has locked the motor, perhaps behind its new password.
+    // A restart has locked the motor.
     if (m_bAnnounced)
         m_link.Ask(WriteEnableLine());
     const std::int32_t password = m_backup.m_nK.at("K0");
     m_link.m_pComm->SendFile(FormatText("K0=%d\r\nw.1=%d\r\n", password, password) + m_backup.m_strMotorDump,
                              kRestoreMessageId);
-    if (m_bStored)
-        m_link.SendLine("$");
 }
 
 bool CResetProcedure::SendAndVerify(const ParameterList& entries)
@@ -225,7 +243,9 @@ bool CResetProcedure::SendBank(const ParameterEntry& bank)
         steps.pop_back();
     const std::vector<CText> listing = ListBank(m_link, bank.field.Mid(1));
     const auto differing = std::ranges::mismatch(steps, listing).in1;
-    return differing == steps.end() || Fail(bank.field + ' ' + *differing);
+    // What follows the first difference has not been confirmed either.
+    return differing == steps.end() ||
+           Fail(bank.field + ' ' + ProgramFrom(bank.program, differing - steps.begin()));
 }
 
 bool CResetProcedure::ReadBack(const ParameterEntry& entry)

@@ -26,10 +26,13 @@ public:
     virtual std::optional<SerialNumber> AskForSerial() = 0;
     /// The motor has confirmed everything. It holds this serial number, which may be newly `assigned`.
     virtual void OnMotorWritten(const SerialNumber& serial, bool assigned) = 0;
+    /// The reset has failed after the motor stored this newly assigned serial number, which is used up.
+    virtual void OnSerialTaken(const SerialNumber& serial) = 0;
 };
 
 /// One reset of the motor on the link: calibrate, write, read back, store. When a step fails, the user is
-/// told and the old K parameters are put back. GUI thread; it pumps.
+/// told and, unless the motor has stored the file already, the old K parameters are put back. GUI thread;
+/// it pumps.
 class CResetProcedure {
 public:
     CResetProcedure(CCommLink& link, IResetOperator& user, ResetOrder order);

@@ -21,7 +21,6 @@ namespace {
 
 QSpinBox* NewCounterBox(const char* name, int value)
 {
-    constexpr int kHighestCounter = 9999;
     auto* box = Named<QSpinBox>(name);
     box->setRange(0, kHighestCounter);
     box->setValue(value);
@@ -123,6 +122,8 @@ void CKDownloadDlg::ReserveSerialRange(CFactoryDatabase& database)
     if (!range)
         return ShowMessage(LoadString(IDS_DOWNLOAD_FAILED));
     m_start->setValue(range->start);
+    // Near the highest counter the range may be shorter than the one asked for.
+    m_range->setValue(range->count);
     m_reservedRange = range;
     m_bDone = true;
 }

@@ -182,6 +182,13 @@ void CResetMotorFactory::OnMotorWritten(const SerialNumber& serial, bool assigne
     ShowStatus(LoadString(canBeTested ? IDS_CLICK_TEST_MOTOR : IDS_TURN_OFF_POWER));
 }
 
+void CResetMotorFactory::OnSerialTaken(const SerialNumber& serial)
+{
+    // Another motor must not get the same number.
+    ShowSerial(serial);
+    AdvanceCounter();
+}
+
 void CResetMotorFactory::OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& /*record*/)
 {
     if (m_pProcedure && motorEvent == MotorEvent::PowerOn)

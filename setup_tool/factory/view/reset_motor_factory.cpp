@@ -54,7 +54,7 @@ void CResetMotorFactory::ConnectControls()
     onTyping(m_form.m_strStartingValue,
              [this] { CheckRangeField(m_form.m_strStartingValue, IDS_STARTING_NOT_NUMBER); });
     onTyping(m_form.m_strEndingValue,
-             [this] { CheckRangeField(m_form.m_strEndingValue, IDS_ENDING_NOT_NUMBER); });
+             [this] { CheckRangeField(m_form.m_strEndingValue, IDS_ENDING_NOT_NUMBER, CheckRangeEnd); });
 
     Connect(m_form.m_kFiles, &QComboBox::activated, this, &CResetMotorFactory::OnSelchangeKFile);
     Connect(m_form.m_interface, &QButtonGroup::idClicked, this, [this](int id) { m_form.ShowInterface(id); });
@@ -180,13 +180,18 @@ void CResetMotorFactory::SelectKFile(const CText& name)
 void CResetMotorFactory::OnSelchangeKFile()
 {
     KeepRange();
-    m_strKFileName = m_form.m_kFiles->itemText(m_form.m_kFiles->currentIndex()).toStdString();
-    if (m_strKFileName.IsEmpty())
+    const CText name = m_form.m_kFiles->itemText(m_form.m_kFiles->currentIndex()).toStdString();
+    if (name.IsEmpty())
         return;
-    if (const std::optional<CText> text = ReadKFileText(m_strKFileName + kKFileExtension))
-        m_form.ShowFile(ParseKFile(*text));
-    else
+    const std::optional<CText> text = ReadKFileText(name + kKFileExtension);
+    if (!text) {
         ShowMessage(LoadString(IDS_K_FILE_MISSING));
+        // The fields still show the file that was read before, and are to stay its own.
+        m_form.m_kFiles->setCurrentIndex(m_form.m_kFiles->findText(ToQString(m_strKFileName)));
+        return;
+    }
+    m_strKFileName = name;
+    m_form.ShowFile(ParseKFile(*text));
     m_form.m_strProductID.Set(CText(m_factoryData.DeviceTypeNumber(m_strKFileName)));
 
     if (m_bFactoryMode)

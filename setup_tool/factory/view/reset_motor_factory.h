@@ -42,7 +42,8 @@ private:
     void ShowMotorSerial();
     void ShowSerial(const SerialNumber& serial);
     void ComposeSerial();
-    void CheckRangeField(const CTextField& field, const StringResource& notANumber);
+    void CheckRangeField(const CTextField& field, const StringResource& notANumber,
+                         CheckedCounter (*check)(const CText&) = CheckCounter);
     void KeepRange();
     void AdoptRange(const SerialRange& range);
     void AdvanceCounter();
@@ -61,6 +62,7 @@ private:
     void OnMotorRead(const MotorBackup& motor) override;
     std::optional<SerialNumber> AskForSerial() override;
     void OnMotorWritten(const SerialNumber& serial, bool assigned) override;
+    void OnSerialTaken(const SerialNumber& serial) override;
 
     // web_commands.cpp
     void OnDownloadKParamRange();

@@ -58,9 +58,10 @@ void CResetMotorFactory::ComposeSerial()
 }
 
 /// Only a value that is no number is worth a word: one too long just starts over.
-void CResetMotorFactory::CheckRangeField(const CTextField& field, const StringResource& notANumber)
+void CResetMotorFactory::CheckRangeField(const CTextField& field, const StringResource& notANumber,
+                                         CheckedCounter (*check)(const CText&))
 {
-    const CheckedCounter checked = CheckCounter(field.Get());
+    const CheckedCounter checked = check(field.Get());
     if (checked.fault == CounterFault::NotANumber)
         ShowMessage(LoadString(notANumber));
     field.Set(checked.value);
@@ -78,7 +79,7 @@ void CResetMotorFactory::AdoptRange(const SerialRange& range)
 {
     const CText start(range.start);
     m_form.ShowRange({.counter = start, .ending = CText(range.start + range.count), .starting = start});
-    CheckRangeField(m_form.m_strEndingValue, IDS_ENDING_NOT_NUMBER);
+    CheckRangeField(m_form.m_strEndingValue, IDS_ENDING_NOT_NUMBER, CheckRangeEnd);
     ComposeSerial();
     CheckRangeField(m_form.m_strStartingValue, IDS_STARTING_NOT_NUMBER);
     m_factoryData.SetDeviceRecord(m_strKFileName, m_form.Range());

@@ -4,6 +4,7 @@
 
 #include "platform/prompt.h"
 #include "platform/qt/modal.h"
+#include "setup_tool/factory/records/serial_number.h"
 #include "setup_tool/factory/view/download_dialog.h"
 #include "setup_tool/factory/view/register_dialog.h"
 #include "setup_tool/factory/view/upload_dialog.h"
@@ -21,14 +22,18 @@ std::optional<SerialRange> ObtainRange(CKDownloadDlg& dialog)
         return dialog.m_reservedRange;
 
     dialog.SetManualRange();
-    if (!Confirms(LoadString(IDS_SET_RANGE_MANUALLY), Buttons::OkCancel) ||
-        RunModal(dialog) != QDialog::Accepted) {
+    const bool typed = Confirms(LoadString(IDS_SET_RANGE_MANUALLY), Buttons::OkCancel) &&
+                       RunModal(dialog) == QDialog::Accepted;
+    // The user types the last range that was in use; the new one follows it.
+    const SerialRange last = dialog.ShownRange();
+    const std::int32_t start = last.start + last.count;
+    const SerialRange next{.start = start, .count = UsableCount(start, last.count)};
+    // A range without a counter that a serial number can hold would only replace the one in use.
+    if (!typed || (next.count == 0 && last.count > 0)) {
         ShowMessage(LoadString(IDS_NOTHING_CHANGED));
         return std::nullopt;
     }
-    // The user types the last range that was in use; the new one follows it.
-    const SerialRange typed = dialog.ShownRange();
-    return SerialRange{.start = typed.start + typed.count, .count = typed.count};
+    return next;
 }
 
 } // namespace

@@ -22,13 +22,16 @@ std::optional<SerialRange> CFactoryDatabase::ReserveRange(const CText& hardwareT
     if (!start || *start < 1)
         return std::nullopt;
 
-    const bool startsOver = *start > HighestStartingCounter(today);
-    const std::int32_t next = startsOver ? count : *start + count;
+    const std::int32_t first = *start > HighestStartingCounter(today) ? 1 : *start;
+    // Counters that no serial number can hold are not taken: they would be lost to every site.
+    const SerialRange range{.start = first, .count = UsableCount(first, count)};
+    // Also when the range starts over, the next one begins behind its last counter, not on it.
+    const std::int32_t next = range.start + range.count;
     const std::optional<CText> reply =
         FetchText(WebQuery("UpdateMaxserialNo.lasso", {{"next", CText(next)}, {"h", hardwareType}}));
     if (!reply || (!reply->Contains(kConfirmation) && NextAvailableNumber(hardwareType) != next))
         return std::nullopt;
-    return SerialRange{.start = startsOver ? 1 : *start, .count = count};
+    return range;
 }
 
 std::optional<std::vector<ListedFile>> CFactoryDatabase::FilesOfSerial(const CText& serialNumber)

@@ -38,6 +38,16 @@ TEST(SerialNumber, ACounterHasAtMostFourDigitsAndStartsAtOne)
         EXPECT_EQ(checked.value, test.shown) << test.typed;
         EXPECT_EQ(checked.fault, test.fault) << test.typed;
     }
+    // An ending value lies one past the last counter of its range.
+    EXPECT_EQ(CheckRangeEnd("10000").value, "10000");
+    EXPECT_EQ(CheckRangeEnd("9999").value, "9999");
+    EXPECT_EQ(CheckRangeEnd("10001").fault, CounterFault::TooLong);
+    EXPECT_EQ(CheckRangeEnd("010000").fault, CounterFault::TooLong);
+
+    EXPECT_EQ(UsableCount(1, 100), 100);
+    EXPECT_EQ(UsableCount(9950, 100), 50);
+    EXPECT_EQ(UsableCount(9999, 100), 1);
+    EXPECT_EQ(UsableCount(10050, 100), 0);
 }
 
 TEST(KFile, HeaderValuesEndAtACommaOrWithTheirLine)
@@ -53,11 +63,12 @@ TEST(KFile, HeaderValuesEndAtACommaOrWithTheirLine)
 
 TEST(KFile, ParametersStartAfterTheHeaderAndBanksEndAtTheNextBank)
 {
-    EXPECT_THAT(
-        ParseParameterText("%Hardware Version = QAL-K2\r\n%Memo =OK, K9=9\r\n?87\r\nK20.1=1, k21.1=-2\r\n"
-                           "$\r\nB1.1\r\nA1.1,S1.1\r\nJB2\r\nEND\r\nB12\r\nP1\r\n"),
-        ElementsAre(ParameterEntry{"K20=1"}, ParameterEntry{"K21=-2"},
-                    ParameterEntry{"B1", {"A1,S1", "JB2", "END"}}, ParameterEntry{"B12", {"P1"}}));
+    EXPECT_THAT(ParseParameterText(
+                    "%Hardware Version = QAL-K2\r\n%Memo =OK, K9=9\r\n?87\r\nK20.1=1, k21.1=-2\r\n"
+                    "$\r\n%note,K22=3\r\nB1.1\r\nA1.1,S1.1\r\nJB2\r\nEND\r\nB12\r\nP1\r\n%85, t%2\r\n"),
+                ElementsAre(ParameterEntry{"K20=1"}, ParameterEntry{"K21=-2"},
+                            ParameterEntry{"B1", {"A1,S1", "JB2", "END"}},
+                            ParameterEntry{"B12", {"P1", "%85,T%2"}}));
 }
 
 TEST(KFile, NamesFromOutsideStayInTheFolder)
@@ -115,6 +126,20 @@ TEST(FactoryData, SavesWhatItReadsBack)
     range.AdvanceCounter();
     EXPECT_EQ(range.counter, "0100");
     EXPECT_FALSE(range.IsCounterInRange());
+}
+
+TEST(FactoryData, ReadsLinesWhateverEndsThem)
+{
+    Put("DeviceInfo.ini", "QAL 11\rQBS 22\r");
+    Put("DeviceRecord.ini", "No 1\rQAL 7 8 1\rQBS 30 40 30\r");
+    CFactoryData data;
+    ASSERT_TRUE(data.LoadDeviceInfo());
+    EXPECT_EQ(data.DeviceTypeNumber("QBS"), 22);
+    ASSERT_TRUE(data.LoadDeviceRecords());
+    EXPECT_THAT(data.GetDeviceRecord("QAL"), FieldsAre("7", "8", "1"));
+    EXPECT_TRUE(data.SetDeviceRecord("QAL", {"0008", "8", "1"}));
+    ASSERT_TRUE(data.SaveDeviceRecords());
+    EXPECT_EQ(Contents("DeviceRecord.ini"), "No 1\rQAL =  0008, 8, 1\r\nQBS 30 40 30\r");
 }
 
 TEST(FactoryData, ReportsFilesThatItCannotReadOrSave)

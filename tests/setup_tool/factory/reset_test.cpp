@@ -198,6 +198,37 @@ TEST_F(FactoryReset, HoldsBackOnlyK14AndShowsNoPassword)
     EXPECT_GT(std::ranges::find(lines, "K14=1"), std::ranges::find(lines, "$"));
 }
 
+TEST_F(FactoryReset, ABankGoesWholeAndIsCheckedAgainstTheFile)
+{
+    Connect();
+    OpenAsFactory();
+    const struct {
+        const char* program;
+        /// What the motor is to hold afterwards.
+        const char* stored;
+        const char* complaint;
+    } cases[] = {{"S1,A1%\r\nT2", "S1,A1%\r\nT2\r\n", nullptr},
+                 // A query is no step: the motor ends the program there, and keeps its old one.
+                 {"S1\r\n%85\r\nT2\r\nEND", "T1\r\n", "B1 %85\r\nT2\r\nEND is not set properly"}};
+    for (const auto& test : cases) {
+        Put("KFile/QAL_a.ZTK", std::string("%Memo =a bank\r\nK20=0\r\nB1\r\n") + test.program);
+        Put(kResetLogName, "");
+        Rig().SetBank(1, "T1");
+        ResetMotor();
+
+        EXPECT_EQ(Rig().StoredMemory().banks.at(1), test.stored) << test.program;
+        if (test.complaint) {
+            EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(test.complaint));
+            EXPECT_EQ(Status(), kNotSetStatus);
+            EXPECT_THAT(Contents(kResetLogName), IsEmpty());
+        } else {
+            EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+            EXPECT_THAT(Status(), HasSubstr("OK. Before Changing"));
+            EXPECT_THAT(Contents(kResetLogName), HasSubstr(", QAL_a.ZTK, "));
+        }
+    }
+}
+
 TEST_F(FactoryReset, DoesNotStartOnBadInput)
 {
     Connect();
@@ -279,10 +310,16 @@ const Mishap kMishaps[] = {
     {"ZeroUnanswered", {.kind = FaultKind::Unanswered, .at = "K20"}, "K20 is not set properly"},
     {"SilentAtParameter", {.at = "K20=0", .span = FaultSpan::FromThenOn}, "K20 is not set properly"},
     {"Restarts", {.kind = FaultKind::Restart, .at = "K20=0", .span = FaultSpan::Once}, "is not set properly"},
-    {"RefusesBank", {.kind = FaultKind::RefuseWrite, .at = "JB2"}, "B1 JB2 is not set properly"},
+    {"RefusesBank", {.kind = FaultKind::RefuseWrite, .at = "JB2"}, "B1 JB2\r\nEND is not set properly"},
     {"NoListing", {.kind = FaultKind::Unanswered, .at = "?2"}, "B2 T2 is not set properly"},
+    // Its echo, the program just sent, is no listing.
+    {"ListingUnheard", {.at = "?1", .span = FaultSpan::Once}, "B1 S1,A1,P3\r\nJB2\r\nEND is not set properly"},
     {"RefusesIdentity", {.kind = FaultKind::RefuseWrite, .at = "K13=11"}, "K13 is not set properly"},
     {"SilentAtIdentity", {.at = "K19=", .span = FaultSpan::FromThenOn}, "K19 is not set properly"},
+};
+
+/// What follows the store command.
+const Mishap kMishapsAfterStore[] = {
     {"SilentAtStore", {.at = "$", .span = FaultSpan::FromThenOn}, "K0 is not set properly"},
     {"RefusesPassword", {.kind = FaultKind::RefuseWrite, .at = "K0=4711"}, "K0 is not set properly"},
     {"RefusesAgentPassword", {.kind = FaultKind::RefuseWrite, .at = "K15=815"}, "K15 is not set properly"},
@@ -318,6 +355,34 @@ TEST_P(FailingReset, LeavesTheOldParametersAndNoRecord)
 }
 
 INSTANTIATE_TEST_SUITE_P(Mishaps, FailingReset, testing::ValuesIn(kMishaps),
+                         [](const auto& test) { return test.param.name; });
+
+class FailingAfterStore : public FactoryReset, public testing::WithParamInterface<Mishap> {};
+
+/// Old K parameters next to the file's banks would be neither, and the serial number is the motor's now.
+TEST_P(FailingAfterStore, LeavesTheFileWholeAndItsSerialNumberTaken)
+{
+    const Mishap& mishap = GetParam();
+    Connect();
+    OpenAsFactory();
+    Rig().Inject(mishap.fault);
+    ResetMotor();
+
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr(mishap.complaint)));
+    EXPECT_EQ(Status(), "Reseting is failed.");
+    EXPECT_THAT(Contents(kResetLogName), IsEmpty());
+    EXPECT_EQ(Field("counter"), "0008");
+    EXPECT_THAT(Contents("DeviceRecord.ini"), HasSubstr("QAL =  0008, 10, 5"));
+    EXPECT_FALSE(Link().m_bBusy);
+    const sim::MotorMemory stored = Rig().StoredMemory();
+    EXPECT_EQ(stored.values.at("K19"), K19(7));
+    if (mishap.fault.span != FaultSpan::FromThenOn) {
+        EXPECT_EQ(stored.banks, AfterReset(stored, {}).banks);
+        EXPECT_EQ(stored.values.at("K42"), 77);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Mishaps, FailingAfterStore, testing::ValuesIn(kMishapsAfterStore),
                          [](const auto& test) { return test.param.name; });
 
 } // namespace

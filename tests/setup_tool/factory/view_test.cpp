@@ -56,6 +56,20 @@ TEST_F(ResetView, RemembersItsFieldsAndEachDevicesRange)
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("too large"), HasSubstr("The intial value")));
 }
 
+TEST_F(ResetView, KeepsTheDeviceRecordsThatItDoesNotRead)
+{
+    constexpr const char* kHeader = "Records No = 1\r\n";
+    constexpr const char* kUnread = "QBS, 30, 40, 30\r\n\r\n QCL 1 2 1\r\n";
+    Put("DeviceRecord.ini", std::string(kHeader) + "QAL =  7, 10, 5\r\n" + kUnread);
+    Connect();
+    OpenAsFactory();
+    Click("resetMotor");
+    Settle();
+    EXPECT_EQ(Contents("DeviceRecord.ini"), std::string(kHeader) + "QAL =  0008, 10, 5\r\n" + kUnread);
+    CloseFrame();
+    EXPECT_EQ(Contents("DeviceRecord.ini"), std::string(kHeader) + "QAL =  0008, 10, 5\r\n" + kUnread);
+}
+
 TEST_F(ResetView, LeavesTheMotorLocked)
 {
     const auto isLocked = [this] { return Rig().State().access == sim::Access::Locked; };
@@ -154,6 +168,68 @@ TEST_F(ResetView, ARangeIsReservedOrTypedButNeverAssumed)
     });
     EXPECT_EQ(ShownRange(), "101 in 101-201");
     EXPECT_EQ(m_prompter.TakeTexts().back(), "DeviceRecord.ini could not be saved.");
+}
+
+TEST_F(ResetView, AFileThatCannotBeReadLeavesTheSelectionAsItWas)
+{
+    Put("KFile/QBS_b.ZTK", "%Hardware Version = QBS\r\nK20=1");
+    Connect();
+    OpenAsFactory();
+    std::filesystem::remove(DataPath("KFile/QBS_b.ZTK"));
+    Choose("QBS_b");
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre("KFile does not exist!"));
+    EXPECT_EQ(Find<QComboBox>("kFiles").currentText(), "QAL_a");
+    EXPECT_EQ(Field("productId"), "11");
+    EXPECT_EQ(ShownRange(), "7 in 5-10");
+
+    InDialog("uploadKParam", [](QDialog&) { Click("submit"); });
+    ASSERT_FALSE(m_database.Tables().files.empty());
+    EXPECT_EQ(m_database.Tables().files.back().name, "QAL_a.ZTK");
+    EXPECT_EQ(m_database.Tables().files.back().hardware, "QAL");
+}
+
+TEST_F(ResetView, ATypedRangeWithNoUsableCounterChangesNothing)
+{
+    Connect();
+    OpenAsFactory();
+    const std::string records = Contents("DeviceRecord.ini");
+    m_prompter.WillAnswer(Answer::Ok);
+    InDialog("downloadKParamRange", [this](QDialog& dialog) {
+        dialog.accept();
+        WhenDialog([](QDialog&) {
+            Find<QSpinBox>("start").setValue(9990);
+            Find<QSpinBox>("range").setValue(100);
+            Click("ok");
+        });
+    });
+    EXPECT_EQ(m_prompter.TakeTexts().back(), "Noting is changed!");
+    EXPECT_EQ(ShownRange(), "7 in 5-10");
+    EXPECT_EQ(Contents("DeviceRecord.ini"), records);
+}
+
+TEST_F(ResetView, ARangeNearTheLastCounterEndsWithIt)
+{
+    m_database.ChangeTables([](sim::WebTables& tables) { tables.nextSerial["QAL"] = 9950; });
+    Connect();
+    OpenAsFactory();
+    // On the 30th and 31st K19 cannot hold such counters at all, and the range starts over.
+    const bool startsOver = Field("productDate")[3] == '3';
+    InDialog("downloadKParamRange", [&](QDialog&) {
+        Find<QSpinBox>("range").setValue(100);
+        Click("reserve");
+        EXPECT_EQ(Find<QSpinBox>("range").value(), startsOver ? 100 : 50);
+        Click("ok");
+    });
+    EXPECT_EQ(m_database.Tables().nextSerial["QAL"], startsOver ? 101 : 10000);
+    EXPECT_EQ(ShownRange(), startsOver ? "1 in 1-101" : "9950 in 9950-10000");
+    EXPECT_THAT(Contents("DeviceRecord.ini"),
+                HasSubstr(startsOver ? "QAL =  1, 101, 1" : "QAL =  9950, 10000, 9950"));
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+
+    Click("resetMotor");
+    Settle();
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+    EXPECT_EQ(Field("counter"), startsOver ? "0002" : "9951");
 }
 
 TEST_F(ResetView, ALogThatCannotBeReadIsLeftAlone)

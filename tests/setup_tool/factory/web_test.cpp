@@ -62,14 +62,17 @@ TEST_F(WebDatabase, ReservesRangesAndStartsOverWhereK19WouldNotHoldThem)
         int available;
         const char* today;
         int start;
+        int count;
         int next;
-    } cases[] = {{9999, "03/29/25", 9999, 10009},
-                 {10000, "03/29/25", 1, 10},
-                 {2766, "03/30/25", 2766, 2776},
-                 {2767, "03/31/25", 1, 10}};
+    } cases[] = {{9990, "03/29/25", 9990, 10, 10000},
+                 {9999, "03/29/25", 9999, 1, 10000},
+                 {10000, "03/29/25", 1, 10, 11},
+                 {2766, "03/30/25", 2766, 10, 2776},
+                 {2767, "03/31/25", 1, 10, 11}};
     for (const auto& test : cases) {
         SetNextSerial(test.available);
-        EXPECT_THAT(m_database.ReserveRange("QAL", 10, test.today), Optional(FieldsAre(test.start, 10)));
+        EXPECT_THAT(m_database.ReserveRange("QAL", 10, test.today),
+                    Optional(FieldsAre(test.start, test.count)));
         EXPECT_EQ(m_server.Tables().nextSerial["QAL"], test.next);
     }
 }
