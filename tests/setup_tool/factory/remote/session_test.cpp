@@ -1,7 +1,10 @@
 // One Ombrix; the test plays the other party by writing into the database.
 
+#include "setup_tool/factory/view/reset_motor_factory.h"
 #include "setup_tool/shell/controls/k_button.h"
+#include "simulator/setup.h"
 #include "simulator/web/web_database.h"
+#include "tests/setup_tool/factory/data_files.h"
 #include "tests/setup_tool/factory/remote/remote_fixture.h"
 
 #include <QComboBox>
@@ -13,7 +16,9 @@ namespace {
 
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using FaultKind = sim::WebFault::Kind;
 
 constexpr const char* kNoLongerRemote = "\r\nYou are no longer in remote status!";
@@ -263,6 +268,55 @@ TEST_F(RemoteSession, QuittingAbandonsARequestThatHangs)
     m_app.reset();
     PumpMessages();
     EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+}
+
+/// A site where the factory reset would work.
+class RemoteSessionAtAFactory : public RemoteSession {
+protected:
+    void SetUp() override
+    {
+        m_tools.Add<CResetMotorFactory>(ViewKind::ResetMotor);
+        Put("DeviceInfo.ini", "QAL 11\r\n");
+        Put("DeviceRecord.ini", "QAL =  7, 10, 5\r\n");
+        Put("KFile/QAL_a.ZTK", "%Hardware Version = QAL\r\nK20.1=0\r\nK42.1=77");
+        RemoteSession::SetUp();
+    }
+
+    /// What this party has posted into the table, up to the first record that holds `text`.
+    std::vector<std::string> PostedUntil(std::vector<sim::RelayRecord> sim::WebTables::*table,
+                                         const std::string& text)
+    {
+        std::vector<std::string> posted;
+        EXPECT_TRUE(Eventually([&] {
+            posted.clear();
+            const sim::WebTables tables = m_database->Tables();
+            for (const sim::RelayRecord& record : tables.*table) {
+                if (record.user != "ann")
+                    continue;
+                posted.push_back(record.data);
+                if (record.data.find(text) != std::string::npos)
+                    return true;
+            }
+            return false;
+        }));
+        return posted;
+    }
+};
+
+TEST_F(RemoteSessionAtAFactory, TheResetViewIsRefusedSoThatNoneOfItsLinesReachesTheOtherParty)
+{
+    Frame().EnterFactoryPassword("MossCrab");
+    JoinQuietly(kBothMotors);
+    Trigger(Command::ResetMotor);
+    Settle();
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("remote help session")));
+    EXPECT_EQ(Frame().m_nViewKind, ViewKind::Terminal);
+
+    // Posts keep their order, so whatever the view would have posted comes before these.
+    Link().SendLine("?96.1");
+    EXPECT_THAT(PostedUntil(&sim::WebTables::sent, "1,?96.1"), ElementsAre("1,?96.1\r\n"));
+    for (const std::string& received : PostedUntil(&sim::WebTables::received, "Px.1="))
+        EXPECT_THAT(received, Not(HasSubstr(std::to_string(sim::kMotorPassword))));
 }
 
 } // namespace
