@@ -63,7 +63,7 @@ bool CFactoryDatabase::Register(const CResetLogRecord& record, const CText& file
                                                    {"AP", record.agentPassword},
                                                    {"IT", record.interfaceIndex},
                                                    {"TT", "1"}});
-    const std::optional<CText> reply = PageOf(FetchUrlOnce(m_baseUrl + query));
+    const std::optional<CText> reply = PageOf(FetchUrl(m_baseUrl + query));
     if (!reply)
         return false;
     if (reply->Contains(kConfirmation) || CountRegistrations(record, fileText) > known)

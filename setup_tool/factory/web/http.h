@@ -16,12 +16,10 @@ struct HttpReply {
     bool IsSuccess() const { return status >= 200 && status < 300; }
 };
 
-/// One GET of an http or https URL in a session of its own, given up after ten seconds without data or as
-/// soon as `stop` is requested. Any thread may call it; the thread's events are handled while it waits.
+/// One plain GET of an http or https URL, on a connection of its own and through the system's proxy, that no
+/// cache may answer. It is sent once: where the server hangs up without an answer, it fails, since many pages
+/// change the database. It is given up after ten seconds without data or as soon as `stop` is requested. Any
+/// thread may call it; the thread's events are handled while it waits.
 HttpReply FetchUrl(std::string_view url, const std::stop_token& stop = {});
-
-/// The same for a request that must not be carried out twice: where the server hangs up without an answer,
-/// FetchUrl() quietly asks again, and this fails.
-HttpReply FetchUrlOnce(std::string_view url, const std::stop_token& stop = {});
 
 } // namespace zenthra

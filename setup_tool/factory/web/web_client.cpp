@@ -9,8 +9,7 @@ namespace zenthra {
 CText CWebClient::HttpGet(std::string_view url, const std::stop_token& stop)
 {
     m_bFailed = false;
-    // Posted twice, a command would move the other party's motor twice.
-    const HttpReply reply = FetchUrlOnce(url, stop);
+    const HttpReply reply = FetchUrl(url, stop);
     if (!reply.Arrived() && !stop.stop_requested())
         m_guiThread.Send([] { TheFrame().m_hEventTarget.Send(&IEventTarget::OnWebError); }, stop);
     // Set last: the notice pumps, and a handler may use this client meanwhile.

@@ -1,11 +1,13 @@
 #include "platform/qt/convert.h"
 #include "setup_tool/factory/web/http.h"
+#include "setup_tool/factory/web/http_message.h"
 #include "setup_tool/factory/web/registration.h"
 #include "setup_tool/factory/web/web_client.h"
 #include "setup_tool/factory/web/web_query.h"
 #include "simulator/web/web_database.h"
 #include "tests/setup_tool/factory/data_files.h"
 
+#include <QNetworkProxy>
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
@@ -17,6 +19,7 @@ namespace {
 
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::FieldsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -201,6 +204,34 @@ TEST_F(WebDatabase, AServerNeedNotSayThatItHasTakenARequest)
     EXPECT_THAT(m_database.ReserveRange("QAL", 20, "03/15/25"), Optional(FieldsAre(1, 20)));
 }
 
+TEST_F(WebDatabase, EveryRequestIsAPlainGetThatNoCacheMayAnswer)
+{
+    LogThreeResets();
+    ASSERT_TRUE(RegisterLog());
+    ASSERT_TRUE(m_database.ReserveRange("QAL", 10, "03/15/25"));
+    ASSERT_EQ(m_database.Upload("QAL", {}), UploadOutcome::Stored);
+    CWebClient relay;
+    relay.HttpGet(m_server.Url() + "Add_sent.lasso?sessionID= 7&username=ann&data=1,%3F96.1%0D%0A");
+    relay.HttpGet(m_server.Url() + "sent_zero.lasso?sessionID=7&username=ann");
+
+    // A proxy that passes requests on is given the whole address.
+    const QNetworkProxy usual = QNetworkProxy::applicationProxy();
+    QNetworkProxy::setApplicationProxy(
+        {QNetworkProxy::HttpProxy, "127.0.0.1", static_cast<quint16>(QUrl(m_server.Url().c_str()).port())});
+    EXPECT_EQ(relay.HttpGet("http://db.zenthra.example/db/search_sent.lasso?recordID=1"), "1,?96.1\r\n");
+    QNetworkProxy::setApplicationProxy(usual);
+    EXPECT_EQ(m_server.Requests().back().line,
+              "GET http://db.zenthra.example/db/search_sent.lasso?recordID=1 HTTP/1.1");
+
+    for (const sim::WebRequest& request : m_server.Requests()) {
+        SCOPED_TRACE(request.line);
+        EXPECT_THAT(request.line, AllOf(testing::StartsWith("GET "), EndsWith(" HTTP/1.1")));
+        EXPECT_EQ(request.Header("cache-control"), "no-cache");
+        EXPECT_EQ(request.Header("pragma"), "no-cache");
+        EXPECT_FALSE(request.Header("content-length") || request.Header("transfer-encoding"));
+    }
+}
+
 TEST_F(WebDatabase, GarbageIsNoEmptyList)
 {
     EXPECT_THAT(m_database.FilesOfAllHardware(), Optional(IsEmpty()));
@@ -259,6 +290,38 @@ TEST_F(WebDatabase, AWorkersClientTakesErrorPagesAndCanBeStopped)
     EXPECT_TRUE(client.m_bFailed);
 }
 
+TEST(Http, AReplyIsWholeOnlyWhenItsBodyHasEnded)
+{
+    const struct {
+        std::string bytes;
+        bool closed;
+        int status;
+        std::string body;
+    } cases[] = {
+        {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nab", true, 0, ""},
+        {"HTTP/1.1 200 OK\r\ncontent-length:  5\r\n\r\nabcdeIGNORED", false, 200, "abcde"},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3;x\r\nabc\r\n2\r\nde\r\n0\r\n\r\n", false, 200,
+         "abcde"},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n", true, 0, ""},
+        {"HTTP/1.0 404 Not Found\r\n\r\nno page", false, 0, ""},
+        {"HTTP/1.0 404 Not Found\r\n\r\nno page", true, 404, "no page"},
+        {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 204 No Content\r\n\r\n", false, 204, ""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.bytes);
+        CHttpResponseReader reader;
+        // A byte at a time, as a slow line may deliver it.
+        for (const char byte : test.bytes)
+            ASSERT_TRUE(reader.Take(std::string_view(&byte, 1)));
+        if (test.closed)
+            reader.TakeEnd();
+        EXPECT_EQ(reader.IsComplete() ? reader.Status() : 0, test.status);
+        EXPECT_EQ(reader.IsComplete() ? reader.Body() : "", test.body);
+    }
+    CHttpResponseReader garbage;
+    EXPECT_FALSE(garbage.Take("\x7F\x03 gibberish\r\n\r\n"));
+}
+
 TEST(Http, OnlyHttpAddressesAreOpened)
 {
     Put("file", "text");
@@ -295,7 +358,6 @@ TEST(Http, ACertificateMustBeTrusted)
     trusting.addCaCertificate(identity.localCertificate());
     QSslConfiguration::setDefaultConfiguration(trusting);
     EXPECT_THAT(FetchUrl(url), FieldsAre("secure", 200));
-    EXPECT_THAT(FetchUrlOnce(url), FieldsAre("secure", 200));
     QSslConfiguration::setDefaultConfiguration(usual);
 }
 
