@@ -5,8 +5,6 @@
 #include "setup_tool/factory/web/web_query.h"
 #include "setup_tool/resources/strings/factory.h"
 
-#include <algorithm>
-
 namespace zenthra {
 namespace {
 
@@ -41,17 +39,7 @@ std::optional<std::vector<ListedFile>> CFactoryDatabase::FilesOfAllHardware()
     return FetchFiles(WebQuery("ParametersAllHW.lasso", {{"s", ""}}), ReadFilesOfAllHardware);
 }
 
-std::optional<int> CFactoryDatabase::CountRegistrations(const CResetLogRecord& record, const CText& fileText)
-{
-    const std::optional<std::vector<ListedFile>> files = FilesOfSerial(record.serialNumber);
-    if (!files)
-        return std::nullopt;
-    // Each hardware type has counters of its own, so another type's motor may bear the same number.
-    const CText hardware = VersionToken(ParseKFile(fileText).hardwareVersion);
-    return static_cast<int>(std::ranges::count(*files, hardware, &ListedFile::label));
-}
-
-bool CFactoryDatabase::Register(const CResetLogRecord& record, const CText& fileText, int known)
+bool CFactoryDatabase::Register(const CResetLogRecord& record, const CText& fileText)
 {
     const KFile file = ParseKFile(fileText);
     const CText query = WebQuery("serials.lasso", {{"Serial", record.serialNumber},
@@ -63,13 +51,7 @@ bool CFactoryDatabase::Register(const CResetLogRecord& record, const CText& file
                                                    {"AP", record.agentPassword},
                                                    {"IT", record.interfaceIndex},
                                                    {"TT", "1"}});
-    const std::optional<CText> reply = PageOf(FetchUrl(m_baseUrl + query));
-    if (!reply)
-        return false;
-    if (reply->Contains(kConfirmation) || CountRegistrations(record, fileText) > known)
-        return true;
-    m_error = FormatString(IDS_REGISTRATION_UNCONFIRMED, record.serialNumber);
-    return false;
+    return PageOf(FetchUrl(m_baseUrl + query)).has_value();
 }
 
 UploadOutcome CFactoryDatabase::Upload(const CText& name, const KFile& file)

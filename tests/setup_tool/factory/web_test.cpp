@@ -129,7 +129,7 @@ TEST_F(WebDatabase, UploadsOnlyUnderANameThatIsKnownToBeFree)
 
 class FailingWebDatabase : public WebDatabase, public testing::WithParamInterface<sim::WebFault> {};
 
-TEST_P(FailingWebDatabase, LosesNoRecordAndRegistersNoneTwice)
+TEST_P(FailingWebDatabase, LosesNoRecordAndSendsAgainOnlyOneWhoseAnswerWasLost)
 {
     LogThreeResets();
     m_server.SetFault(GetParam());
@@ -142,10 +142,13 @@ TEST_P(FailingWebDatabase, LosesNoRecordAndRegistersNoneTwice)
     m_server.ClearFault();
     EXPECT_TRUE(RegisterLog());
     const std::string text = "%Hardware Version = QAL-2\r\n%Software Version = 2.08\r\nK20=1\r\n";
-    EXPECT_THAT(m_server.Tables().registrations,
-                testing::UnorderedElementsAre(FieldsAre("C", "QAL-2", "2.08", "u", text, "4711", "2", "2"),
-                                              FieldsAre("B", "", "", "u", "K20=2", "4711", "2", "1"),
-                                              FieldsAre("A", "QAL-2", "2.08", "u", text, "4711", "2", "0")));
+    const auto c = FieldsAre("C", "QAL-2", "2.08", "u", text, "4711", "2", "2");
+    const auto b = FieldsAre("B", "", "", "u", "K20=2", "4711", "2", "1");
+    const auto a = FieldsAre("A", "QAL-2", "2.08", "u", text, "4711", "2", "0");
+    if (GetParam().carriedOut)
+        EXPECT_THAT(m_server.Tables().registrations, testing::UnorderedElementsAre(c, b, b, a));
+    else
+        EXPECT_THAT(m_server.Tables().registrations, testing::UnorderedElementsAre(c, b, a));
     EXPECT_THAT(m_server.Requests(),
                 testing::Contains(testing::Field(
                     &sim::WebRequest::target,
@@ -154,45 +157,18 @@ TEST_P(FailingWebDatabase, LosesNoRecordAndRegistersNoneTwice)
     EXPECT_TRUE(IsOwnerOnly(kResetLogName) && IsOwnerOnly(kRegisteredLogName));
 }
 
-/// Each strikes the second record, which takes the third and the fourth request.
+/// Each strikes the second record, which takes the second request.
 const sim::WebFault kWebFaults[] = {
-    {.kind = Kind::HangUp, .after = 2},
-    {.kind = Kind::GarbagePage, .after = 2},
-    {.kind = Kind::HangUp, .after = 3},
-    {.kind = Kind::ErrorStatus, .after = 3},
-    {.kind = Kind::NotHttp, .after = 3},
-    {.kind = Kind::GarbagePage, .page = "serials.lasso", .after = 1},
-    {.kind = Kind::HangUp, .after = 3, .carriedOut = true},
-    {.kind = Kind::Hang, .after = 3, .carriedOut = true},
-    {.kind = Kind::ErrorStatus, .after = 3, .carriedOut = true},
-    {.kind = Kind::GarbagePage, .after = 3, .carriedOut = true},
-    {.kind = Kind::CutShort, .after = 3, .carriedOut = true},
+    {.kind = Kind::HangUp, .after = 1},
+    {.kind = Kind::ErrorStatus, .after = 1},
+    {.kind = Kind::NotHttp, .after = 1},
+    {.kind = Kind::HangUp, .after = 1, .carriedOut = true},
+    {.kind = Kind::Hang, .after = 1, .carriedOut = true},
+    {.kind = Kind::ErrorStatus, .after = 1, .carriedOut = true},
+    {.kind = Kind::CutShort, .after = 1, .carriedOut = true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, FailingWebDatabase, testing::ValuesIn(kWebFaults));
-
-TEST_F(WebDatabase, AnotherResetOfTheSameNumberDoesNotPassForALostOne)
-{
-    const auto registerElsewhere = [this](const char* hardware) {
-        m_server.ChangeTables([&](sim::WebTables& tables) {
-            tables.registrations.push_back({.serial = "A", .hardware = hardware, .motorPassword = "0"});
-        });
-    };
-    Put("KFile/QAL.ZTK", "%Hardware Version = QAL\nK20=1");
-    Put(kResetLogName, "1,0,A,d, QAL.ZTK, 1,9,u,NotSent\r\n1,0,A,d, QAL.ZTK, 2,9,u,NotSent\r\n");
-    registerElsewhere("QAL");
-    m_server.SetFault({Kind::GarbagePage, "serials.lasso"});
-    EXPECT_FALSE(RegisterLog());
-    EXPECT_TRUE(IsOwnerOnly(kAttemptNoteName));
-
-    registerElsewhere("QBS");
-    m_server.ClearFault();
-    EXPECT_TRUE(RegisterLog());
-    std::string passwords;
-    for (const sim::Registration& reset : m_server.Tables().registrations)
-        passwords += reset.motorPassword;
-    EXPECT_EQ(passwords, "0021");
-}
 
 TEST_F(WebDatabase, AServerNeedNotSayThatItHasTakenARequest)
 {
@@ -202,6 +178,21 @@ TEST_F(WebDatabase, AServerNeedNotSayThatItHasTakenARequest)
     EXPECT_THAT(m_server.Tables().registrations, SizeIs(3));
     m_server.SetFault({.kind = Kind::GarbagePage, .page = "UpdateMaxserialNo.lasso", .carriedOut = true});
     EXPECT_THAT(m_database.ReserveRange("QAL", 20, "03/15/25"), Optional(FieldsAre(1, 20)));
+}
+
+TEST_F(WebDatabase, EachRecordIsOneRequestThatCountsWhenItCompletes)
+{
+    LogThreeResets();
+    // A server of its own kind, whose page says nothing that we could read.
+    m_server.SetFault({.kind = Kind::GarbagePage, .page = "serials.lasso"});
+    EXPECT_TRUE(RegisterLog());
+    EXPECT_EQ(Contents(kResetLogName), "");
+    EXPECT_EQ(Contents(kRegisteredLogName),
+              "1,2,C,d,QAL.ZTK,4711,2,u,Sent\r\n2,1,B,d,QBS.ZTK,4711,2,u,Sent\r\n1,0,A,d,QAL.ZTK,4711,2,u,Sent\r\n");
+    std::vector<std::string> asked;
+    for (const sim::WebRequest& request : m_server.Requests())
+        asked.push_back(request.page + ' ' + request.Value("Serial"));
+    EXPECT_THAT(asked, ElementsAre("serials.lasso C", "serials.lasso B", "serials.lasso A"));
 }
 
 TEST_F(WebDatabase, EveryRequestIsAPlainGetThatNoCacheMayAnswer)
