@@ -317,6 +317,11 @@ TEST_F(RemoteSessionAtAFactory, TheResetViewIsRefusedSoThatNoneOfItsLinesReaches
     EXPECT_THAT(PostedUntil(&sim::WebTables::sent, "1,?96.1"), ElementsAre("1,?96.1\r\n"));
     for (const std::string& received : PostedUntil(&sim::WebTables::received, "Px.1="))
         EXPECT_THAT(received, Not(HasSubstr(std::to_string(sim::kMotorPassword))));
+
+    Frame().SetLanguage(Language::Japanese);
+    Settle();
+    Trigger(Command::ResetMotor);
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(testing::StartsWith("リモート接続中は")));
 }
 
 } // namespace
