@@ -18,8 +18,8 @@ constexpr int kReceiveTimeoutMs = 10000;
 constexpr int kLongestErrorText = 254;
 constexpr int kMostRedirections = 5;
 
-/// How a request reaches its server. Qt's own HTTP client would send a request again on its own when the server
-/// hangs up, so the exchange is ours; the proxy is still the one that Qt would take.
+/// How a request reaches its server. Qt's own HTTP client would send a request again on its own when the
+/// server hangs up, so the exchange is ours; the proxy is still the one that Qt would take.
 struct Route {
     QString host;
     quint16 port = 0;
@@ -61,9 +61,8 @@ struct Exchange {
 Exchange Get(const QUrl& url, const std::stop_token& stop)
 {
     const Route route = RouteTo(url);
-    const std::string head =
-        GetRequestHead(url, QCoreApplication::applicationName().toStdString(), route.forwarding,
-                       route.proxyCredentials);
+    const std::string head = GetRequestHead(url, QCoreApplication::applicationName().toStdString(),
+                                            route.forwarding, route.proxyCredentials);
     Exchange exchange;
     QEventLoop loop;
     bool done = false;

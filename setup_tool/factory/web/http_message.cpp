@@ -58,12 +58,12 @@ std::string GetRequestHead(const QUrl& url, const std::string& userAgent, bool v
         format |= QUrl::NormalizePathSegments;
 
     // Cache-Control for HTTP/1.1 caches, Pragma for the older ones.
-    std::string head = "GET " + target.toEncoded(format).toStdString() + " HTTP/1.1\r\nHost: " + HostHeader(url) +
-                       "\r\nUser-Agent: " + userAgent +
+    std::string head = "GET " + target.toEncoded(format).toStdString() +
+                       " HTTP/1.1\r\nHost: " + HostHeader(url) + "\r\nUser-Agent: " + userAgent +
                        "\r\nCache-Control: no-cache\r\nPragma: no-cache\r\nConnection: close\r\n";
     if (!proxyCredentials.empty())
-        head += "Proxy-Authorization: Basic " + QByteArray::fromStdString(proxyCredentials).toBase64().toStdString() +
-                "\r\n";
+        head += "Proxy-Authorization: Basic " +
+                QByteArray::fromStdString(proxyCredentials).toBase64().toStdString() + "\r\n";
     return head + "\r\n";
 }
 
@@ -139,7 +139,8 @@ bool CHttpResponseReader::ReadHead()
     m_pending.erase(0, end + 4);
     const std::size_t statusAt = head.find(' ');
     const std::optional<std::size_t> status =
-        statusAt == std::string::npos ? std::nullopt : NumberIn(std::string_view(head).substr(statusAt + 1, 3), 10);
+        statusAt == std::string::npos ? std::nullopt
+                                      : NumberIn(std::string_view(head).substr(statusAt + 1, 3), 10);
     if (!status || *status < 100 || *status > 999) {
         m_stage = Stage::Garbage;
         return false;

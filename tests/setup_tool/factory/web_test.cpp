@@ -187,8 +187,9 @@ TEST_F(WebDatabase, EachRecordIsOneRequestThatCountsWhenItCompletes)
     m_server.SetFault({.kind = Kind::GarbagePage, .page = "serials.lasso"});
     EXPECT_TRUE(RegisterLog());
     EXPECT_EQ(Contents(kResetLogName), "");
-    EXPECT_EQ(Contents(kRegisteredLogName),
-              "1,2,C,d,QAL.ZTK,4711,2,u,Sent\r\n2,1,B,d,QBS.ZTK,4711,2,u,Sent\r\n1,0,A,d,QAL.ZTK,4711,2,u,Sent\r\n");
+    EXPECT_EQ(
+        Contents(kRegisteredLogName),
+        "1,2,C,d,QAL.ZTK,4711,2,u,Sent\r\n2,1,B,d,QBS.ZTK,4711,2,u,Sent\r\n1,0,A,d,QAL.ZTK,4711,2,u,Sent\r\n");
     std::vector<std::string> asked;
     for (const sim::WebRequest& request : m_server.Requests())
         asked.push_back(request.page + ' ' + request.Value("Serial"));
@@ -291,8 +292,8 @@ TEST(Http, AReplyIsWholeOnlyWhenItsBodyHasEnded)
     } cases[] = {
         {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nab", true, 0, ""},
         {"HTTP/1.1 200 OK\r\ncontent-length:  5\r\n\r\nabcdeIGNORED", false, 200, "abcde"},
-        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3;x\r\nabc\r\n2\r\nde\r\n0\r\n\r\n", false, 200,
-         "abcde"},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3;x\r\nabc\r\n2\r\nde\r\n0\r\n\r\n", false,
+         200, "abcde"},
         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n", true, 0, ""},
         {"HTTP/1.0 404 Not Found\r\n\r\nno page", false, 0, ""},
         {"HTTP/1.0 404 Not Found\r\n\r\nno page", true, 404, "no page"},
