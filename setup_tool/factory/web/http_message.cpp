@@ -7,6 +7,8 @@ namespace zenthra {
 namespace {
 
 constexpr std::string_view kVersionPrefix = "HTTP/";
+/// The head, or a line of the chunked framing, that is longer than any server sends.
+constexpr std::size_t kLongestHead = 64 * 1024;
 
 bool StartsWithNoCase(std::string_view text, std::string_view start)
 {
@@ -23,11 +25,12 @@ std::string_view Trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+/// Only when the number is all of the text.
 std::optional<std::size_t> NumberIn(std::string_view text, int base)
 {
     std::size_t number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base);
-    if (error != std::errc() || end == text.data())
+    if (error != std::errc() || end == text.data() || end != text.data() + text.size())
         return std::nullopt;
     return number;
 }
@@ -74,6 +77,10 @@ bool CHttpResponseReader::Take(std::string_view bytes)
         m_pending += bytes;
         Advance();
     }
+    // What is left waits for the end of a line, which is never that far off.
+    const bool framing = m_stage != Stage::Body && m_stage != Stage::ChunkData && m_stage != Stage::Complete;
+    if (framing && m_pending.size() > kLongestHead)
+        m_stage = Stage::Garbage;
     return m_stage != Stage::Garbage;
 }
 
@@ -158,11 +165,16 @@ bool CHttpResponseReader::ReadHead()
         at = lineEnd + 2;
         const std::size_t colon = line.find(':');
         const std::string_view value = colon == std::string_view::npos ? "" : Trimmed(line.substr(colon + 1));
-        if (StartsWithNoCase(line, "transfer-encoding:"))
+        if (StartsWithNoCase(line, "transfer-encoding:")) {
             chunked = QByteArray(value.data(), std::ssize(value)).toLower().contains("chunked");
-        else if (StartsWithNoCase(line, "content-length:"))
+        } else if (StartsWithNoCase(line, "content-length:")) {
+            // Read to the end of the connection, a body of unknown length would pass for whole when cut.
             m_remaining = NumberIn(value, 10);
-        else if (StartsWithNoCase(line, "location:"))
+            if (!m_remaining) {
+                m_stage = Stage::Garbage;
+                return false;
+            }
+        } else if (StartsWithNoCase(line, "location:"))
             m_location = value;
     }
     if (m_status == 204 || m_status == 304)

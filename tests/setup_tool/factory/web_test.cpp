@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
+#include <QTcpServer>
 
 #include <future>
 
@@ -310,8 +311,60 @@ TEST(Http, AReplyIsWholeOnlyWhenItsBodyHasEnded)
         EXPECT_EQ(reader.IsComplete() ? reader.Status() : 0, test.status);
         EXPECT_EQ(reader.IsComplete() ? reader.Body() : "", test.body);
     }
-    CHttpResponseReader garbage;
-    EXPECT_FALSE(garbage.Take("\x7F\x03 gibberish\r\n\r\n"));
+}
+
+TEST(Http, WhatCannotBeAReplyIsGarbage)
+{
+    const std::string endlessHead = "HTTP/1.1 200 OK\r\n" + std::string(100'000, 'X');
+    const std::string endlessChunkSize =
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + std::string(100'000, '0');
+    for (const std::string& bytes : {std::string("\x7F\x03 gibberish\r\n\r\n"),
+                                     std::string("HTTP/1.1 200 OK\r\nContent-Length: five\r\n\r\nab"),
+                                     std::string("HTTP/1.1 200 OK\r\nContent-Length: -1\r\n\r\nab"),
+                                     std::string("HTTP/1.1 200 OK\r\nContent-Length: 2x\r\n\r\nab"),
+                                     endlessHead, endlessChunkSize}) {
+        SCOPED_TRACE(bytes.substr(0, 60));
+        CHttpResponseReader reader;
+        reader.Take(bytes);
+        reader.TakeEnd();
+        EXPECT_TRUE(reader.IsGarbage());
+    }
+}
+
+TEST(Http, NothingInTheAddressReachesTheHeaders)
+{
+    const QUrl url(ToQString("http://db.zenthra.example/db/serials.lasso?Serial=1\r\nX-Evil: 1\r\n&H=\n2"));
+    const std::string head = GetRequestHead(url, "Ombrix", false);
+    EXPECT_EQ(head.substr(0, head.find("\r\n")),
+              "GET /db/serials.lasso?Serial=1%0D%0AX-Evil:%201%0D%0A&H=%0A2 HTTP/1.1");
+    EXPECT_THAT(head, Not(HasSubstr("X-Evil: 1")));
+    EXPECT_FALSE(FetchUrl("http://db.zenthra.example\r\nX-Evil: 1/").Arrived());
+}
+
+TEST(Http, RedirectionsAreFollowedAFewTimesAndNeverFromHttpsToHttp)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    std::vector<std::string> asked;
+    QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, [&] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, [&, socket] {
+            const std::string line = socket->readLine().trimmed().toStdString();
+            asked.push_back(line);
+            const std::string reply =
+                line.starts_with("GET /loop") ? "HTTP/1.1 302 Found\r\nLocation: /loop\r\nContent-Length: 0\r\n\r\n"
+                : line.starts_with("GET /moved") ? "HTTP/1.1 301 Moved\r\nLocation: there?x=1\r\n\r\n"
+                                                : sim::HttpResponse(200, "arrived");
+            socket->write(reply.c_str());
+            socket->disconnectFromHost();
+        });
+    });
+    const std::string base = "http://127.0.0.1:" + std::to_string(server.serverPort()) + "/";
+    EXPECT_THAT(FetchUrl(base + "moved"), FieldsAre("arrived", 200));
+    EXPECT_THAT(asked, ElementsAre("GET /moved HTTP/1.1", "GET /there?x=1 HTTP/1.1"));
+    asked.clear();
+    EXPECT_FALSE(FetchUrl(base + "loop").IsSuccess());
+    EXPECT_THAT(asked, SizeIs(6));
 }
 
 TEST(Http, OnlyHttpAddressesAreOpened)
