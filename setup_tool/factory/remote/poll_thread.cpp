@@ -133,13 +133,14 @@ bool CRemotePollThread::FetchRecord(RecordTable table, const CText& id)
     return true;
 }
 
+/// Nothing also for an error page, which is no list and no record, and which the session outlasts.
 std::optional<CText> CRemotePollThread::Request(const CText& url)
 {
     if (m_bFailed)
         return std::nullopt;
     CText reply = m_web.HttpGet(url, m_abort.get_token());
     if (!m_web.m_bFailed)
-        return reply;
+        return m_web.HasErrorStatus() ? std::nullopt : std::optional(std::move(reply));
     m_bFailed = true;
     m_guiThread.Post([&sink = m_sink, reply] { sink.OnRequestFailed(reply); });
     return std::nullopt;

@@ -193,6 +193,27 @@ TEST_F(RemoteSession, MalformedRecordsAreSkippedAndNoCommandRunsTwice)
     EXPECT_EQ(RequestsFor("received_zero.lasso"), 0);
 }
 
+TEST_F(RemoteSession, AnErrorPageIsNoRecordAndAcknowledgesNone)
+{
+    // Its text could be taken for a record: for a command that runs on the motor, or for motor text.
+    BobPosts(&sim::WebTables::sent, {"1,P1.1=77"});
+    m_database->SetFault({.kind = FaultKind::ErrorStatus, .page = "search_sent.lasso"});
+    JoinQuietly(kBothMotors);
+    ASSERT_TRUE(Eventually([this] { return RequestsFor("search_sent.lasso") >= 2; }));
+    EXPECT_FALSE(m_database->Tables().sent[0].acknowledged);
+
+    m_database->SetFault({.kind = FaultKind::ErrorStatus, .page = "search_received.lasso"});
+    BobPosts(&sim::WebTables::received, {"1,far away/*"});
+    ASSERT_TRUE(Eventually([&] { return RequestsFor("search_received.lasso") >= 2; }));
+    EXPECT_FALSE(m_database->Tables().received[0].acknowledged);
+    EXPECT_THAT(Pane("response").Str(), Not(HasSubstr("not available")));
+
+    m_database->ClearFault();
+    EXPECT_TRUE(Eventually([this] { return Rig().Value("P1") == 77 && Pane("response").Contains("far away"); }));
+    EXPECT_TRUE(Frame().m_bRemoteSession);
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+}
+
 TEST_F(RemoteSession, AnyFailedRequestEndsItWithOneMessage)
 {
     const sim::WebFault faults[] = {
