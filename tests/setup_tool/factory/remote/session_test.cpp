@@ -14,6 +14,7 @@
 namespace zenthra {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -212,6 +213,14 @@ TEST_F(RemoteSession, AnErrorPageIsNoRecordAndAcknowledgesNone)
     EXPECT_TRUE(Eventually([this] { return Rig().Value("P1") == 77 && Pane("response").Contains("far away"); }));
     EXPECT_TRUE(Frame().m_bRemoteSession);
     EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+}
+
+TEST_F(RemoteSession, NoNewIdIsDrawnFromAnErrorPage)
+{
+    m_database->SetFault({.kind = FaultKind::ErrorStatus, .page = "maxvalue.lasso"});
+    Join("ann", kRemoteMotor, std::nullopt);
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(AllOf(HasSubstr("500"), EndsWith(kNoLongerRemote))));
+    ExpectNoSession();
 }
 
 TEST_F(RemoteSession, AnyFailedRequestEndsItWithOneMessage)
