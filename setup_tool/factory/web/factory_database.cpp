@@ -83,14 +83,16 @@ std::optional<std::int32_t> CFactoryDatabase::NextAvailableNumber(const CText& h
 }
 
 std::optional<std::vector<ListedFile>>
-CFactoryDatabase::FetchFiles(const CText& query, std::vector<ListedFile> (*read)(const CText&))
+CFactoryDatabase::FetchFiles(const CText& query, std::optional<std::vector<ListedFile>> (*read)(const CText&))
 {
     const std::optional<CText> reply = FetchText(query);
     if (!reply)
         return std::nullopt;
-    std::vector<ListedFile> files = read(*reply);
+    std::optional<std::vector<ListedFile>> files = read(*reply);
+    if (!files)
+        m_error = LoadString(IDS_WEB_GARBAGE);
     // Garbage reads as an empty list too. A page whose answer has a fixed form tells the two apart.
-    if (files.empty() && !reply->Contains(kNoRecords) && !NextAvailableNumber({}))
+    else if (files->empty() && !reply->Contains(kNoRecords) && !NextAvailableNumber({}))
         return std::nullopt;
     return files;
 }

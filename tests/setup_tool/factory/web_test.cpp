@@ -232,6 +232,16 @@ TEST_F(WebDatabase, GarbageIsNoEmptyList)
     EXPECT_FALSE(m_database.FilesOfAllHardware());
 }
 
+TEST(WebReplies, AFileListThatIsCutIsNoList)
+{
+    // A server that ends its page with the connection gives no other sign of a cut.
+    EXPECT_FALSE(
+        ReadFilesOfAllHardware("<p>FileName=QAL.ZTK\tParameter=K20=1\r</p>\n<p>FileName=QBS.ZTK\tParameter=K2"));
+    EXPECT_FALSE(ReadFilesOfSerial("<P>HardwareType=QAL\nParameterData=K20.1=0\rK21.1="));
+    EXPECT_THAT(ReadFilesOfSerial("<P>HardwareType=QAL\nParameterData=K20.1=0\r</P>\n"),
+                Optional(ElementsAre(FieldsAre("QAL", "K20.1=0"))));
+}
+
 TEST_F(WebDatabase, NothingIsRegisteredWithoutItsFileOrWithoutALogToNoteIt)
 {
     LogThreeResets();
