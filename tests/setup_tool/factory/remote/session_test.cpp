@@ -230,6 +230,8 @@ TEST_F(RemoteSession, AnyFailedRequestEndsItWithOneMessage)
         {.kind = FaultKind::NotHttp, .page = "sent_zero.lasso"},
         {.kind = FaultKind::CutShort, .page = "search_received.lasso"},
         {.kind = FaultKind::HangUp, .page = "Add_received.lasso"},
+        // The post is lost as surely.
+        {.kind = FaultKind::ErrorStatus, .page = "Add_sent.lasso"},
     };
     for (const sim::WebFault& fault : faults) {
         SCOPED_TRACE(fault.page);
