@@ -354,6 +354,16 @@ TEST_F(RemoteSessionAtAFactory, TheResetViewIsRefusedSoThatNoneOfItsLinesReaches
     Settle();
     Trigger(Command::ResetMotor);
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(testing::StartsWith("リモート接続中は")));
+
+    // Once the session is over, nothing of the reset reaches the relay.
+    Click("connect");
+    ASSERT_FALSE(Frame().m_bRemoteSession);
+    const std::size_t posted = m_database->Requests().size();
+    Trigger(Command::ResetMotor);
+    Settle();
+    EXPECT_EQ(Frame().m_nViewKind, ViewKind::ResetMotor);
+    for (std::size_t request = posted; request < m_database->Requests().size(); ++request)
+        EXPECT_THAT(m_database->Requests()[request].page, Not(testing::StartsWith("Add_")));
 }
 
 } // namespace
