@@ -41,8 +41,8 @@ public:
 
 private:
     std::optional<std::int32_t> NextAvailableNumber(const CText& hardwareType);
-    std::optional<std::vector<ListedFile>> FetchFiles(const CText& query,
-                                                      std::optional<std::vector<ListedFile>> (*read)(const CText&));
+    std::optional<std::vector<ListedFile>>
+    FetchFiles(const CText& query, std::optional<std::vector<ListedFile>> (*read)(const CText&));
     std::optional<CText> FetchText(const CText& query);
     std::optional<CText> PageOf(HttpReply reply);
 

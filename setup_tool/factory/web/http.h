@@ -6,6 +6,11 @@
 
 namespace zenthra {
 
+constexpr bool IsSuccessStatus(int status)
+{
+    return status >= 200 && status < 300;
+}
+
 struct HttpReply {
     /// The body, or what went wrong. An error text never repeats the URL, which may hold passwords.
     CText text;
@@ -13,7 +18,7 @@ struct HttpReply {
     int status = 0;
 
     bool Arrived() const { return status != 0; }
-    bool IsSuccess() const { return status >= 200 && status < 300; }
+    bool IsSuccess() const { return IsSuccessStatus(status); }
 };
 
 /// One plain GET of an http or https URL, on a connection of its own and through the system's proxy, that no

@@ -19,4 +19,9 @@ CText CWebClient::HttpGet(std::string_view url, const std::stop_token& stop)
     return reply.text;
 }
 
+bool CWebClient::HasErrorStatus() const
+{
+    return m_nStatus != 0 && !IsSuccessStatus(m_nStatus);
+}
+
 } // namespace zenthra

@@ -19,7 +19,7 @@ public:
     /// Of the last reply; 0 when none came. An error page is a reply, but it is none of the pages asked for.
     int m_nStatus = 0;
 
-    bool HasErrorStatus() const { return m_nStatus != 0 && (m_nStatus < 200 || m_nStatus >= 300); }
+    bool HasErrorStatus() const;
 
 private:
     CMessageWindow m_guiThread;
