@@ -119,6 +119,8 @@ private:
 
     // frame/views.cpp
     ViewKind DesignTestKind() const;
+    /// True, after telling the user why, for a view that must not open during a remote help session.
+    bool RefusesInSession(ViewKind kind) const;
     bool IsViewInUse() const;
     void CreateView(ViewKind kind);
     void DestroyView();

@@ -6,6 +6,7 @@
 #include <asio/read_until.hpp>
 #include <asio/write.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 #include <thread>
@@ -34,8 +35,22 @@ std::string DecodeQueryText(std::string_view text)
 WebRequest ParseRequest(const std::string& head)
 {
     WebRequest request;
+    std::istringstream lines(head);
+    std::getline(lines, request.line);
+    for (std::string header; std::getline(lines, header) && header != "\r";) {
+        const std::size_t colon = header.find(':');
+        std::string name = header.substr(0, colon);
+        std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        const std::size_t value = header.find_first_not_of(' ', colon + 1);
+        request.headers[name] =
+            colon == std::string::npos || value == std::string::npos ? "" : header.substr(value);
+        if (request.headers[name].ends_with('\r'))
+            request.headers[name].pop_back();
+    }
+    if (request.line.ends_with('\r'))
+        request.line.pop_back();
     std::string method;
-    std::istringstream(head) >> method >> request.target;
+    std::istringstream(request.line) >> method >> request.target;
 
     std::istringstream target(request.target);
     std::string path;

@@ -77,31 +77,4 @@ bool AppendRegisteredLog(const std::vector<CResetLogRecord>& records)
     return AppendToFile(DataPath(kRegisteredLogName), RecordLines(records, "Sent"), FileAccess::OwnerOnly);
 }
 
-bool RegistrationAttempt::IsOf(CResetLogRecord other) const
-{
-    other.state = record.state;
-    return other == record;
-}
-
-bool NoteAttempt(const RegistrationAttempt& attempt)
-{
-    return ReplaceFile(DataPath(kAttemptNoteName), RecordLine(attempt.record, CText(attempt.known).CStr()),
-                       FileAccess::OwnerOnly);
-}
-
-std::optional<RegistrationAttempt> ReadNotedAttempt()
-{
-    const std::optional<std::string> line = ReadTextFile(DataPath(kAttemptNoteName));
-    if (!line)
-        return std::nullopt;
-    const CResetLogRecord record = ParseRecord(*line);
-    return RegistrationAttempt{.record = record, .known = record.state.ToLong()};
-}
-
-void ForgetAttempt()
-{
-    std::error_code ignored;
-    std::filesystem::remove(DataPath(kAttemptNoteName), ignored);
-}
-
 } // namespace zenthra

@@ -12,7 +12,6 @@ namespace zenthra {
 
 inline constexpr const char* kResetLogName = "Log/ZTLLog.log";
 inline constexpr const char* kRegisteredLogName = "Log/ZTLLog.bak";
-inline constexpr const char* kAttemptNoteName = "Log/ZTLLog.try";
 
 struct CResetLogRecord {
     CText productId;
@@ -48,19 +47,5 @@ std::optional<std::vector<CResetLogRecord>> ReadResetLog();
 
 /// Adds to the records that have been registered; the file is created even when there is nothing to add.
 [[nodiscard]] bool AppendRegisteredLog(const std::vector<CResetLogRecord>& records);
-
-/// A record that has been sent, and of which it is not known whether it arrived.
-struct RegistrationAttempt {
-    CResetLogRecord record;
-    /// How many resets of its motor the database held before.
-    int known = 0;
-
-    bool IsOf(CResetLogRecord other) const;
-};
-
-/// There is one note at most, and it outlasts the program.
-[[nodiscard]] bool NoteAttempt(const RegistrationAttempt& attempt);
-std::optional<RegistrationAttempt> ReadNotedAttempt();
-void ForgetAttempt();
 
 } // namespace zenthra

@@ -1,6 +1,7 @@
 #include "setup_tool/factory/remote/poll_thread.h"
 
 #include "setup_tool/factory/web/web_replies.h"
+#include "setup_tool/resources/strings/factory.h"
 
 namespace zenthra {
 namespace {
@@ -133,16 +134,30 @@ bool CRemotePollThread::FetchRecord(RecordTable table, const CText& id)
     return true;
 }
 
+/// Nothing also for an error page, which is no list and no record, and which the session outlasts.
 std::optional<CText> CRemotePollThread::Request(const CText& url)
 {
     if (m_bFailed)
         return std::nullopt;
     CText reply = m_web.HttpGet(url, m_abort.get_token());
     if (!m_web.m_bFailed)
-        return reply;
-    m_bFailed = true;
-    m_guiThread.Post([&sink = m_sink, reply] { sink.OnRequestFailed(reply); });
+        return m_web.HasErrorStatus() ? std::nullopt : std::optional(std::move(reply));
+    Fail(reply);
     return std::nullopt;
+}
+
+/// A post that the server refuses is as lost as one that never arrived.
+void CRemotePollThread::Send(const CText& url)
+{
+    Request(url);
+    if (!m_bFailed && m_web.HasErrorStatus())
+        Fail(FormatString(IDS_WEB_STATUS, m_web.m_nStatus));
+}
+
+void CRemotePollThread::Fail(const CText& error)
+{
+    m_bFailed = true;
+    m_guiThread.Post([&sink = m_sink, error] { sink.OnRequestFailed(error); });
 }
 
 /// One request at a time, so that a streaming motor cannot keep the next poll from coming. `done` is asked
@@ -160,7 +175,7 @@ void CRemotePollThread::PostUntil(Clock::time_point deadline, const std::functio
         const CText url = std::move(posts.front());
         posts.pop_front();
         lock.unlock();
-        Request(url);
+        Send(url);
         lock.lock();
     }
 }
@@ -171,7 +186,7 @@ void CRemotePollThread::PostTyped()
     const std::deque<CText> urls = std::exchange(m_typedPosts, {});
     lock.unlock();
     for (const CText& url : urls)
-        Request(url);
+        Send(url);
 }
 
 } // namespace zenthra

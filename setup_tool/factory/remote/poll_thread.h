@@ -62,6 +62,8 @@ private:
     CText AskWhatWaits(RecordTable table);
     bool FetchRecord(RecordTable table, const CText& id);
     std::optional<CText> Request(const CText& url);
+    void Send(const CText& url);
+    void Fail(const CText& error);
 
     template <class Answer>
     std::optional<Answer> AskSink(const std::function<Answer(IRecordSink&)>& question);

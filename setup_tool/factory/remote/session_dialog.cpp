@@ -2,6 +2,7 @@
 
 #include "platform/prompt.h"
 #include "setup_tool/factory/web/web_replies.h"
+#include "setup_tool/resources/strings/factory.h"
 #include "setup_tool/resources/strings/remote.h"
 #include "setup_tool/shell/dialogs/form_parts.h"
 #include "setup_tool/shell/handler.h"
@@ -137,9 +138,11 @@ std::optional<std::int32_t> CRemoteSessionDlg::AskHighestSessionId()
     const CText reply = m_web.HttpGet(m_relayBase + "maxvalue.lasso?", m_cancel.get_token());
     if (m_cancel.stop_requested())
         return std::nullopt;
-    if (!m_web.m_bFailed)
+    // An error page would give the ID 1, which may be another party's session.
+    if (!m_web.m_bFailed && !m_web.HasErrorStatus())
         return ReadHighestSessionId(reply);
-    ShowMessage(reply + LoadString(IDS_REMOTE_ENDED));
+    ShowMessage((m_web.m_bFailed ? reply : FormatString(IDS_WEB_STATUS, m_web.m_nStatus)) +
+                LoadString(IDS_REMOTE_ENDED));
     return std::nullopt;
 }
 

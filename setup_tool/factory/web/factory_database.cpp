@@ -5,8 +5,6 @@
 #include "setup_tool/factory/web/web_query.h"
 #include "setup_tool/resources/strings/factory.h"
 
-#include <algorithm>
-
 namespace zenthra {
 namespace {
 
@@ -44,17 +42,7 @@ std::optional<std::vector<ListedFile>> CFactoryDatabase::FilesOfAllHardware()
     return FetchFiles(WebQuery("ParametersAllHW.lasso", {{"s", ""}}), ReadFilesOfAllHardware);
 }
 
-std::optional<int> CFactoryDatabase::CountRegistrations(const CResetLogRecord& record, const CText& fileText)
-{
-    const std::optional<std::vector<ListedFile>> files = FilesOfSerial(record.serialNumber);
-    if (!files)
-        return std::nullopt;
-    // Each hardware type has counters of its own, so another type's motor may bear the same number.
-    const CText hardware = VersionToken(ParseKFile(fileText).hardwareVersion);
-    return static_cast<int>(std::ranges::count(*files, hardware, &ListedFile::label));
-}
-
-bool CFactoryDatabase::Register(const CResetLogRecord& record, const CText& fileText, int known)
+bool CFactoryDatabase::Register(const CResetLogRecord& record, const CText& fileText)
 {
     const KFile file = ParseKFile(fileText);
     const CText query = WebQuery("serials.lasso", {{"Serial", record.serialNumber},
@@ -66,13 +54,7 @@ bool CFactoryDatabase::Register(const CResetLogRecord& record, const CText& file
                                                    {"AP", record.agentPassword},
                                                    {"IT", record.interfaceIndex},
                                                    {"TT", "1"}});
-    const std::optional<CText> reply = PageOf(FetchUrlOnce(m_baseUrl + query));
-    if (!reply)
-        return false;
-    if (reply->Contains(kConfirmation) || CountRegistrations(record, fileText) > known)
-        return true;
-    m_error = FormatString(IDS_REGISTRATION_UNCONFIRMED, record.serialNumber);
-    return false;
+    return PageOf(FetchUrl(m_baseUrl + query)).has_value();
 }
 
 UploadOutcome CFactoryDatabase::Upload(const CText& name, const KFile& file)
@@ -104,14 +86,16 @@ std::optional<std::int32_t> CFactoryDatabase::NextAvailableNumber(const CText& h
 }
 
 std::optional<std::vector<ListedFile>>
-CFactoryDatabase::FetchFiles(const CText& query, std::vector<ListedFile> (*read)(const CText&))
+CFactoryDatabase::FetchFiles(const CText& query, std::optional<std::vector<ListedFile>> (*read)(const CText&))
 {
     const std::optional<CText> reply = FetchText(query);
     if (!reply)
         return std::nullopt;
-    std::vector<ListedFile> files = read(*reply);
+    std::optional<std::vector<ListedFile>> files = read(*reply);
+    if (!files)
+        m_error = LoadString(IDS_WEB_GARBAGE);
     // Garbage reads as an empty list too. A page whose answer has a fixed form tells the two apart.
-    if (files.empty() && !reply->Contains(kNoRecords) && !NextAvailableNumber({}))
+    else if (files->empty() && !reply->Contains(kNoRecords) && !NextAvailableNumber({}))
         return std::nullopt;
     return files;
 }

@@ -32,19 +32,17 @@ public:
     std::optional<std::vector<ListedFile>> FilesOfSerial(const CText& serialNumber);
     std::optional<std::vector<ListedFile>> FilesOfAllHardware();
 
-    /// How many resets of the record's motor the database holds. `fileText` is the K file that the record
-    /// names.
-    std::optional<int> CountRegistrations(const CResetLogRecord& record, const CText& fileText);
-    /// `known` is that count beforehand. After a failure the database may hold the record all the same.
-    bool Register(const CResetLogRecord& record, const CText& fileText, int known);
+    /// `fileText` is the K file that the record names. The page says nothing that is read: a request that has
+    /// completed registers the record. After a failure the database may hold the record all the same.
+    bool Register(const CResetLogRecord& record, const CText& fileText);
 
     /// Stores a file under a name, without extension, that the server does not hold yet.
     UploadOutcome Upload(const CText& name, const KFile& file);
 
 private:
     std::optional<std::int32_t> NextAvailableNumber(const CText& hardwareType);
-    std::optional<std::vector<ListedFile>> FetchFiles(const CText& query,
-                                                      std::vector<ListedFile> (*read)(const CText&));
+    std::optional<std::vector<ListedFile>>
+    FetchFiles(const CText& query, std::optional<std::vector<ListedFile>> (*read)(const CText&));
     std::optional<CText> FetchText(const CText& query);
     std::optional<CText> PageOf(HttpReply reply);
 

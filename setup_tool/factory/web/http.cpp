@@ -2,92 +2,169 @@
 
 #include "platform/files.h"
 #include "platform/qt/convert.h"
+#include "setup_tool/factory/web/http_message.h"
 #include "setup_tool/resources/strings/factory.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QNetworkProxyFactory>
+#include <QSslSocket>
+#include <QTimer>
 
 namespace zenthra {
 namespace {
 
 constexpr int kReceiveTimeoutMs = 10000;
 constexpr int kLongestErrorText = 254;
+constexpr int kMostRedirections = 5;
 
-/// Qt has no switch against repeating a request, but gives up when it cannot rewind the body.
-class CUnrepeatableEmptyBody final : public QIODevice {
-public:
-    CUnrepeatableEmptyBody() { open(ReadOnly); }
-    bool reset() override { return false; }
-
-private:
-    qint64 readData(char*, qint64) override { return 0; }
-    qint64 writeData(const char*, qint64) override { return -1; }
+/// How a request reaches its server. Qt's own HTTP client would send a request again on its own when the
+/// server hangs up, so the exchange is ours; the proxy is still the one that Qt would take.
+struct Route {
+    QString host;
+    quint16 port = 0;
+    /// For a tunnel, or none.
+    QNetworkProxy socketProxy{QNetworkProxy::NoProxy};
+    /// A proxy that takes the whole URL and passes the request on, as caching proxies do.
+    bool forwarding = false;
+    std::string proxyCredentials;
 };
 
-QNetworkRequest RequestFor(const QUrl& url)
+Route RouteTo(const QUrl& url)
 {
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QCoreApplication::applicationName());
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    request.setTransferTimeout(kReceiveTimeoutMs);
-    return request;
+    const bool secure = url.scheme() == "https";
+    Route route{.host = url.host(), .port = static_cast<quint16>(url.port(secure ? 443 : 80))};
+    const QList<QNetworkProxy> proxies = QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(url));
+    const QNetworkProxy proxy = proxies.isEmpty() ? QNetworkProxy(QNetworkProxy::NoProxy) : proxies.first();
+    const bool httpProxy =
+        proxy.type() == QNetworkProxy::HttpProxy || proxy.type() == QNetworkProxy::HttpCachingProxy;
+    if (httpProxy && !secure) {
+        route.host = proxy.hostName();
+        route.port = proxy.port();
+        route.forwarding = true;
+        if (!proxy.user().isEmpty())
+            route.proxyCredentials = (proxy.user() + ':' + proxy.password()).toStdString();
+    } else if (proxy.type() == QNetworkProxy::HttpProxy || proxy.type() == QNetworkProxy::Socks5Proxy) {
+        route.socketProxy = proxy;
+    }
+    return route;
 }
 
-/// Qt also reports an HTTP error status as an error, although the server's page arrives whole.
-bool ArrivedWhole(const QNetworkReply& reply)
+struct Exchange {
+    CHttpResponseReader response;
+    bool timedOut = false;
+    bool hungUp = false;
+    QString socketError;
+};
+
+/// One request, without following a redirection.
+Exchange Get(const QUrl& url, const std::stop_token& stop)
 {
-    return reply.error() == QNetworkReply::NoError || (reply.error() > QNetworkReply::UnknownProxyError &&
-                                                       reply.error() != QNetworkReply::ProtocolFailure);
+    const Route route = RouteTo(url);
+    const std::string head = GetRequestHead(url, QCoreApplication::applicationName().toStdString(),
+                                            route.forwarding, route.proxyCredentials);
+    Exchange exchange;
+    QEventLoop loop;
+    bool done = false;
+    const auto finish = [&] {
+        done = true;
+        loop.quit();
+    };
+
+    QTimer silence;
+    silence.setSingleShot(true);
+    silence.setInterval(kReceiveTimeoutMs);
+    QSslSocket socket;
+    socket.setProxy(route.socketProxy);
+    const auto send = [&] {
+        silence.start();
+        socket.write(head.data(), std::ssize(head));
+    };
+    const auto read = [&] {
+        silence.start();
+        const QByteArray bytes = socket.readAll();
+        if (!exchange.response.Take(bytes.toStdString()) || exchange.response.IsComplete())
+            finish();
+    };
+    const auto end = [&] {
+        read();
+        exchange.response.TakeEnd();
+        exchange.hungUp = true;
+        finish();
+    };
+    QObject::connect(&socket, &QSslSocket::connected, &loop, [&] {
+        if (socket.mode() == QSslSocket::UnencryptedMode)
+            send();
+    });
+    QObject::connect(&socket, &QSslSocket::encrypted, &loop, send);
+    QObject::connect(&socket, &QSslSocket::bytesWritten, &loop, [&] { silence.start(); });
+    QObject::connect(&socket, &QSslSocket::readyRead, &loop, read);
+    QObject::connect(&socket, &QSslSocket::disconnected, &loop, end);
+    QObject::connect(&socket, &QSslSocket::errorOccurred, &loop, [&](QAbstractSocket::SocketError error) {
+        exchange.socketError = socket.errorString();
+        if (error == QAbstractSocket::RemoteHostClosedError)
+            return end();
+        finish();
+    });
+    QObject::connect(&silence, &QTimer::timeout, &loop, [&] {
+        exchange.timedOut = true;
+        finish();
+    });
+    const std::stop_callback onStop(
+        stop, [&loop] { QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection); });
+
+    silence.start();
+    if (url.scheme() == "https")
+        socket.connectToHostEncrypted(route.host, route.port, url.host());
+    else
+        socket.connectToHost(route.host, route.port);
+    if (!done && !stop.stop_requested())
+        loop.exec();
+    // Its teardown would report the end of the connection once more.
+    socket.disconnect();
+    socket.abort();
+    return exchange;
 }
 
-HttpReply OutcomeOf(QNetworkReply& reply)
+HttpReply OutcomeOf(const Exchange& exchange, const std::stop_token& stop)
 {
-    if (!reply.isFinished() || reply.error() == QNetworkReply::OperationCanceledError)
+    const CHttpResponseReader& response = exchange.response;
+    if (response.IsComplete())
+        return {.text = DecodeText(response.Body()), .status = response.Status()};
+    if (exchange.timedOut || stop.stop_requested())
         return {.text = LoadString(IDS_WEB_TIME_OUT)};
-
-    if (reply.error() == QNetworkReply::ContentReSendError)
+    if (response.IsGarbage())
+        return {.text = LoadString(IDS_WEB_GARBAGE)};
+    if (exchange.hungUp && !response.HasStarted())
         return {.text = LoadString(IDS_WEB_HUNG_UP)};
 
-    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status != 0 && ArrivedWhole(reply))
-        return {.text = DecodeText(reply.readAll().toStdString()), .status = status};
-
-    const QString reason = reply.errorString().replace(reply.url().toString(), reply.url().host());
-    const QString text = ToQString(FormatString(IDS_WEB_FAILED, reason.toStdString()));
+    const QString text = ToQString(FormatString(IDS_WEB_FAILED, exchange.socketError.toStdString()));
     return {.text = text.left(kLongestErrorText).toStdString()};
 }
 
-HttpReply Get(std::string_view url, QIODevice* body, const std::stop_token& stop)
+bool IsWebAddress(const QUrl& url)
 {
-    const QUrl address(ToQString(url));
-    if (!address.isValid() || (address.scheme() != "http" && address.scheme() != "https"))
-        return {.text = LoadString(IDS_WEB_BAD_ADDRESS)};
-
-    QEventLoop loop;
-    QNetworkAccessManager session;
-    QNetworkReply* reply =
-        body ? session.sendCustomRequest(RequestFor(address), "GET", body) : session.get(RequestFor(address));
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    const std::stop_callback onStop(
-        stop, [&loop] { QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection); });
-    loop.exec();
-    return OutcomeOf(*reply);
+    return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
 }
 
 } // namespace
 
 HttpReply FetchUrl(std::string_view url, const std::stop_token& stop)
 {
-    return Get(url, nullptr, stop);
-}
-
-HttpReply FetchUrlOnce(std::string_view url, const std::stop_token& stop)
-{
-    CUnrepeatableEmptyBody body;
-    return Get(url, &body, stop);
+    QUrl address(ToQString(url));
+    for (int redirection = 0;; ++redirection) {
+        if (!IsWebAddress(address))
+            return {.text = LoadString(IDS_WEB_BAD_ADDRESS)};
+        const Exchange exchange = Get(address, stop);
+        const int status = exchange.response.Status();
+        const bool redirected = exchange.response.IsComplete() && status >= 300 && status < 400 &&
+                                !exchange.response.Location().empty() && redirection < kMostRedirections;
+        const QUrl next = address.resolved(QUrl(ToQString(exchange.response.Location())));
+        // Never from https to plain http.
+        if (!redirected || (address.scheme() == "https" && next.scheme() != "https"))
+            return OutcomeOf(exchange, stop);
+        address = next;
+    }
 }
 
 } // namespace zenthra

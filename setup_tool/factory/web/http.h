@@ -6,6 +6,11 @@
 
 namespace zenthra {
 
+constexpr bool IsSuccessStatus(int status)
+{
+    return status >= 200 && status < 300;
+}
+
 struct HttpReply {
     /// The body, or what went wrong. An error text never repeats the URL, which may hold passwords.
     CText text;
@@ -13,15 +18,13 @@ struct HttpReply {
     int status = 0;
 
     bool Arrived() const { return status != 0; }
-    bool IsSuccess() const { return status >= 200 && status < 300; }
+    bool IsSuccess() const { return IsSuccessStatus(status); }
 };
 
-/// One GET of an http or https URL in a session of its own, given up after ten seconds without data or as
-/// soon as `stop` is requested. Any thread may call it; the thread's events are handled while it waits.
+/// One plain GET of an http or https URL, on a connection of its own and through the system's proxy, that no
+/// cache may answer. It is sent once: where the server hangs up without an answer, it fails, since many pages
+/// change the database. It is given up after ten seconds without data or as soon as `stop` is requested. Any
+/// thread may call it; the thread's events are handled while it waits.
 HttpReply FetchUrl(std::string_view url, const std::stop_token& stop = {});
-
-/// The same for a request that must not be carried out twice: where the server hangs up without an answer,
-/// FetchUrl() quietly asks again, and this fails.
-HttpReply FetchUrlOnce(std::string_view url, const std::stop_token& stop = {});
 
 } // namespace zenthra

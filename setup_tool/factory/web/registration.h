@@ -6,11 +6,11 @@
 
 namespace zenthra {
 
-/// Registers the records of the reset log from the first on, until one fails, and tells the user why it did.
-/// Each record that the database has taken leaves `records` and the log at once; `onRegistered` is then
-/// called. True when none is left.
+/// Registers the records of the reset log from the first on, one request each, until one fails, and tells the
+/// user why it did. Each record whose request has completed leaves `records` and the log at once for the
+/// registered log; `onRegistered` is then called. True when none is left.
 ///
-/// A record whose answer was lost goes first the next time, and is sent again only if the database lacks it.
+/// A record whose answer was lost stays in the log and is sent again the next time.
 bool RegisterRecords(CFactoryDatabase& database, std::vector<CResetLogRecord>& records,
                      const std::function<void()>& onRegistered);
 

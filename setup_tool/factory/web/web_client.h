@@ -16,6 +16,10 @@ public:
     CText HttpGet(std::string_view url, const std::stop_token& stop = {});
 
     bool m_bFailed = false;
+    /// Of the last reply; 0 when none came. An error page is a reply, but it is none of the pages asked for.
+    int m_nStatus = 0;
+
+    bool HasErrorStatus() const;
 
 private:
     CMessageWindow m_guiThread;

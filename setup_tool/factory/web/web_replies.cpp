@@ -12,11 +12,13 @@ struct FileListSyntax {
     std::string_view entryEnd;
 };
 
-std::vector<ListedFile> ReadFileList(CText reply, const FileListSyntax& syntax)
+std::optional<std::vector<ListedFile>> ReadFileList(CText reply, const FileListSyntax& syntax)
 {
     std::vector<ListedFile> files;
     while (reply.Contains(syntax.labelKey)) {
         reply.SplitAt(syntax.labelKey);
+        if (!reply.Contains(syntax.entryEnd))
+            return std::nullopt;
         ListedFile file{.label = reply.SplitAt(syntax.labelEnd), .content = reply.SplitAt(syntax.entryEnd)};
         file.label.Trim();
         file.content.SplitAt(syntax.contentKey);
@@ -69,12 +71,12 @@ std::optional<std::int32_t> ReadNextAvailableNumber(CText reply)
     return noRecords ? std::optional(1) : std::nullopt;
 }
 
-std::vector<ListedFile> ReadFilesOfSerial(const CText& reply)
+std::optional<std::vector<ListedFile>> ReadFilesOfSerial(const CText& reply)
 {
     return ReadFileList(reply, {"HardwareType=", '\n', "ParameterData=", "</P>"});
 }
 
-std::vector<ListedFile> ReadFilesOfAllHardware(const CText& reply)
+std::optional<std::vector<ListedFile>> ReadFilesOfAllHardware(const CText& reply)
 {
     return ReadFileList(reply, {"FileName=", '\t', "Parameter=", "</p>"});
 }

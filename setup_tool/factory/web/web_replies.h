@@ -21,11 +21,12 @@ struct ListedFile {
     CText content;
 };
 
-/// "serialquery.lasso": labelled with their hardware types.
-std::vector<ListedFile> ReadFilesOfSerial(const CText& reply);
+/// "serialquery.lasso": labelled with their hardware types. Nothing when a file lacks its end, since the page
+/// has then been cut, and the file with it.
+std::optional<std::vector<ListedFile>> ReadFilesOfSerial(const CText& reply);
 
-/// "ParametersAllHW.lasso": labelled with their file names.
-std::vector<ListedFile> ReadFilesOfAllHardware(const CText& reply);
+/// "ParametersAllHW.lasso": labelled with their file names; nothing for a page that has been cut.
+std::optional<std::vector<ListedFile>> ReadFilesOfAllHardware(const CText& reply);
 
 /// "maxvalue.lasso"
 std::int32_t ReadHighestSessionId(CText reply);

@@ -509,9 +509,5 @@ Try again later!</source>
         <source>The answer of the Web database could not be understood.</source>
         <translation>Web データベースの応答を解釈できませんでした。</translation>
     </message>
-    <message>
-        <source>The Web database did not confirm the registration of %s.</source>
-        <translation>Web データベースで %s の登録を確認できませんでした。</translation>
-    </message>
 </context>
 </TS>

@@ -97,5 +97,11 @@ Please be advised that during remote connection, information gathered are strict
         <source>Your Session ID is %s.</source>
         <translation>セッションIDは %s です。</translation>
     </message>
+    <message>
+        <source>The factory reset cannot be opened during a remote help session: it would send the motor&apos;s passwords and serial number to the other party.<byte value="xd"/>
+Please disconnect the session first.</source>
+        <translation>リモート接続中はモータリセット画面を開けません。モータのパスワードとシリアル番号が相手側に送られてしまいます。<byte value="xd"/>
+先にリモート接続を切断してください。</translation>
+    </message>
 </context>
 </TS>

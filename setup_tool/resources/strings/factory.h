@@ -141,7 +141,5 @@ inline constexpr StringResource IDS_WEB_HUNG_UP{
     62911, OMBRIX_TEXT("factory", "The Web database closed the connection without an answer.")};
 inline constexpr StringResource IDS_WEB_GARBAGE{
     62912, OMBRIX_TEXT("factory", "The answer of the Web database could not be understood.")};
-inline constexpr StringResource IDS_REGISTRATION_UNCONFIRMED{
-    62913, OMBRIX_TEXT("factory", "The Web database did not confirm the registration of %s.")};
 
 } // namespace zenthra

@@ -12,6 +12,10 @@ inline constexpr StringResource IDS_REMOTE_NO_SESSION_ID{
     61294, OMBRIX_TEXT("remote", "Please enter a value for your SessionID!")};
 inline constexpr StringResource IDS_REMOTE_FIELDS_MISSING{
     61295, OMBRIX_TEXT("remote", "Please select all the fields or hit cancel to exit!")};
+inline constexpr StringResource IDS_REMOTE_NO_FACTORY_RESET{
+    62940, OMBRIX_TEXT("remote", "The factory reset cannot be opened during a remote help session: it would "
+                                 "send the motor's passwords and serial number to the other party.\r\n"
+                                 "Please disconnect the session first.")};
 
 inline constexpr Translatable kRemoteInstructions = OMBRIX_TEXT(
     "remote",

@@ -1,5 +1,7 @@
 // Switching views, and closing.
 
+#include "platform/prompt.h"
+#include "setup_tool/resources/strings/remote.h"
 #include "setup_tool/resources/strings/shell.h"
 #include "setup_tool/shell/application.h"
 #include "setup_tool/shell/handler.h"
@@ -15,7 +17,7 @@ using namespace std::chrono_literals;
 void CMainFrame::ShowView(ViewKind kind)
 {
     const bool closing = m_life != Life::Running || m_closeTimer.isActive();
-    if (closing || m_link.m_bBusy || !m_app.m_tools.views.contains(kind)) {
+    if (closing || m_link.m_bBusy || !m_app.m_tools.views.contains(kind) || RefusesInSession(kind)) {
         m_bRemakingView = false;
         return;
     }
@@ -43,10 +45,22 @@ void CMainFrame::RecreateView()
 
 void CMainFrame::ShowResetView()
 {
+    if (RefusesInSession(ViewKind::ResetMotor))
+        return;
     // A reset sends the motor's passwords.
     if (!m_link.m_bBusy)
         m_commManager.Setm_WriteToLogFile(0);
     ShowView(ViewKind::ResetMotor);
+}
+
+bool CMainFrame::RefusesInSession(ViewKind kind) const
+{
+    // While the link mirrors, every line of a reset would reach the other party and its motor: the
+    // passwords, the serial number and the K file, and the other party's motor events would reach the reset.
+    if (kind != ViewKind::ResetMotor || !m_bRemoteSession)
+        return false;
+    ShowMessage(LoadString(IDS_REMOTE_NO_FACTORY_RESET), {}, Icon::Warning);
+    return true;
 }
 
 ViewKind CMainFrame::DesignTestKind() const

@@ -1,14 +1,17 @@
 #include "platform/qt/convert.h"
 #include "setup_tool/factory/web/http.h"
+#include "setup_tool/factory/web/http_message.h"
 #include "setup_tool/factory/web/registration.h"
 #include "setup_tool/factory/web/web_client.h"
 #include "setup_tool/factory/web/web_query.h"
 #include "simulator/web/web_database.h"
 #include "tests/setup_tool/factory/data_files.h"
 
+#include <QNetworkProxy>
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
+#include <QTcpServer>
 
 #include <future>
 
@@ -17,6 +20,7 @@ namespace {
 
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::FieldsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -129,7 +133,7 @@ TEST_F(WebDatabase, UploadsOnlyUnderANameThatIsKnownToBeFree)
 
 class FailingWebDatabase : public WebDatabase, public testing::WithParamInterface<sim::WebFault> {};
 
-TEST_P(FailingWebDatabase, LosesNoRecordAndRegistersNoneTwice)
+TEST_P(FailingWebDatabase, LosesNoRecordAndSendsAgainOnlyOneWhoseAnswerWasLost)
 {
     LogThreeResets();
     m_server.SetFault(GetParam());
@@ -142,10 +146,13 @@ TEST_P(FailingWebDatabase, LosesNoRecordAndRegistersNoneTwice)
     m_server.ClearFault();
     EXPECT_TRUE(RegisterLog());
     const std::string text = "%Hardware Version = QAL-2\r\n%Software Version = 2.08\r\nK20=1\r\n";
-    EXPECT_THAT(m_server.Tables().registrations,
-                testing::UnorderedElementsAre(FieldsAre("C", "QAL-2", "2.08", "u", text, "4711", "2", "2"),
-                                              FieldsAre("B", "", "", "u", "K20=2", "4711", "2", "1"),
-                                              FieldsAre("A", "QAL-2", "2.08", "u", text, "4711", "2", "0")));
+    const auto c = FieldsAre("C", "QAL-2", "2.08", "u", text, "4711", "2", "2");
+    const auto b = FieldsAre("B", "", "", "u", "K20=2", "4711", "2", "1");
+    const auto a = FieldsAre("A", "QAL-2", "2.08", "u", text, "4711", "2", "0");
+    if (GetParam().carriedOut)
+        EXPECT_THAT(m_server.Tables().registrations, testing::UnorderedElementsAre(c, b, b, a));
+    else
+        EXPECT_THAT(m_server.Tables().registrations, testing::UnorderedElementsAre(c, b, a));
     EXPECT_THAT(m_server.Requests(),
                 testing::Contains(testing::Field(
                     &sim::WebRequest::target,
@@ -154,45 +161,18 @@ TEST_P(FailingWebDatabase, LosesNoRecordAndRegistersNoneTwice)
     EXPECT_TRUE(IsOwnerOnly(kResetLogName) && IsOwnerOnly(kRegisteredLogName));
 }
 
-/// Each strikes the second record, which takes the third and the fourth request.
+/// Each strikes the second record, which takes the second request.
 const sim::WebFault kWebFaults[] = {
-    {.kind = Kind::HangUp, .after = 2},
-    {.kind = Kind::GarbagePage, .after = 2},
-    {.kind = Kind::HangUp, .after = 3},
-    {.kind = Kind::ErrorStatus, .after = 3},
-    {.kind = Kind::NotHttp, .after = 3},
-    {.kind = Kind::GarbagePage, .page = "serials.lasso", .after = 1},
-    {.kind = Kind::HangUp, .after = 3, .carriedOut = true},
-    {.kind = Kind::Hang, .after = 3, .carriedOut = true},
-    {.kind = Kind::ErrorStatus, .after = 3, .carriedOut = true},
-    {.kind = Kind::GarbagePage, .after = 3, .carriedOut = true},
-    {.kind = Kind::CutShort, .after = 3, .carriedOut = true},
+    {.kind = Kind::HangUp, .after = 1},
+    {.kind = Kind::ErrorStatus, .after = 1},
+    {.kind = Kind::NotHttp, .after = 1},
+    {.kind = Kind::HangUp, .after = 1, .carriedOut = true},
+    {.kind = Kind::Hang, .after = 1, .carriedOut = true},
+    {.kind = Kind::ErrorStatus, .after = 1, .carriedOut = true},
+    {.kind = Kind::CutShort, .after = 1, .carriedOut = true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, FailingWebDatabase, testing::ValuesIn(kWebFaults));
-
-TEST_F(WebDatabase, AnotherResetOfTheSameNumberDoesNotPassForALostOne)
-{
-    const auto registerElsewhere = [this](const char* hardware) {
-        m_server.ChangeTables([&](sim::WebTables& tables) {
-            tables.registrations.push_back({.serial = "A", .hardware = hardware, .motorPassword = "0"});
-        });
-    };
-    Put("KFile/QAL.ZTK", "%Hardware Version = QAL\nK20=1");
-    Put(kResetLogName, "1,0,A,d, QAL.ZTK, 1,9,u,NotSent\r\n1,0,A,d, QAL.ZTK, 2,9,u,NotSent\r\n");
-    registerElsewhere("QAL");
-    m_server.SetFault({Kind::GarbagePage, "serials.lasso"});
-    EXPECT_FALSE(RegisterLog());
-    EXPECT_TRUE(IsOwnerOnly(kAttemptNoteName));
-
-    registerElsewhere("QBS");
-    m_server.ClearFault();
-    EXPECT_TRUE(RegisterLog());
-    std::string passwords;
-    for (const sim::Registration& reset : m_server.Tables().registrations)
-        passwords += reset.motorPassword;
-    EXPECT_EQ(passwords, "0021");
-}
 
 TEST_F(WebDatabase, AServerNeedNotSayThatItHasTakenARequest)
 {
@@ -204,11 +184,65 @@ TEST_F(WebDatabase, AServerNeedNotSayThatItHasTakenARequest)
     EXPECT_THAT(m_database.ReserveRange("QAL", 20, "03/15/25"), Optional(FieldsAre(1, 20)));
 }
 
+TEST_F(WebDatabase, EachRecordIsOneRequestThatCountsWhenItCompletes)
+{
+    LogThreeResets();
+    // A server of its own kind, whose page says nothing that we could read.
+    m_server.SetFault({.kind = Kind::GarbagePage, .page = "serials.lasso"});
+    EXPECT_TRUE(RegisterLog());
+    EXPECT_EQ(Contents(kResetLogName), "");
+    EXPECT_EQ(
+        Contents(kRegisteredLogName),
+        "1,2,C,d,QAL.ZTK,4711,2,u,Sent\r\n2,1,B,d,QBS.ZTK,4711,2,u,Sent\r\n1,0,A,d,QAL.ZTK,4711,2,u,Sent\r\n");
+    std::vector<std::string> asked;
+    for (const sim::WebRequest& request : m_server.Requests())
+        asked.push_back(request.page + ' ' + request.Value("Serial"));
+    EXPECT_THAT(asked, ElementsAre("serials.lasso C", "serials.lasso B", "serials.lasso A"));
+}
+
+TEST_F(WebDatabase, EveryRequestIsAPlainGetThatNoCacheMayAnswer)
+{
+    LogThreeResets();
+    ASSERT_TRUE(RegisterLog());
+    ASSERT_TRUE(m_database.ReserveRange("QAL", 10, "03/15/25"));
+    ASSERT_EQ(m_database.Upload("QAL", {}), UploadOutcome::Stored);
+    CWebClient relay;
+    relay.HttpGet(m_server.Url() + "Add_sent.lasso?sessionID= 7&username=ann&data=1,%3F96.1%0D%0A");
+    relay.HttpGet(m_server.Url() + "sent_zero.lasso?sessionID=7&username=ann");
+
+    // A proxy that passes requests on is given the whole address.
+    const QNetworkProxy usual = QNetworkProxy::applicationProxy();
+    QNetworkProxy::setApplicationProxy(
+        {QNetworkProxy::HttpProxy, "127.0.0.1", static_cast<quint16>(QUrl(m_server.Url().c_str()).port())});
+    EXPECT_EQ(relay.HttpGet("http://db.zenthra.example/db/search_sent.lasso?recordID=1"), "1,?96.1\r\n");
+    QNetworkProxy::setApplicationProxy(usual);
+    EXPECT_EQ(m_server.Requests().back().line,
+              "GET http://db.zenthra.example/db/search_sent.lasso?recordID=1 HTTP/1.1");
+
+    for (const sim::WebRequest& request : m_server.Requests()) {
+        SCOPED_TRACE(request.line);
+        EXPECT_THAT(request.line, AllOf(testing::StartsWith("GET "), EndsWith(" HTTP/1.1")));
+        EXPECT_EQ(request.Header("cache-control"), "no-cache");
+        EXPECT_EQ(request.Header("pragma"), "no-cache");
+        EXPECT_FALSE(request.Header("content-length") || request.Header("transfer-encoding"));
+    }
+}
+
 TEST_F(WebDatabase, GarbageIsNoEmptyList)
 {
     EXPECT_THAT(m_database.FilesOfAllHardware(), Optional(IsEmpty()));
     m_server.SetFault({Kind::GarbagePage});
     EXPECT_FALSE(m_database.FilesOfAllHardware());
+}
+
+TEST(WebReplies, AFileListThatIsCutIsNoList)
+{
+    // A server that ends its page with the connection gives no other sign of a cut.
+    EXPECT_FALSE(
+        ReadFilesOfAllHardware("<p>FileName=QAL.ZTK\tParameter=K20=1\r</p>\n<p>FileName=QBS.ZTK\tParameter=K2"));
+    EXPECT_FALSE(ReadFilesOfSerial("<P>HardwareType=QAL\nParameterData=K20.1=0\rK21.1="));
+    EXPECT_THAT(ReadFilesOfSerial("<P>HardwareType=QAL\nParameterData=K20.1=0\r</P>\n"),
+                Optional(ElementsAre(FieldsAre("QAL", "K20.1=0"))));
 }
 
 TEST_F(WebDatabase, NothingIsRegisteredWithoutItsFileOrWithoutALogToNoteIt)
@@ -262,6 +296,90 @@ TEST_F(WebDatabase, AWorkersClientTakesErrorPagesAndCanBeStopped)
     EXPECT_TRUE(client.m_bFailed);
 }
 
+TEST(Http, AReplyIsWholeOnlyWhenItsBodyHasEnded)
+{
+    const struct {
+        std::string bytes;
+        bool closed;
+        int status;
+        std::string body;
+    } cases[] = {
+        {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nab", true, 0, ""},
+        {"HTTP/1.1 200 OK\r\ncontent-length:  5\r\n\r\nabcdeIGNORED", false, 200, "abcde"},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3;x\r\nabc\r\n2\r\nde\r\n0\r\n\r\n", false,
+         200, "abcde"},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n", true, 0, ""},
+        {"HTTP/1.0 404 Not Found\r\n\r\nno page", false, 0, ""},
+        {"HTTP/1.0 404 Not Found\r\n\r\nno page", true, 404, "no page"},
+        {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 204 No Content\r\n\r\n", false, 204, ""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.bytes);
+        CHttpResponseReader reader;
+        // A byte at a time, as a slow line may deliver it.
+        for (const char byte : test.bytes)
+            ASSERT_TRUE(reader.Take(std::string_view(&byte, 1)));
+        if (test.closed)
+            reader.TakeEnd();
+        EXPECT_EQ(reader.IsComplete() ? reader.Status() : 0, test.status);
+        EXPECT_EQ(reader.IsComplete() ? reader.Body() : "", test.body);
+    }
+}
+
+TEST(Http, WhatCannotBeAReplyIsGarbage)
+{
+    const std::string endlessHead = "HTTP/1.1 200 OK\r\n" + std::string(100'000, 'X');
+    const std::string endlessChunkSize =
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + std::string(100'000, '0');
+    for (const std::string& bytes : {std::string("\x7F\x03 gibberish\r\n\r\n"),
+                                     std::string("HTTP/1.1 200 OK\r\nContent-Length: five\r\n\r\nab"),
+                                     std::string("HTTP/1.1 200 OK\r\nContent-Length: -1\r\n\r\nab"),
+                                     std::string("HTTP/1.1 200 OK\r\nContent-Length: 2x\r\n\r\nab"),
+                                     endlessHead, endlessChunkSize}) {
+        SCOPED_TRACE(bytes.substr(0, 60));
+        CHttpResponseReader reader;
+        reader.Take(bytes);
+        reader.TakeEnd();
+        EXPECT_TRUE(reader.IsGarbage());
+    }
+}
+
+TEST(Http, NothingInTheAddressReachesTheHeaders)
+{
+    const QUrl url(ToQString("http://db.zenthra.example/db/serials.lasso?Serial=1\r\nX-Evil: 1\r\n&H=\n2"));
+    const std::string head = GetRequestHead(url, "Ombrix", false);
+    EXPECT_EQ(head.substr(0, head.find("\r\n")),
+              "GET /db/serials.lasso?Serial=1%0D%0AX-Evil:%201%0D%0A&H=%0A2 HTTP/1.1");
+    EXPECT_THAT(head, Not(HasSubstr("X-Evil: 1")));
+    EXPECT_FALSE(FetchUrl("http://db.zenthra.example\r\nX-Evil: 1/").Arrived());
+}
+
+TEST(Http, RedirectionsAreFollowedAFewTimesAndNeverFromHttpsToHttp)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    std::vector<std::string> asked;
+    QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, [&] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, [&, socket] {
+            const std::string line = socket->readLine().trimmed().toStdString();
+            asked.push_back(line);
+            const std::string reply =
+                line.starts_with("GET /loop") ? "HTTP/1.1 302 Found\r\nLocation: /loop\r\nContent-Length: 0\r\n\r\n"
+                : line.starts_with("GET /moved") ? "HTTP/1.1 301 Moved\r\nLocation: there?x=1\r\n\r\n"
+                                                : sim::HttpResponse(200, "arrived");
+            socket->write(reply.c_str());
+            socket->disconnectFromHost();
+        });
+    });
+    const std::string base = "http://127.0.0.1:" + std::to_string(server.serverPort()) + "/";
+    EXPECT_THAT(FetchUrl(base + "moved"), FieldsAre("arrived", 200));
+    EXPECT_THAT(asked, ElementsAre("GET /moved HTTP/1.1", "GET /there?x=1 HTTP/1.1"));
+    asked.clear();
+    EXPECT_FALSE(FetchUrl(base + "loop").IsSuccess());
+    EXPECT_THAT(asked, SizeIs(6));
+}
+
 TEST(Http, OnlyHttpAddressesAreOpened)
 {
     Put("file", "text");
@@ -298,7 +416,6 @@ TEST(Http, ACertificateMustBeTrusted)
     trusting.addCaCertificate(identity.localCertificate());
     QSslConfiguration::setDefaultConfiguration(trusting);
     EXPECT_THAT(FetchUrl(url), FieldsAre("secure", 200));
-    EXPECT_THAT(FetchUrlOnce(url), FieldsAre("secure", 200));
     QSslConfiguration::setDefaultConfiguration(usual);
 }
 

@@ -79,7 +79,7 @@ void ReadWebPage(const std::string& input)
     ReadWaitingSentIds(input);
     ReadWaitingReceivedIds(input);
     for (const auto& files : {ReadFilesOfSerial(input), ReadFilesOfAllHardware(input)}) {
-        for (const ListedFile& file : files) {
+        for (const ListedFile& file : files.value_or(std::vector<ListedFile>())) {
             const CText name = ConfinedFileName(file.label);
             EXPECT_FALSE(name.Contains('/') || name == "..") << name.Str();
             ParseKFile(file.content);

@@ -1,7 +1,10 @@
 // One Ombrix; the test plays the other party by writing into the database.
 
+#include "setup_tool/factory/view/reset_motor_factory.h"
 #include "setup_tool/shell/controls/k_button.h"
+#include "simulator/setup.h"
 #include "simulator/web/web_database.h"
+#include "tests/setup_tool/factory/data_files.h"
 #include "tests/setup_tool/factory/remote/remote_fixture.h"
 
 #include <QComboBox>
@@ -11,9 +14,12 @@
 namespace zenthra {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using FaultKind = sim::WebFault::Kind;
 
 constexpr const char* kNoLongerRemote = "\r\nYou are no longer in remote status!";
@@ -188,6 +194,35 @@ TEST_F(RemoteSession, MalformedRecordsAreSkippedAndNoCommandRunsTwice)
     EXPECT_EQ(RequestsFor("received_zero.lasso"), 0);
 }
 
+TEST_F(RemoteSession, AnErrorPageIsNoRecordAndAcknowledgesNone)
+{
+    // Its text could be taken for a record: for a command that runs on the motor, or for motor text.
+    BobPosts(&sim::WebTables::sent, {"1,P1.1=77"});
+    m_database->SetFault({.kind = FaultKind::ErrorStatus, .page = "search_sent.lasso"});
+    JoinQuietly(kBothMotors);
+    ASSERT_TRUE(Eventually([this] { return RequestsFor("search_sent.lasso") >= 2; }));
+    EXPECT_FALSE(m_database->Tables().sent[0].acknowledged);
+
+    m_database->SetFault({.kind = FaultKind::ErrorStatus, .page = "search_received.lasso"});
+    BobPosts(&sim::WebTables::received, {"1,far away/*"});
+    ASSERT_TRUE(Eventually([&] { return RequestsFor("search_received.lasso") >= 2; }));
+    EXPECT_FALSE(m_database->Tables().received[0].acknowledged);
+    EXPECT_THAT(Pane("response").Str(), Not(HasSubstr("not available")));
+
+    m_database->ClearFault();
+    EXPECT_TRUE(Eventually([this] { return Rig().Value("P1") == 77 && Pane("response").Contains("far away"); }));
+    EXPECT_TRUE(Frame().m_bRemoteSession);
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+}
+
+TEST_F(RemoteSession, NoNewIdIsDrawnFromAnErrorPage)
+{
+    m_database->SetFault({.kind = FaultKind::ErrorStatus, .page = "maxvalue.lasso"});
+    Join("ann", kRemoteMotor, std::nullopt);
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(AllOf(HasSubstr("500"), EndsWith(kNoLongerRemote))));
+    ExpectNoSession();
+}
+
 TEST_F(RemoteSession, AnyFailedRequestEndsItWithOneMessage)
 {
     const sim::WebFault faults[] = {
@@ -195,6 +230,8 @@ TEST_F(RemoteSession, AnyFailedRequestEndsItWithOneMessage)
         {.kind = FaultKind::NotHttp, .page = "sent_zero.lasso"},
         {.kind = FaultKind::CutShort, .page = "search_received.lasso"},
         {.kind = FaultKind::HangUp, .page = "Add_received.lasso"},
+        // The post is lost as surely.
+        {.kind = FaultKind::ErrorStatus, .page = "Add_sent.lasso"},
     };
     for (const sim::WebFault& fault : faults) {
         SCOPED_TRACE(fault.page);
@@ -263,6 +300,70 @@ TEST_F(RemoteSession, QuittingAbandonsARequestThatHangs)
     m_app.reset();
     PumpMessages();
     EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+}
+
+/// A site where the factory reset would work.
+class RemoteSessionAtAFactory : public RemoteSession {
+protected:
+    void SetUp() override
+    {
+        m_tools.Add<CResetMotorFactory>(ViewKind::ResetMotor);
+        Put("DeviceInfo.ini", "QAL 11\r\n");
+        Put("DeviceRecord.ini", "QAL =  7, 10, 5\r\n");
+        Put("KFile/QAL_a.ZTK", "%Hardware Version = QAL\r\nK20.1=0\r\nK42.1=77");
+        RemoteSession::SetUp();
+    }
+
+    /// What this party has posted into the table, up to the first record that holds `text`.
+    std::vector<std::string> PostedUntil(std::vector<sim::RelayRecord> sim::WebTables::*table,
+                                         const std::string& text)
+    {
+        std::vector<std::string> posted;
+        EXPECT_TRUE(Eventually([&] {
+            posted.clear();
+            const sim::WebTables tables = m_database->Tables();
+            for (const sim::RelayRecord& record : tables.*table) {
+                if (record.user != "ann")
+                    continue;
+                posted.push_back(record.data);
+                if (record.data.find(text) != std::string::npos)
+                    return true;
+            }
+            return false;
+        }));
+        return posted;
+    }
+};
+
+TEST_F(RemoteSessionAtAFactory, TheResetViewIsRefusedSoThatNoneOfItsLinesReachesTheOtherParty)
+{
+    Frame().EnterFactoryPassword("MossCrab");
+    JoinQuietly(kBothMotors);
+    Trigger(Command::ResetMotor);
+    Settle();
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("remote help session")));
+    EXPECT_EQ(Frame().m_nViewKind, ViewKind::Terminal);
+
+    // Posts keep their order, so whatever the view would have posted comes before these.
+    Link().SendLine("?96.1");
+    EXPECT_THAT(PostedUntil(&sim::WebTables::sent, "1,?96.1"), ElementsAre("1,?96.1\r\n"));
+    for (const std::string& received : PostedUntil(&sim::WebTables::received, "Px.1="))
+        EXPECT_THAT(received, Not(HasSubstr(std::to_string(sim::kMotorPassword))));
+
+    Frame().SetLanguage(Language::Japanese);
+    Settle();
+    Trigger(Command::ResetMotor);
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(testing::StartsWith("リモート接続中は")));
+
+    // Once the session is over, nothing of the reset reaches the relay.
+    Click("connect");
+    ASSERT_FALSE(Frame().m_bRemoteSession);
+    const std::size_t posted = m_database->Requests().size();
+    Trigger(Command::ResetMotor);
+    Settle();
+    EXPECT_EQ(Frame().m_nViewKind, ViewKind::ResetMotor);
+    for (std::size_t request = posted; request < m_database->Requests().size(); ++request)
+        EXPECT_THAT(m_database->Requests()[request].page, Not(testing::StartsWith("Add_")));
 }
 
 } // namespace
