@@ -302,15 +302,21 @@ TEST_F(ControllerDesign, AnIdentificationWhoseDialogWasClosedChangesTheLoadOnlyO
     EXPECT_NEAR(TextOf("loadInertia").toDouble(), kTenRotors, kTenRotors / 10);
 }
 
+// Settings of a motor of rotor 140 g.cm^2 with a load of 1000 g.cm^2, shown in the given unit.
+void PutSettingsInUnit(double unit)
+{
+    PutSettingsFile("HinfRudizure.ini",
+                    Bytes(60.0, 2.0, 1.0, 0, 1, 5, "num=[0 0 8771.93]\r\nden=[1  0.00 0]",
+                          "Num=[0.1, 60.000000]\r\nDen=[1 0]\r\n",
+                          "Num=[1 10/2.000000]\r\nDen=[1 150]\r\nmul=[1 41.5 987]\r\n", 1.0, 0.3495 / 100, "",
+                          60, 40, 5, 1, 0.0, 1000.0, 1667, "script", unit, 7, 7, "1", 2));
+}
+
 TEST_F(ControllerDesign, TheLightLoadTuningFollowsTheLoadWhateverItsUnit)
 {
     // A motor of rotor 140 g.cm^2 whose settings show the inertias in oz.in.s^2.
     for (const double unit : {kMetricFactor, kImperialFactor}) {
-        PutSettingsFile("HinfRudizure.ini",
-                        Bytes(60.0, 2.0, 1.0, 0, 1, 5, "num=[0 0 8771.93]\r\nden=[1  0.00 0]",
-                              "Num=[0.1, 60.000000]\r\nDen=[1 0]\r\n",
-                              "Num=[1 10/2.000000]\r\nDen=[1 150]\r\nmul=[1 41.5 987]\r\n", 1.0, 0.3495 / 100,
-                              "", 60, 40, 5, 1, 0.0, 1000.0, 1667, "script", unit, 7, 7, "1", 2));
+        PutSettingsInUnit(unit);
         OpenView();
         const struct {
             double load;
@@ -329,11 +335,7 @@ TEST_F(ControllerDesign, KeepsTheLoadInertiaWhateverItsUnit)
 {
     // The file holds the load in g.cm^2.
     for (const double unit : {kMetricFactor, kImperialFactor}) {
-        PutSettingsFile("HinfRudizure.ini",
-                        Bytes(60.0, 2.0, 1.0, 0, 1, 5, "num=[0 0 8771.93]\r\nden=[1  0.00 0]",
-                              "Num=[0.1, 60.000000]\r\nDen=[1 0]\r\n",
-                              "Num=[1 10/2.000000]\r\nDen=[1 150]\r\nmul=[1 41.5 987]\r\n", 1.0, 0.3495 / 100,
-                              "", 60, 40, 5, 1, 0.0, 1000.0, 1667, "script", unit, 7, 7, "1", 2));
+        PutSettingsInUnit(unit);
         for (int opening = 0; opening < 2; ++opening) {
             OpenView();
             EXPECT_NEAR(TextOf("loadInertia").toDouble(), 1000 * unit, 1000 * unit * 1e-6)
