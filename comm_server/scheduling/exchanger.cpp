@@ -39,6 +39,9 @@ void CExchanger::AwaitReply(CAwaitedReply& awaited, Clock::duration timeOut, Out
         waited = await(&CAwaitedReply::FindFirstPart);
     if (waited.end == WaitEnd::Found && awaited.HasValue())
         waited = await(&CAwaitedReply::FindSecondPart);
+    // A quiet line ends a listing of unknown length, but silence after the echo is no answer.
+    if (waited.end == WaitEnd::LineQuiet && !awaited.IsAnswer(waited.reply))
+        waited.end = WaitEnd::TimedOut;
 
     outcome.end = waited.end;
     if (waited.end != WaitEnd::TimedOut)

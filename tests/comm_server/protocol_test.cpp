@@ -106,6 +106,24 @@ TEST(Framing, ValueIsTakenOnlyFromAWholeReply)
     }
 }
 
+TEST(Framing, TheEchoOrAPartOfItIsNoAnswer)
+{
+    const std::pair<CText, bool> cases[] = {
+        {"", false},
+        {"?71.1\r\n", false},
+        {"?7", false},
+        {"?71.1\r", false},
+        {"K1.1=5\r\nK2.1=6\r\n", false},
+        {"?71.1\r\nT", true},
+        {"Temp.1=38\r\n", true},
+        {"?71.1\r\n?71.1\r\n", true},
+    };
+    for (const auto& [reply, answer] : cases) {
+        const CText line = reply.Contains("K1") ? "K1.1=5\r\nK2.1=6" : "?71.1";
+        EXPECT_EQ(CAwaitedReply(line, "*", 1, 2).IsAnswer(reply), answer) << reply.Str();
+    }
+}
+
 std::vector<Event> Numbers(const MotorEvents& messages)
 {
     std::vector<Event> events;

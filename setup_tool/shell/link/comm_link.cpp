@@ -23,8 +23,8 @@ CText OpenErrorText(const CText& description)
     return description;
 }
 
-/// The server reports success too when a serial line falls quiet after the echo, or in the middle of a
-/// number.
+/// The server reports success too when a serial line falls quiet in the middle of a number, or after text
+/// that the wait does not describe.
 bool LacksValue(const CText& reply, const CText& pattern)
 {
     const int start = reply.Find(pattern);
