@@ -71,6 +71,32 @@ TEST_F(SerialLink, FollowsItsOwnPortOutAndIn)
     EXPECT_THAT(m_heard.motorEvents, Not(testing::Contains(Event{MotorEvent::PortChange, 0, 1})));
 }
 
+TEST_F(SerialLink, APortThatGoesAndComesBackIsHeardAgainWhetherOrNotTheWatchSawIt)
+{
+    Open();
+    std::int32_t position = 70;
+    const auto heard = [&] {
+        m_rig->SetPosition(++position);
+        return Eventually([&] { return Block("?96.1").value == position; });
+    };
+    m_rig->Unplug();
+    m_rig->PlugIn();
+    EXPECT_TRUE(heard());
+
+    // After this report the link keeps out of the comings and goings of ports, and must find its device by
+    // itself.
+    const auto reported = [&](MotorEventConstant event) {
+        return std::ranges::any_of(m_heard.motorEvents, [&](const Event& each) { return each[0] == event; });
+    };
+    m_rig->Emit("MD1=0\r\n");
+    ASSERT_TRUE(Eventually([&] { return reported(MotorEvent::MD); }));
+    m_heard = {};
+    m_rig->Unplug();
+    m_rig->PlugIn();
+    EXPECT_TRUE(heard());
+    EXPECT_FALSE(reported(MotorEvent::PortChange));
+}
+
 TEST_F(SerialLink, ClosesWithAnyRatioAndReopensForALine)
 {
     Open();
