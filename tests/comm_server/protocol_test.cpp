@@ -184,5 +184,15 @@ TEST(MotorEventTable, KeepsTheModelAndReportsAMissedEventOnce)
     EXPECT_THAT(table.Process("", now + 7s), IsEmpty());
 }
 
+TEST(MotorEventTable, DeferredTextIsReadLaterAsFarAsItsLast1000CharactersGo)
+{
+    const std::string filler(995, '#');
+    CMotorEventTable table;
+    table.Defer("ID2 CM1\r" + filler);
+    table.Defer("\rID1 CM3,");
+    EXPECT_THAT(Numbers(table.Process("", Clock::now())), ElementsAre(Event{MotorEvent::PowerOn, 1, 0}));
+    EXPECT_EQ(table.ModelNumber(), 3);
+}
+
 } // namespace
 } // namespace zenthra
