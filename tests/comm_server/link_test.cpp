@@ -195,6 +195,7 @@ TEST_F(OnANetwork, WorksWithoutTheWatchWhenAnotherHasItsPort)
     CreatePort();
     ASSERT_TRUE(IsOk(m_port->OpenCommPort(nearby.TcpSetting())));
     EXPECT_EQ(Block("?96.1").error, 0);
+    EXPECT_THAT(Log(), HasSubstr("CommPort Restart Watch Off (UDP port 68: Address already in use) !\r\n"));
 }
 
 TEST_F(OnANetwork, ConnectingToNobodyGivesUp)
