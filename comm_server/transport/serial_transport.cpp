@@ -11,6 +11,7 @@
 #include <array>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <thread>
 
 #include <fcntl.h>
@@ -81,7 +82,7 @@ public:
     {
         bool written = false;
         {
-            const std::lock_guard lock(m_mutex);
+            const std::shared_lock lock(m_mutex);
             written = m_descriptor >= 0 && WriteAll(m_descriptor, bytes, [&](std::string_view rest) {
                           return write(m_descriptor, rest.data(), rest.size());
                       });
@@ -102,7 +103,7 @@ public:
 
     std::int32_t ModemStatus() const override
     {
-        const std::lock_guard lock(m_mutex);
+        const std::shared_lock lock(m_mutex);
         int pins = 0;
         if (ioctl(m_descriptor, TIOCMGET, &pins) != 0)
             return 0;
@@ -114,7 +115,7 @@ public:
 
     bool HasCtsFlowControl() const override
     {
-        const std::lock_guard lock(m_mutex);
+        const std::shared_lock lock(m_mutex);
         termios mode{};
         return tcgetattr(m_descriptor, &mode) == 0 && (mode.c_cflag & CRTSCTS) != 0;
     }
@@ -260,7 +261,8 @@ private:
     bool m_lost = false;
 
     /// Guards the descriptor, which the receiving thread changes, and the lines, which it sets up again.
-    mutable std::mutex m_mutex;
+    /// Writing shares it, so that a slow write holds up no reading of the modem lines.
+    mutable std::shared_mutex m_mutex;
     int m_descriptor = -1;
     std::array<std::optional<bool>, 2> m_lines;
     std::jthread m_thread;
