@@ -80,6 +80,27 @@ TEST_P(ExchangeOverEither, NoAnswerIsATimeOutNeverAZero)
     }
 }
 
+TEST_P(ExchangeOverEither, AReplyCutInItsNumberIsATimeOutNotAShorterNumber)
+{
+    for (const bool echo : {true, false}) {
+        sim::RigSetup setup{.motor = {.echo = echo}, .motors = 12, .baud = 0};
+        if (GetParam() == Transport::Tcp)
+            setup.deviceServer.emplace();
+        Open(setup);
+        // "maxAxisNo=1" of "maxAxisNo=12\r\n", and the line falls quiet within the long time-out.
+        m_rig->Inject({.kind = FaultKind::CutShort, .keep = 11});
+        for (const char* wait : {"*", "maxAxisNo=*"}) {
+            const Reply reply = Block("%84.1", wait);
+            EXPECT_EQ(reply.error, vbTimeout) << wait;
+            EXPECT_EQ(reply.value, kTimedOut) << wait;
+        }
+        m_port->SendZTL("%84.1", "*", 3, 9);
+        ASSERT_TRUE(Completes({vbTimeout, 1, 9}));
+        EXPECT_EQ(Slot(3), kTimedOut);
+        m_port->CloseCommPort();
+    }
+}
+
 TEST_P(ExchangeOverEither, OnlyASerialLineThatFallsQuietEndsAWaitWell)
 {
     Connect();
