@@ -97,6 +97,25 @@ TEST_F(SerialLink, APortThatGoesAndComesBackIsHeardAgainWhetherOrNotTheWatchSawI
     EXPECT_FALSE(reported(MotorEvent::PortChange));
 }
 
+TEST_F(SerialLink, WhileItsDeviceIsGoneNothingIsASuccessAndItClosesAtOnce)
+{
+    Open();
+    // After this report the link keeps out of the comings and goings of ports.
+    m_rig->Emit("MD1=0\r\n");
+    ASSERT_TRUE(Reports({MotorEvent::MD, 1, 1}));
+    m_rig->Unplug();
+    EXPECT_TRUE(Eventually([&] { return CText(Log()).Contains("CommPort Read Error !\r\n"); }));
+    for (const char* line : {"?96.1", "?71.1"})
+        EXPECT_EQ(Block(line).error, vbTimeout) << line;
+    EXPECT_TRUE(Signals(evERR));
+
+    m_port->CloseCommPort();
+    m_rig->PlugIn();
+    ASSERT_TRUE(IsOk(m_port->OpenCommPort(m_rig->SerialSetting())));
+    m_rig->SetPosition(5);
+    EXPECT_EQ(Block("?96.1").value, 5);
+}
+
 TEST_F(SerialLink, ClosesWithAnyRatioAndReopensForALine)
 {
     Open();
