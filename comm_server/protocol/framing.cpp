@@ -45,6 +45,15 @@ bool FindEitherSpelling(const CText& reply, CText& awaited, int start)
     return true;
 }
 
+/// Line ends and the blanks around the text do not count: motors end an echo as they please.
+CText WithoutLineEnds(CText text)
+{
+    text.Replace("\r", "");
+    text.Replace("\n", "");
+    text.Trim();
+    return text;
+}
+
 } // namespace
 
 CText NormaliseLine(CText line)
@@ -70,7 +79,7 @@ std::chrono::milliseconds ReplyTimeOut(CText line, std::optional<std::chrono::mi
 }
 
 CAwaitedReply::CAwaitedReply(const CText& line, const CText& wait, std::int32_t motor, std::int32_t model)
-    : m_second(wait), m_firstIsEcho(wait.Contains(line))
+    : m_echo(WithoutLineEnds(line)), m_second(wait), m_firstIsEcho(wait.Contains(line))
 {
     m_second.Trim();
     if (m_second == "*") {
@@ -94,6 +103,11 @@ bool CAwaitedReply::FindSecondPart(const CText& reply)
     const int first = reply.Find(m_first);
     return first >= 0 &&
            FindEitherSpelling(reply, m_second, first + m_first.GetLength() + (m_firstIsEcho ? 1 : 0));
+}
+
+bool CAwaitedReply::IsAnswer(const CText& reply) const
+{
+    return !m_echo.StartsWith(WithoutLineEnds(reply).Str());
 }
 
 std::int32_t CAwaitedReply::Value(CText reply) const

@@ -29,11 +29,14 @@ public:
 
     bool FindFirstPart(const CText& reply);
     bool FindSecondPart(const CText& reply);
+    /// Whether the reply holds more than the motors' echo of the line, or the beginning of it.
+    bool IsAnswer(const CText& reply) const;
 
     /// The number between the two parts; 0 when there is none.
     std::int32_t Value(CText reply) const;
 
 private:
+    CText m_echo;
     CText m_first;
     CText m_second;
     bool m_hexadecimal;

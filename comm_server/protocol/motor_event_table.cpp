@@ -134,8 +134,21 @@ MotorEvents CMotorEventTable::Process(std::string_view received, Clock::time_poi
     std::string_view unread = m_unread;
     for (std::string_view rest = unread; ReadField(rest, events);)
         unread = rest;
-    m_unread.erase(0, m_unread.size() - std::min(unread.size(), kLongestUnread));
+    KeepTheEndOf(unread);
     return events;
+}
+
+void CMotorEventTable::Defer(std::string_view received)
+{
+    const std::lock_guard lock(m_mutex);
+    m_unread += received;
+    KeepTheEndOf(m_unread);
+}
+
+/// `unread` is the end of m_unread.
+void CMotorEventTable::KeepTheEndOf(std::string_view unread)
+{
+    m_unread.erase(0, m_unread.size() - std::min(unread.size(), kLongestUnread));
 }
 
 bool CMotorEventTable::RegisterDeadline(std::int32_t event, std::int32_t motor, Clock::time_point deadline)

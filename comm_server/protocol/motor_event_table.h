@@ -33,6 +33,8 @@ public:
 
     /// The overdue events, then those of the complete fields. An incomplete field waits for the next call.
     MotorEvents Process(std::string_view received, Clock::time_point now);
+    /// Keeps what comes while no events are wanted, for the next Process(): as much of it as Process() keeps.
+    void Defer(std::string_view received);
 
     /// False for an event that no motor can send.
     bool RegisterDeadline(std::int32_t event, std::int32_t motor, Clock::time_point deadline);
@@ -47,6 +49,7 @@ private:
     };
 
     MotorEvents TakeOverdue(Clock::time_point now);
+    void KeepTheEndOf(std::string_view unread);
     bool ReadField(std::string_view& text, MotorEvents& events);
 
     std::string m_unread;

@@ -37,8 +37,15 @@ void CExchanger::AwaitReply(CAwaitedReply& awaited, Clock::duration timeOut, Out
     CReceiveBuffer::Waited waited{WaitEnd::Found, {}};
     if (!awaited.AwaitsNothing())
         waited = await(&CAwaitedReply::FindFirstPart);
-    if (waited.end == WaitEnd::Found && awaited.HasValue())
+    // A quiet line ends a listing of unknown length, but silence after the echo is no answer.
+    if (waited.end == WaitEnd::LineQuiet && !awaited.IsAnswer(waited.reply))
+        waited.end = WaitEnd::TimedOut;
+    if (waited.end == WaitEnd::Found && awaited.HasValue()) {
         waited = await(&CAwaitedReply::FindSecondPart);
+        // The value has begun and not ended: what came of it would pass for a smaller number.
+        if (waited.end == WaitEnd::LineQuiet)
+            waited.end = WaitEnd::TimedOut;
+    }
 
     outcome.end = waited.end;
     if (waited.end != WaitEnd::TimedOut)

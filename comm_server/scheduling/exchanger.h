@@ -25,7 +25,8 @@ struct Outcome {
     {
         return end == CReceiveBuffer::WaitEnd::TimedOut ? vbTimeout : type;
     }
-    /// The value if the motor gave it. A line that falls quiet after a mere echo is a success without one.
+    /// The value if the motor gave it. A line that falls quiet after an answer that the wait text does not
+    /// describe is a success without one.
     std::int32_t Reading() const
     {
         return end == CReceiveBuffer::WaitEnd::Found ? value.value_or(0) : kTimedOut;

@@ -88,7 +88,10 @@ void CScheduler::ScanReceivedText()
         return;
     const std::string received = m_context.link.Received().TakeUnscanned();
     const Clock::time_point now = Clock::now();
-    if (!m_context.exchanger.m_noLineFeed) {
+    // While lines end in CR alone, what the motors say waits for the recogniser, as far as it fits.
+    if (m_context.exchanger.m_noLineFeed) {
+        m_context.events.Defer(received);
+    } else {
         const MotorEvents events = m_context.events.Process(received, now);
         m_context.window.PostMotorEvents(events);
         m_listener(events);

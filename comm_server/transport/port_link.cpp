@@ -191,4 +191,9 @@ void CPortLink::OnDeviceServerRestart()
     m_window.Post([this] { m_window.FireMotorEvent(MotorEvent::EthernetLost, 1, 0); });
 }
 
+void CPortLink::OnRestartWatchOff(std::uint16_t port, std::string_view reason)
+{
+    m_log.Write(FormatText("CommPort Restart Watch Off (UDP port %d: %s) !\r\n", port, std::string(reason)));
+}
+
 } // namespace zenthra

@@ -52,6 +52,7 @@ private:
     void OnLineEvents(std::int32_t mask) override;
     void OnConnectionLost() override;
     void OnDeviceServerRestart() override;
+    void OnRestartWatchOff(std::uint16_t port, std::string_view reason) override;
 
     std::shared_ptr<ITransport> Transport() const;
     std::optional<std::chrono::milliseconds> Rs485Delay() const;

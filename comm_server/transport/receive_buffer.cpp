@@ -71,7 +71,6 @@ Audience CReceiveBuffer::Store(std::string_view bytes)
 
     bool overflowed = !AppendToUnscanned(m_unscanned, text);
     if (m_exchange) {
-        m_answered = true;
         overflowed |= !AppendToReply(m_reply, text);
         m_arrived.notify_all();
     }
@@ -85,7 +84,6 @@ void CReceiveBuffer::BeginReply(Audience audience)
 {
     const std::lock_guard lock(m_mutex);
     m_exchange = audience;
-    m_answered = false;
     m_reply = CText();
     if (audience == Audience::Nobody || (audience == Audience::Caller && !m_keepClientText))
         m_clientText = CText();
@@ -104,7 +102,7 @@ CReceiveBuffer::Waited CReceiveBuffer::AwaitReply(const std::function<bool(const
         if (stop.stop_requested() || Clock::now() >= deadline)
             return {WaitEnd::TimedOut, m_reply};
         if (Clock::now() >= quietAt())
-            return {m_answered ? WaitEnd::LineQuiet : WaitEnd::TimedOut, m_reply};
+            return {WaitEnd::LineQuiet, m_reply};
     }
     return {WaitEnd::Found, m_reply};
 }

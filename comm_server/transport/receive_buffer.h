@@ -44,7 +44,8 @@ public:
 
     /// From here on, what arrives is the reply.
     void BeginReply(Audience audience);
-    /// A serial line that has said something and then falls quiet ends the wait early.
+    /// A serial line that falls quiet ends the wait early. Whether what came before is an answer is for
+    /// the caller to say.
     Waited AwaitReply(const std::function<bool(const CText&)>& found, Clock::duration timeOut,
                       const std::stop_token& stop);
     /// Returns the echo, when the audience was the caller.
@@ -78,7 +79,6 @@ private:
     Clock::time_point m_lastByte;
 
     std::optional<Audience> m_exchange;
-    bool m_answered = false;
     CText m_reply;
 
     std::string m_unscanned;

@@ -9,6 +9,9 @@
 #include <asio/steady_timer.hpp>
 
 #include <array>
+#include <mutex>
+#include <optional>
+#include <shared_mutex>
 #include <thread>
 
 #include <fcntl.h>
@@ -43,35 +46,29 @@ constexpr CountedEvent kCountedEvents[] = {
     {&serial_icounter_struct::parity, evERR}, {&serial_icounter_struct::overrun, evERR},
 };
 
+/// The device behind a COM port, or -1.
+int OpenDevice(int number)
+{
+    const auto device = FindComPort(number);
+    return device ? open(device->c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC) : -1;
+}
+
 class CSerialTransport final : public ITransport {
 public:
-    /// Takes over the descriptor.
-    explicit CSerialTransport(int descriptor) : m_descriptor(descriptor) {}
+    explicit CSerialTransport(const CLinkSetting& setting)
+        : m_setting(setting), m_number(setting.SerialPort().value_or(0))
+    {
+    }
     ~CSerialTransport() override { Stop(); }
 
-    bool Open(const CLinkSetting& setting)
-    {
-        std::error_code error;
-        m_port.assign(m_descriptor, error);
-        if (error)
-            close(m_descriptor);
-        // Two programs on one line would take each other's replies.
-        if (error || flock(m_descriptor, LOCK_EX | LOCK_NB) != 0)
-            return false;
-        MakeRaw();
-        ApplyOptions(setting);
-        tcflush(m_descriptor, TCIOFLUSH);
-        return true;
-    }
+    bool Open() { return Adopt(OpenDevice(m_number)); }
 
     bool IsSerial() const override { return true; }
 
     void Start(ITransportListener& listener) override
     {
         m_listener = &listener;
-        Receive();
-        if (ioctl(m_descriptor, TIOCGICOUNT, &m_counts) == 0)
-            WatchLine();
+        Listen();
         m_thread = std::jthread([this] { m_io.run(); });
     }
 
@@ -83,26 +80,33 @@ public:
 
     bool Write(std::string_view bytes) override
     {
-        const bool written = WriteAll(m_descriptor, bytes, [&](std::string_view rest) {
-            return write(m_descriptor, rest.data(), rest.size());
-        });
-        // Pauses, time-outs and the turning of an RS-485 line all count from the last byte on the wire.
-        if (written)
-            tcdrain(m_descriptor);
+        bool written = false;
+        {
+            const std::shared_lock lock(m_mutex);
+            written = m_descriptor >= 0 && WriteAll(m_descriptor, bytes, [&](std::string_view rest) {
+                          return write(m_descriptor, rest.data(), rest.size());
+                      });
+            // Pauses, time-outs and the turning of an RS-485 line all count from the last byte on the wire.
+            if (written)
+                tcdrain(m_descriptor);
+        }
         m_listener->OnLineEvents(written ? evTXEMPTY : evERR);
         return written;
     }
 
     void SetLine(ModemLine line, bool on) override
     {
-        const int pin = line == ModemLine::RTS ? TIOCM_RTS : TIOCM_DTR;
-        ioctl(m_descriptor, on ? TIOCMBIS : TIOCMBIC, &pin);
+        const std::lock_guard lock(m_mutex);
+        m_lines[static_cast<std::size_t>(line)] = on;
+        ApplyLine(line);
     }
 
     std::int32_t ModemStatus() const override
     {
+        const std::shared_lock lock(m_mutex);
         int pins = 0;
-        ioctl(m_descriptor, TIOCMGET, &pins);
+        if (ioctl(m_descriptor, TIOCMGET, &pins) != 0)
+            return 0;
         std::int32_t status = 0;
         for (const ModemInput& input : kModemInputs)
             status |= (pins & input.pin) != 0 ? input.statusBit : 0;
@@ -111,56 +115,129 @@ public:
 
     bool HasCtsFlowControl() const override
     {
+        const std::shared_lock lock(m_mutex);
         termios mode{};
         return tcgetattr(m_descriptor, &mode) == 0 && (mode.c_cflag & CRTSCTS) != 0;
     }
 
 private:
+    /// Takes over a descriptor of the device, and sets the line up. False when we cannot have the port.
+    bool Adopt(int descriptor)
+    {
+        if (descriptor < 0)
+            return false;
+        std::error_code error;
+        m_port.assign(descriptor, error);
+        if (error) {
+            close(descriptor);
+            return false;
+        }
+        // Two programs on one line would take each other's replies.
+        if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+            m_port.close(error);
+            return false;
+        }
+        MakeRaw(descriptor);
+        ApplyOptions();
+        tcflush(descriptor, TCIOFLUSH);
+        const std::lock_guard lock(m_mutex);
+        m_descriptor = descriptor;
+        for (const ModemLine line : {ModemLine::RTS, ModemLine::DTR})
+            ApplyLine(line);
+        return true;
+    }
+
+    /// Under the lock.
+    void ApplyLine(ModemLine line) const
+    {
+        const std::optional<bool> on = m_lines[static_cast<std::size_t>(line)];
+        const int pin = line == ModemLine::RTS ? TIOCM_RTS : TIOCM_DTR;
+        if (on)
+            ioctl(m_descriptor, *on ? TIOCMBIS : TIOCMBIC, &pin);
+    }
+
     /// Bytes as they are, one stop bit and no flow control.
-    void MakeRaw() const
+    static void MakeRaw(int descriptor)
     {
         termios mode{};
-        if (tcgetattr(m_descriptor, &mode) != 0)
+        if (tcgetattr(descriptor, &mode) != 0)
             return;
         cfmakeraw(&mode);
         mode.c_iflag &= ~(IXOFF | IXANY);
         mode.c_cflag = (mode.c_cflag | CLOCAL | CREAD) & ~(CSTOPB | CRTSCTS);
-        tcsetattr(m_descriptor, TCSANOW, &mode);
+        tcsetattr(descriptor, TCSANOW, &mode);
     }
 
     /// An option that the port cannot take leaves it as it was.
-    void ApplyOptions(const CLinkSetting& setting)
+    void ApplyOptions()
     {
         using Port = asio::serial_port;
         std::error_code ignored;
-        if (const int baud = setting.Value("BAUD").ToInt(); baud > 0)
+        if (const int baud = m_setting.Value("BAUD").ToInt(); baud > 0)
             m_port.set_option(Port::baud_rate(baud), ignored);
-        if (const int bits = setting.Value("DATA").ToInt(); bits >= 5 && bits <= 8)
+        if (const int bits = m_setting.Value("DATA").ToInt(); bits >= 5 && bits <= 8)
             m_port.set_option(Port::character_size(bits), ignored);
-        if (const char parity = setting.Value("PARITY")[0]; parity == 'E' || parity == 'O')
+        if (const char parity = m_setting.Value("PARITY")[0]; parity == 'E' || parity == 'O')
             m_port.set_option(Port::parity(parity == 'E' ? Port::parity::even : Port::parity::odd), ignored);
+    }
+
+    void Listen()
+    {
+        Receive();
+        if (ioctl(m_descriptor, TIOCGICOUNT, &m_counts) == 0)
+            WatchLine();
     }
 
     void Receive()
     {
         m_port.async_read_some(asio::buffer(m_chunk), [this](std::error_code error, std::size_t count) {
-            // The device is gone, most likely; the watch over the port list tells the client.
             if (error) {
                 if (error != asio::error::operation_aborted)
-                    m_listener->OnReadFailed();
+                    LoseDevice();
                 return;
             }
+            m_lost = false;
             m_listener->OnReceived({m_chunk.data(), count});
             Receive();
+        });
+    }
+
+    /// A read fails when the device has gone, most likely. It may come back under its number before the
+    /// watch over the port list looks again, and that watch may be off: so it is looked for until it is
+    /// there or the link is closed, and meanwhile nothing is written.
+    void LoseDevice()
+    {
+        if (!std::exchange(m_lost, true))
+            m_listener->OnReadFailed();
+        {
+            const std::lock_guard lock(m_mutex);
+            m_descriptor = -1;
+        }
+        std::error_code ignored;
+        m_watch.cancel();
+        m_port.close(ignored);
+        LookForDevice();
+    }
+
+    void LookForDevice()
+    {
+        m_retry.expires_after(kLineWatchPeriod);
+        m_retry.async_wait([this](std::error_code error) {
+            if (error)
+                return;
+            if (Adopt(OpenDevice(m_number)))
+                Listen();
+            else
+                LookForDevice();
         });
     }
 
     void WatchLine()
     {
         m_watch.expires_after(kLineWatchPeriod);
-        m_watch.async_wait([this](std::error_code) {
+        m_watch.async_wait([this](std::error_code error) {
             const serial_icounter_struct before = m_counts;
-            if (ioctl(m_descriptor, TIOCGICOUNT, &m_counts) != 0)
+            if (error || ioctl(m_descriptor, TIOCGICOUNT, &m_counts) != 0)
                 return;
             std::int32_t mask = 0;
             for (const CountedEvent& counted : kCountedEvents)
@@ -171,13 +248,23 @@ private:
         });
     }
 
-    const int m_descriptor;
+    const CLinkSetting m_setting;
+    const int m_number;
     asio::io_context m_io;
     asio::serial_port m_port{m_io};
     asio::steady_timer m_watch{m_io};
+    asio::steady_timer m_retry{m_io};
     ITransportListener* m_listener = nullptr;
     std::array<char, 4096> m_chunk{};
     serial_icounter_struct m_counts{};
+    /// Set on the receiving thread only, while no device is heard.
+    bool m_lost = false;
+
+    /// Guards the descriptor, which the receiving thread changes, and the lines, which it sets up again.
+    /// Writing shares it, so that a slow write holds up no reading of the modem lines.
+    mutable std::shared_mutex m_mutex;
+    int m_descriptor = -1;
+    std::array<std::optional<bool>, 2> m_lines;
     std::jthread m_thread;
 };
 
@@ -185,12 +272,8 @@ private:
 
 std::unique_ptr<ITransport> OpenSerialPort(const CLinkSetting& setting)
 {
-    const auto device = FindComPort(setting.SerialPort().value_or(0));
-    const int descriptor = device ? open(device->c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC) : -1;
-    if (descriptor < 0)
-        return nullptr;
-    auto transport = std::make_unique<CSerialTransport>(descriptor);
-    if (!transport->Open(setting))
+    auto transport = std::make_unique<CSerialTransport>(setting);
+    if (!transport->Open())
         return nullptr;
     return transport;
 }

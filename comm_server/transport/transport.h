@@ -23,6 +23,8 @@ public:
     virtual void OnLineEvents(std::int32_t mask) = 0;
     virtual void OnConnectionLost() = 0;
     virtual void OnDeviceServerRestart() = 0;
+    /// Restarts of the device server will not be noticed, for the reason given.
+    virtual void OnRestartWatchOff(std::uint16_t port, std::string_view reason) = 0;
 };
 
 enum class ModemLine { RTS, DTR };

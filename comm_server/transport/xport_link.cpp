@@ -78,6 +78,8 @@ public:
         if (!m_dhcp.open(asio::ip::udp::v4(), error) &&
             !m_dhcp.bind({asio::ip::udp::v4(), kDhcpClientPort}, error))
             WatchRestart();
+        else
+            m_listener->OnRestartWatchOff(kDhcpClientPort, error.message());
         KeepFromChildren(m_dhcp);
         m_thread = std::jthread([this] { m_io.run(); });
     }

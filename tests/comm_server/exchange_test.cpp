@@ -58,19 +58,47 @@ TEST_P(ExchangeOverEither, ReplyMayComeAtOnceLateOrAByteAtATime)
     EXPECT_EQ(std::ranges::count(m_heard.lineEvents, 0), 3);
 }
 
-TEST_P(ExchangeOverEither, SilenceIsATimeOutNeverAZero)
+TEST_P(ExchangeOverEither, NoAnswerIsATimeOutNeverAZero)
 {
     Connect();
-    m_rig->Inject({.kind = FaultKind::Silent});
-    // The second line has a time-out so long that on a serial link the quiet line ends the wait.
-    for (const char* line : {"?96.1", "?71.1"}) {
-        const Reply reply = Block(line);
-        EXPECT_EQ(reply.error, vbTimeout);
-        EXPECT_EQ(reply.value, kTimedOut);
+    // An echo alone is no answer either. The long time-outs let a quiet serial line end the wait.
+    for (const FaultKind fault : {FaultKind::Silent, FaultKind::Unanswered}) {
+        m_rig->ClearFaults();
+        m_rig->Inject({.kind = fault});
+        for (const char* line : {"?96.1", "?71.1", "%84.1"}) {
+            const Reply reply = Block(line);
+            EXPECT_EQ(reply.error, vbTimeout) << line;
+            EXPECT_EQ(reply.value, kTimedOut) << line;
+        }
+        m_heard = {};
+        m_port->SendZTL("?96.2", "*", 3, 9);
+        m_port->SendZTL("?71.1", "*", 4, 10);
+        ASSERT_TRUE(Completes({vbTimeout, 2, 9}));
+        ASSERT_TRUE(Completes({vbTimeout, 1, 10}));
+        EXPECT_EQ(Slot(3), kTimedOut);
+        EXPECT_EQ(Slot(4), kTimedOut);
     }
-    m_port->SendZTL("?96.2", "*", 3, 9);
-    ASSERT_TRUE(Completes({vbTimeout, 2, 9}));
-    EXPECT_EQ(Slot(3), kTimedOut);
+}
+
+TEST_P(ExchangeOverEither, AReplyCutInItsNumberIsATimeOutNotAShorterNumber)
+{
+    for (const bool echo : {true, false}) {
+        sim::RigSetup setup{.motor = {.echo = echo}, .motors = 12, .baud = 0};
+        if (GetParam() == Transport::Tcp)
+            setup.deviceServer.emplace();
+        Open(setup);
+        // "maxAxisNo=1" of "maxAxisNo=12\r\n", and the line falls quiet within the long time-out.
+        m_rig->Inject({.kind = FaultKind::CutShort, .keep = 11});
+        for (const char* wait : {"*", "maxAxisNo=*"}) {
+            const Reply reply = Block("%84.1", wait);
+            EXPECT_EQ(reply.error, vbTimeout) << wait;
+            EXPECT_EQ(reply.value, kTimedOut) << wait;
+        }
+        m_port->SendZTL("%84.1", "*", 3, 9);
+        ASSERT_TRUE(Completes({vbTimeout, 1, 9}));
+        EXPECT_EQ(Slot(3), kTimedOut);
+        m_port->CloseCommPort();
+    }
 }
 
 TEST_P(ExchangeOverEither, OnlyASerialLineThatFallsQuietEndsAWaitWell)

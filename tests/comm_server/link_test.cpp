@@ -71,6 +71,51 @@ TEST_F(SerialLink, FollowsItsOwnPortOutAndIn)
     EXPECT_THAT(m_heard.motorEvents, Not(testing::Contains(Event{MotorEvent::PortChange, 0, 1})));
 }
 
+TEST_F(SerialLink, APortThatGoesAndComesBackIsHeardAgainWhetherOrNotTheWatchSawIt)
+{
+    Open();
+    std::int32_t position = 70;
+    const auto heard = [&] {
+        m_rig->SetPosition(++position);
+        return Eventually([&] { return Block("?96.1").value == position; });
+    };
+    m_rig->Unplug();
+    m_rig->PlugIn();
+    EXPECT_TRUE(heard());
+
+    // After this report the link keeps out of the comings and goings of ports, and must find its device by
+    // itself.
+    const auto reported = [&](MotorEventConstant event) {
+        return std::ranges::any_of(m_heard.motorEvents, [&](const Event& each) { return each[0] == event; });
+    };
+    m_rig->Emit("MD1=0\r\n");
+    ASSERT_TRUE(Eventually([&] { return reported(MotorEvent::MD); }));
+    m_heard = {};
+    m_rig->Unplug();
+    m_rig->PlugIn();
+    EXPECT_TRUE(heard());
+    EXPECT_FALSE(reported(MotorEvent::PortChange));
+}
+
+TEST_F(SerialLink, WhileItsDeviceIsGoneNothingIsASuccessAndItClosesAtOnce)
+{
+    Open();
+    // After this report the link keeps out of the comings and goings of ports.
+    m_rig->Emit("MD1=0\r\n");
+    ASSERT_TRUE(Reports({MotorEvent::MD, 1, 1}));
+    m_rig->Unplug();
+    EXPECT_TRUE(Eventually([&] { return CText(Log()).Contains("CommPort Read Error !\r\n"); }));
+    for (const char* line : {"?96.1", "?71.1"})
+        EXPECT_EQ(Block(line).error, vbTimeout) << line;
+    EXPECT_TRUE(Signals(evERR));
+
+    m_port->CloseCommPort();
+    m_rig->PlugIn();
+    ASSERT_TRUE(IsOk(m_port->OpenCommPort(m_rig->SerialSetting())));
+    m_rig->SetPosition(5);
+    EXPECT_EQ(Block("?96.1").value, 5);
+}
+
 TEST_F(SerialLink, ClosesWithAnyRatioAndReopensForALine)
 {
     Open();
@@ -169,6 +214,7 @@ TEST_F(OnANetwork, WorksWithoutTheWatchWhenAnotherHasItsPort)
     CreatePort();
     ASSERT_TRUE(IsOk(m_port->OpenCommPort(nearby.TcpSetting())));
     EXPECT_EQ(Block("?96.1").error, 0);
+    EXPECT_THAT(Log(), HasSubstr("CommPort Restart Watch Off (UDP port 68: Address already in use) !\r\n"));
 }
 
 TEST_F(OnANetwork, ConnectingToNobodyGivesUp)

@@ -106,6 +106,24 @@ TEST(Framing, ValueIsTakenOnlyFromAWholeReply)
     }
 }
 
+TEST(Framing, TheEchoOrAPartOfItIsNoAnswer)
+{
+    const std::pair<CText, bool> cases[] = {
+        {"", false},
+        {"?71.1\r\n", false},
+        {"?7", false},
+        {"?71.1\r", false},
+        {"K1.1=5\r\nK2.1=6\r\n", false},
+        {"?71.1\r\nT", true},
+        {"Temp.1=38\r\n", true},
+        {"?71.1\r\n?71.1\r\n", true},
+    };
+    for (const auto& [reply, answer] : cases) {
+        const CText line = reply.Contains("K1") ? "K1.1=5\r\nK2.1=6" : "?71.1";
+        EXPECT_EQ(CAwaitedReply(line, "*", 1, 2).IsAnswer(reply), answer) << reply.Str();
+    }
+}
+
 std::vector<Event> Numbers(const MotorEvents& messages)
 {
     std::vector<Event> events;
@@ -164,6 +182,16 @@ TEST(MotorEventTable, KeepsTheModelAndReportsAMissedEventOnce)
     EXPECT_THAT(Numbers(table.Process("", now + 6s)),
                 ElementsAre(Event{MotorEvent::BankEnd, 2, kEventMissed}));
     EXPECT_THAT(table.Process("", now + 7s), IsEmpty());
+}
+
+TEST(MotorEventTable, DeferredTextIsReadLaterAsFarAsItsLast1000CharactersGo)
+{
+    const std::string filler(995, '#');
+    CMotorEventTable table;
+    table.Defer("ID2 CM1\r" + filler);
+    table.Defer("\rID1 CM3,");
+    EXPECT_THAT(Numbers(table.Process("", Clock::now())), ElementsAre(Event{MotorEvent::PowerOn, 1, 0}));
+    EXPECT_EQ(table.ModelNumber(), 3);
 }
 
 } // namespace

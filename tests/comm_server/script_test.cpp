@@ -153,6 +153,21 @@ TEST_F(Script, ATimeOutIsNeverSentAsANumber)
     EXPECT_THAT(m_user.TakeTexts(), ElementsAre("sVar1 has no value, since the motor did not answer"));
 }
 
+TEST_F(Script, WhatTheMotorsReportWhileLinesEndInCrAloneIsHeardAfterwards)
+{
+    const auto poweredOn = [&] {
+        return std::ranges::count(m_heard.motorEvents, Event{MotorEvent::PowerOn, 1, 0}) > 0;
+    };
+    Run("NoLineFeed");
+    m_rig->PowerCycle();
+    ASSERT_TRUE(Reads("Ready"));
+    EXPECT_THAT(LinesSent(), IsEmpty());
+    EXPECT_FALSE(poweredOn());
+
+    Run("WithLineFeed");
+    EXPECT_TRUE(Eventually(poweredOn));
+}
+
 TEST_F(Script, WordsPrintIntoTheClientText)
 {
     Get(&ICommPort::ReadCommPort);

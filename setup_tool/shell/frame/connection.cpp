@@ -15,8 +15,7 @@ std::optional<bool> ReadEchoMode(CCommLink& link, bool vendorMotor)
     CText reply;
     std::int32_t value = kTimedOut;
     link.SendAndCollect(EchoQuery(vendorMotor), "*", reply, value);
-    // On a serial line the server takes silence for the end of an answer, and then reports a 0.
-    if (value == kTimedOut || reply.IsEmpty())
+    if (value == kTimedOut)
         return std::nullopt;
     return IsEchoOn(reply, vendorMotor);
 }

@@ -23,12 +23,10 @@ CText OpenErrorText(const CText& description)
     return description;
 }
 
-/// The server reports success too when a serial line falls quiet after the echo, or in the middle of a
-/// number.
+/// The server reports success too when a serial line falls quiet after text that the wait does not describe.
 bool LacksValue(const CText& reply, const CText& pattern)
 {
-    const int start = reply.Find(pattern);
-    return pattern.GetLength() > 1 && (start < 0 || reply.Find("\r", start) < 0);
+    return pattern.GetLength() > 1 && !reply.Contains(pattern);
 }
 
 } // namespace
