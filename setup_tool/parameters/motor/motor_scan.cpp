@@ -143,7 +143,7 @@ std::optional<int> CountMotors(CCommLink& link)
     CText reply;
     std::int32_t count = -1;
     link.SendAndCollect("%84.1", "maxAxisNo*", reply, count);
-    // A silent serial line also gives the value 0.
+    // A garbled reply that ends as the line falls quiet also gives the value 0.
     if (!reply.Contains("maxAxisNo") || count < 0 || count > kMostMotorsOnLink)
         return std::nullopt;
     return count;
