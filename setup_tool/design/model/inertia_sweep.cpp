@@ -112,18 +112,21 @@ CInertiaSweep::Progress CInertiaSweep::TakeAmplitude(std::int32_t amplitude)
 {
     m_report.amplitude = std::max(amplitude, 0);
     // Without the frequency and the current of its own frequency the report would mix two frequencies, so
-    // that frequency stays unmeasured.
+    // that frequency stays unmeasured. The last frequency still ends the sweep when its own report came.
     const bool whole = m_heard.frequency && m_heard.current;
+    const bool finished = m_heard.frequency && m_report.frequency == m_settings.endFrequency;
     m_heard = {};
-    if (!whole)
-        return Progress::GoesOn;
+    m_showsResult |= finished;
+    if (!whole) {
+        if (finished)
+            Show(Result());
+        return finished ? Progress::Finished : Progress::GoesOn;
+    }
     const double inertia = InertiaOf(m_report, m_currentScale) * m_unitFactor;
     const std::int64_t index = std::int64_t{m_report.frequency} - m_settings.startFrequency;
     if (index >= 0 && index < std::ssize(m_estimates))
         m_estimates[index] = inertia;
 
-    const bool finished = m_report.frequency == m_settings.endFrequency;
-    m_showsResult |= finished;
     Show(m_showsResult ? Result() : inertia);
     return finished ? Progress::Finished : Progress::GoesOn;
 }

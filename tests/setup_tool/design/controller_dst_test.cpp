@@ -231,6 +231,35 @@ TEST_F(ControllerDesign, TheCurrentLimitHoldsBeyondTheLastMeasuredFrequency)
     Click("startIdentification");
 }
 
+TEST_F(ControllerDesign, ASweepWhoseLastCurrentReportWasLostStillEndsAtItsLastFrequency)
+{
+    // Every frequency but the last is measured, each giving the same inertia.
+    OpenView();
+    Type("endFrequency", "20");
+    Type("maxCurrent", "1000");
+    Rig().Inject({.kind = sim::FaultKind::Silent, .at = "R8=1"});
+    WhenDialog([this](QDialog& dialog) {
+        ASSERT_TRUE(Receives("R8=1"));
+        const auto report = [](std::int32_t motorEvent, std::int32_t value) {
+            TheFrame().m_hEventTarget.Send(&IEventTarget::OnMotorEvent, motorEvent,
+                                           CMotorEventRecord{1, value});
+        };
+        for (int f = 1; f <= 20; ++f) {
+            report(MotorEvent::Frequency, f);
+            if (f != 20)
+                report(MotorEvent::Iq1, f * f);
+            report(MotorEvent::Amplitude, 1000);
+        }
+        EXPECT_TRUE(Eventually([&] { return !dialog.isVisible(); }));
+        if (dialog.isVisible())
+            Click("stop", &dialog);
+    });
+    Click("startIdentification");
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_IDENTIFICATION_SUCCEEDED)));
+    // 1.96e+04 less the rotor.
+    EXPECT_NEAR(TextOf("loadInertia").toDouble(), 19600 - 460, 0.5);
+}
+
 TEST_F(ControllerDesign, UnlocksTheChosenMotorWithItsOwnValueOrSaysThatItCouldNot)
 {
     OpenView();
