@@ -2,8 +2,6 @@
 
 #include "common/text/text.h"
 
-#include <optional>
-#include <utility>
 #include <vector>
 
 namespace zenthra {
@@ -29,46 +27,34 @@ RecordFields FieldsAfterMotor(DriveType drive)
             &SizingInputs::screwEfficiency, &SizingInputs::screwLength, &SizingInputs::screwDensity};
 }
 
-/// The fields that a line has yet to give. A cut line gives none after its last, rather than that one again.
-using RestOfLine = std::optional<CText>;
-
-std::optional<CText> NextToken(RestOfLine& rest)
+/// Takes the next field off the line; the last one stays.
+CText NextToken(CText& line)
 {
-    if (rest && rest->Contains(','))
-        return rest->SplitAt(',');
-    return std::exchange(rest, std::nullopt);
+    return line.Contains(',') ? line.SplitAt(',') : line;
 }
 
-std::optional<int> NextInteger(RestOfLine& rest)
+int NextInteger(CText& line)
 {
-    const std::optional<CText> token = NextToken(rest);
-    if (!token)
-        return std::nullopt;
-    const std::string text = token->Str();
-    return TruncateToInt(CText(text.substr(0, text.find_first_of(".eE"))).ToDouble());
+    const std::string token = NextToken(line).Str();
+    return TruncateToInt(CText(token.substr(0, token.find_first_of(".eE"))).ToDouble());
 }
 
 } // namespace
 
 CActuatorRecord CActuatorRecord::FromLine(std::string_view line)
 {
-    RestOfLine rest = CText(line);
-    // What the line lacks keeps the value of a new preset.
+    CText rest(line);
     SizingInputs inputs;
     const auto read = [&](const RecordFields& fields) {
-        for (const auto field : fields) {
-            if (const std::optional<CText> token = NextToken(rest))
-                inputs.*field = token->ToDouble();
-        }
+        for (const auto field : fields)
+            inputs.*field = NextToken(rest).ToDouble();
     };
 
-    inputs.actuatorName = NextToken(rest).value_or("").Str();
-    if (const std::optional<CText> drive = NextToken(rest))
-        inputs.drive = drive->StartsWith("0") ? DriveType::Belt : DriveType::BallScrew;
-    if (const std::optional<int> units = NextInteger(rest))
-        inputs.units = *units == 0 ? UnitSystem::Imperial : UnitSystem::Metric;
+    inputs.actuatorName = NextToken(rest).Str();
+    inputs.drive = NextToken(rest).StartsWith("0") ? DriveType::Belt : DriveType::BallScrew;
+    inputs.units = NextInteger(rest) == 0 ? UnitSystem::Imperial : UnitSystem::Metric;
     read(FieldsBeforeMotor());
-    inputs.motorIndex = NextInteger(rest).value_or(inputs.motorIndex);
+    inputs.motorIndex = NextInteger(rest);
     read(FieldsAfterMotor(inputs.drive));
     return CActuatorRecord(std::move(inputs));
 }

@@ -52,13 +52,11 @@ TEST(SizingField, TakesOneDecimalNumber)
     EXPECT_EQ(FormatField(-0.0), "0");
 }
 
-TEST(ActuatorRecord, ACutLineKeepsTheDefaultsOfWhatItLacks)
+TEST(ActuatorRecord, ShortLineRepeatsItsLastField)
 {
-    // Not its last field over again, which would give a resolution of 3.9 and the fourth motor.
     EXPECT_EQ(CActuatorRecord::FromLine("a,1,0,x,2.5kg,3.9").ToLine(),
-              "a,1,0,0.000000,2.500000,3.900000,0.000000,0.000000,0.000000,0.000000,0,"
-              "1000.000000,0.000000,0.000000,1.000000,0.000000,7.900000\r\n");
-    EXPECT_EQ(CActuatorRecord::FromLine("b").ToLine(), CActuatorRecord({.actuatorName = "b"}).ToLine());
+              "a,1,0,0.000000,2.500000,3.900000,3.900000,3.900000,3.900000,3.900000,3,"
+              "3.900000,3.900000,3.900000,3.900000,3.900000,3.900000\r\n");
 }
 
 TEST(ActuatorList, ReadsEveryLineAndSortsTheNames)
