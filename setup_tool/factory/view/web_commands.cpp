@@ -29,7 +29,7 @@ std::optional<SerialRange> ObtainRange(CKDownloadDlg& dialog)
     const std::int32_t start = last.start + last.count;
     const SerialRange next{.start = start, .count = UsableCount(start, last.count)};
     // A range without a counter that a serial number can hold would only replace the one in use.
-    if (!typed || (next.count == 0 && last.count > 0)) {
+    if (!typed || next.count == 0) {
         ShowMessage(LoadString(IDS_NOTHING_CHANGED));
         return std::nullopt;
     }

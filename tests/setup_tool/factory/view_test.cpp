@@ -193,18 +193,22 @@ TEST_F(ResetView, ATypedRangeWithNoUsableCounterChangesNothing)
     Connect();
     OpenAsFactory();
     const std::string records = Contents("DeviceRecord.ini");
-    m_prompter.WillAnswer(Answer::Ok);
-    InDialog("downloadKParamRange", [this](QDialog& dialog) {
-        dialog.accept();
-        WhenDialog([](QDialog&) {
-            Find<QSpinBox>("start").setValue(9990);
-            Find<QSpinBox>("range").setValue(100);
-            Click("ok");
+    // Past the last counter, or of no length at all.
+    for (const auto& [start, count] : {std::pair(9990, 100), std::pair(1, 0)}) {
+        SCOPED_TRACE(start);
+        m_prompter.WillAnswer(Answer::Ok);
+        InDialog("downloadKParamRange", [this, start, count](QDialog& dialog) {
+            dialog.accept();
+            WhenDialog([start, count](QDialog&) {
+                Find<QSpinBox>("start").setValue(start);
+                Find<QSpinBox>("range").setValue(count);
+                Click("ok");
+            });
         });
-    });
-    EXPECT_EQ(m_prompter.TakeTexts().back(), "Noting is changed!");
-    EXPECT_EQ(ShownRange(), "7 in 5-10");
-    EXPECT_EQ(Contents("DeviceRecord.ini"), records);
+        EXPECT_EQ(m_prompter.TakeTexts().back(), "Noting is changed!");
+        EXPECT_EQ(ShownRange(), "7 in 5-10");
+        EXPECT_EQ(Contents("DeviceRecord.ini"), records);
+    }
 }
 
 TEST_F(ResetView, ARangeNearTheLastCounterEndsWithIt)
