@@ -21,7 +21,7 @@
 #include <QEventLoop>
 
 #include <iostream>
-#include <set>
+#include <map>
 
 namespace zenthra {
 namespace {
@@ -117,8 +117,9 @@ protected:
     }
 
     int m_actionsInsideHandlers = 0;
-    /// Looked for before every action, so that it is seen in windows that are gone by the end.
-    std::set<Sighting> m_timeOutsShown;
+    /// Looked for before every action, so that it is seen in windows that are gone by the end. The first
+    /// sighting in each place.
+    std::map<std::string, Sighting> m_timeOutsShown;
 
 private:
     static bool Has(Extra extra) { return GetParam().extra == extra; }
@@ -162,7 +163,7 @@ private:
         }
         ScheduleTurn();
         for (const Sighting& sighting : TimeOutsShown())
-            m_timeOutsShown.insert(sighting);
+            m_timeOutsShown.try_emplace(sighting.place, sighting);
         if (IsOver()) {
             Leave();
         } else if (!IsWaiting()) {
@@ -236,7 +237,7 @@ TEST_P(RandomUse, NeverCrashesHangsOrShowsSavesOrSendsATimeOut)
     for (const std::string& line : Rig().Lines())
         EXPECT_THAT(line, testing::Not(testing::HasSubstr(std::to_string(kTimedOut))));
     EXPECT_THAT(m_timeOutsShown, testing::IsEmpty());
-    EXPECT_THAT(TimeOutsSaved(DataFolder()), testing::IsEmpty());
+    EXPECT_THAT(TimeOutsSaved({DataFolder(), ConfigFolder(), ScratchFolder()}), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Suite, RandomUse, testing::ValuesIn(kSittings),

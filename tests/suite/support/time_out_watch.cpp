@@ -2,7 +2,6 @@
 
 #include "interfaces/comm_port.h"
 #include "platform/files.h"
-#include "platform/qt/profile.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -20,6 +19,8 @@
 #include <algorithm>
 #include <bit>
 #include <ostream>
+
+#include <sys/stat.h>
 
 namespace zenthra {
 namespace {
@@ -47,9 +48,9 @@ std::string PathOf(const QObject& object)
 }
 
 /// Where -99999999 stands as a number of its own, not as the start of a longer one.
-std::size_t FindTimeOut(std::string_view text)
+std::size_t FindTimeOut(std::string_view text, std::size_t from = 0)
 {
-    for (std::size_t at = text.find(kText); at != std::string_view::npos; at = text.find(kText, at + 1)) {
+    for (std::size_t at = text.find(kText, from); at != std::string_view::npos; at = text.find(kText, at + 1)) {
         const std::size_t end = at + kText.size();
         if (end == text.size() || text[end] < '0' || text[end] > '9')
             return at;
@@ -57,12 +58,21 @@ std::size_t FindTimeOut(std::string_view text)
     return std::string_view::npos;
 }
 
-/// The value and a little on either side, so that a report says which of many lines it was.
-std::string Around(std::string_view text)
+/// How often -99999999 stands in `text`, and the last of them with a little on either side, so that a
+/// report says which of many lines it was.
+Sighting Find(std::string place, std::string_view text)
 {
-    const std::size_t at = FindTimeOut(text);
-    const std::size_t from = at > 30 ? at - 30 : 0;
-    return std::string(text.substr(from, at - from + kText.size() + 30));
+    Sighting sighting{std::move(place), {}, 0};
+    std::size_t last = std::string_view::npos;
+    for (std::size_t at = FindTimeOut(text); at != std::string_view::npos; at = FindTimeOut(text, at + 1)) {
+        last = at;
+        ++sighting.count;
+    }
+    if (sighting.count > 0) {
+        const std::size_t from = last > 30 ? last - 30 : 0;
+        sighting.text = text.substr(from, last - from + kText.size() + 30);
+    }
+    return sighting;
 }
 
 void AddItems(const QAbstractItemModel& model, const QModelIndex& parent, QStringList& texts)
@@ -112,6 +122,18 @@ QStringList TextsOf(const QWidget& widget)
     return texts;
 }
 
+/// In the file from byte `from` on.
+std::optional<Sighting> FindInFile(const std::filesystem::path& file, std::size_t from)
+{
+    const std::string bytes = ReadFile(file).value_or("");
+    const std::string_view written = std::string_view(bytes).substr(std::min(from, bytes.size()));
+    if (Sighting sighting = Find(file.filename().string(), written); sighting.count > 0)
+        return sighting;
+    if (HoldsTimeOutInAnyForm(written))
+        return Sighting{file.filename().string(), "(in binary)"};
+    return std::nullopt;
+}
+
 } // namespace
 
 bool HoldsTimeOut(std::string_view text)
@@ -133,34 +155,82 @@ std::vector<Sighting> TimeOutsShown()
         if (!widget->isVisible())
             continue;
         for (const QString& text : TextsOf(*widget)) {
-            if (const std::string shown = text.toStdString(); HoldsTimeOut(shown))
-                sightings.push_back({PathOf(*widget), Around(shown)});
+            if (Sighting sighting = Find(PathOf(*widget), text.toStdString()); sighting.count > 0)
+                sightings.push_back(std::move(sighting));
         }
     }
-    std::ranges::sort(sightings);
     return sightings;
 }
 
-std::vector<Sighting> TimeOutsSaved(const std::filesystem::path& folder)
+std::vector<Sighting> NewSightings(const std::vector<Sighting>& before, const std::vector<Sighting>& now)
 {
-    std::vector<std::filesystem::path> files{CProfile("Ombrix").Path()};
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ignored)) {
-        if (entry.is_regular_file())
-            files.push_back(entry.path());
+    std::map<std::string, int> counts;
+    for (const Sighting& sighting : before)
+        counts[sighting.place] += sighting.count;
+    std::vector<Sighting> news;
+    for (const Sighting& sighting : now) {
+        int& count = counts[sighting.place];
+        if (sighting.count > count)
+            news.push_back(sighting);
+        count = std::max(count - sighting.count, 0);
     }
+    return news;
+}
+
+std::vector<Sighting> TimeOutsSaved(const std::vector<std::filesystem::path>& folders)
+{
     std::vector<Sighting> sightings;
-    for (const std::filesystem::path& file : files) {
-        const std::string bytes = ReadFile(file).value_or("");
-        if (HoldsTimeOutInAnyForm(bytes))
-            sightings.push_back({file.filename().string(), HoldsTimeOut(bytes) ? Around(bytes) : "(binary)"});
+    for (const std::filesystem::path& folder : folders) {
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ignored)) {
+            if (!entry.is_regular_file())
+                continue;
+            if (std::optional<Sighting> sighting = FindInFile(entry.path(), 0))
+                sightings.push_back(std::move(*sighting));
+        }
     }
     return sightings;
+}
+
+CWrites::CWrites(std::vector<std::filesystem::path> folders)
+    : m_folders(std::move(folders)), m_before(StatesIn(m_folders))
+{
+}
+
+std::vector<Sighting> CWrites::TimeOuts() const
+{
+    std::vector<Sighting> sightings;
+    for (const auto& [file, state] : StatesIn(m_folders)) {
+        const auto before = m_before.find(file);
+        if (before != m_before.end() && before->second.modified == state.modified)
+            continue;
+        const bool isAppended = before != m_before.end() && before->second.inode == state.inode &&
+                                before->second.size < state.size;
+        if (std::optional<Sighting> sighting = FindInFile(file, isAppended ? before->second.size : 0))
+            sightings.push_back(std::move(*sighting));
+    }
+    return sightings;
+}
+
+std::map<std::filesystem::path, CWrites::State> CWrites::StatesIn(const std::vector<std::filesystem::path>& folders)
+{
+    std::map<std::filesystem::path, State> states;
+    for (const std::filesystem::path& folder : folders) {
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ignored)) {
+            struct stat status {};
+            if (entry.is_regular_file() && stat(entry.path().c_str(), &status) == 0)
+                states[entry.path()] = {status.st_ino, entry.file_size(), entry.last_write_time()};
+        }
+    }
+    return states;
 }
 
 void PrintTo(const Sighting& sighting, std::ostream* stream)
 {
     *stream << sighting.place << ": \"" << sighting.text << '"';
+    if (sighting.count > 1)
+        *stream << " and " << sighting.count - 1 << " more";
 }
 
 } // namespace zenthra
