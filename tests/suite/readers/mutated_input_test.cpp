@@ -79,10 +79,12 @@ TEST_P(MutatedInput, NeverCrashesHangsThrowsOrShowsOrSavesATimeOut)
         const bool mustNotSeeIt = roundsWithoutTimeOut > kRoundsOfAftermath;
         for (const std::string& message : m_prompter.TakeTexts()) {
             EXPECT_FALSE(IsLibraryException(message)) << message << " for " << testing::PrintToString(input);
-            EXPECT_FALSE(mustNotSeeIt && HoldsTimeOut(message)) << message << " for " << testing::PrintToString(input);
+            EXPECT_FALSE(mustNotSeeIt && HoldsTimeOut(message))
+                << message << " for " << testing::PrintToString(input);
         }
         if (mustNotSeeIt) {
-            EXPECT_THAT(NewSightings(shown, TimeOutsShown()), testing::IsEmpty()) << testing::PrintToString(input);
+            EXPECT_THAT(NewSightings(shown, TimeOutsShown()), testing::IsEmpty())
+                << testing::PrintToString(input);
             EXPECT_THAT(writes.TimeOuts(), testing::IsEmpty()) << testing::PrintToString(input);
         }
     }

@@ -50,7 +50,8 @@ std::string PathOf(const QObject& object)
 /// Where -99999999 stands as a number of its own, not as the start of a longer one.
 std::size_t FindTimeOut(std::string_view text, std::size_t from = 0)
 {
-    for (std::size_t at = text.find(kText, from); at != std::string_view::npos; at = text.find(kText, at + 1)) {
+    for (std::size_t at = text.find(kText, from); at != std::string_view::npos;
+         at = text.find(kText, at + 1)) {
         const std::size_t end = at + kText.size();
         if (end == text.size() || text[end] < '0' || text[end] > '9')
             return at;
@@ -93,7 +94,8 @@ QStringList TextsOf(const QWidget& widget)
     QStringList texts;
     if (widget.isWindow())
         texts += widget.windowTitle();
-    if (const auto* edit = qobject_cast<const QLineEdit*>(&widget); edit && edit->echoMode() == QLineEdit::Normal)
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&widget);
+        edit && edit->echoMode() == QLineEdit::Normal)
         texts += edit->text();
     else if (const auto* label = qobject_cast<const QLabel*>(&widget))
         texts += label->text();
@@ -212,7 +214,8 @@ std::vector<Sighting> CWrites::TimeOuts() const
     return sightings;
 }
 
-std::map<std::filesystem::path, CWrites::State> CWrites::StatesIn(const std::vector<std::filesystem::path>& folders)
+std::map<std::filesystem::path, CWrites::State>
+CWrites::StatesIn(const std::vector<std::filesystem::path>& folders)
 {
     std::map<std::filesystem::path, State> states;
     for (const std::filesystem::path& folder : folders) {
