@@ -36,6 +36,11 @@ std::int32_t Calculate(std::int64_t value, char operation, std::int64_t operand)
     return static_cast<std::int32_t>(value);
 }
 
+CText NoValue(const CText& what)
+{
+    return FormatText("%s has no value, since the motor did not answer", what);
+}
+
 CText TrimmedOperand(CText text)
 {
     text.Trim();
@@ -119,13 +124,23 @@ CText CScriptValues::Assign(const CText& line)
     const CText written = CText(line).ExtractField("=");
     const std::int32_t value = Evaluate(written);
     m_variables[index].scriptVariable = value;
+    if (value == kTimedOut && !written.IsNumber())
+        return NoValue(FormatText("sVar%d", index));
     return FormatText("sVar%d=%s", index, written.IsNumber() ? written : CText(value));
 }
 
 CText CScriptValues::Show(CText line)
 {
     const std::int32_t index = line.ExtractField(kVariable).ToLong();
-    return CResultSlots::Has(index) ? CText(Variable(index)) : CText(kOverLimit);
+    if (!CResultSlots::Has(index))
+        return kOverLimit;
+    return Printed(FormatText("sVar%d", index));
+}
+
+CText CScriptValues::Printed(const CText& operand)
+{
+    const std::int32_t value = Evaluate(operand);
+    return value == kTimedOut ? NoValue(operand) : CText(value);
 }
 
 std::optional<CText> CScriptValues::Substitute(CText line)
@@ -137,7 +152,7 @@ std::optional<CText> CScriptValues::Substitute(CText line)
         const std::int32_t index = numbered ? line[0] - '0' : 0;
         const std::int32_t value = Variable(index);
         if (value == kTimedOut) {
-            m_complain(FormatText("sVar%d has no value, since the motor did not answer", index));
+            m_complain(NoValue(FormatText("sVar%d", index)));
             return std::nullopt;
         }
         done += CText(value);

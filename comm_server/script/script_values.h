@@ -31,6 +31,9 @@ public:
     /// These two carry out "sVar3=..." and "?sVar3", and return what is to be printed.
     CText Assign(const CText& line);
     CText Show(CText line);
+    /// An operand's value as a script prints it. A time-out is said in words, so that it is not taken for
+    /// a reading.
+    CText Printed(const CText& operand);
 
     /// A ZTL line with the values of the variables 0 to 9 in place of their names. Nothing when one of
     /// them holds a time-out, which a motor would take for a number.

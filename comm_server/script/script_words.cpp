@@ -144,7 +144,7 @@ void CScriptWords::PrintArgument(CText line)
         argument.SplitAt('"');
         Echo(argument.SplitAt('"'));
     } else {
-        Echo(CText(m_values.Evaluate(argument)));
+        Echo(m_values.Printed(argument));
     }
 }
 

@@ -70,6 +70,19 @@ TEST_F(ScriptValues, VariablesAreSetShownAndSubstituted)
     EXPECT_THAT(m_complaints, ElementsAre("sVar should not be in the beginning"));
 }
 
+TEST_F(ScriptValues, AValueThatDidNotArriveIsSaidInWords)
+{
+    const std::pair<CText, CText> cases[] = {
+        {m_values.Assign("sVar3=?70.9"), "sVar3 has no value, since the motor did not answer"},
+        {m_values.Assign("sVar4=sVar3+1"), "sVar4 has no value, since the motor did not answer"},
+        {m_values.Show("?sVar3"), "sVar3 has no value, since the motor did not answer"},
+        {m_values.Printed("?70.9"), "?70.9 has no value, since the motor did not answer"},
+        {m_values.Printed("?70.1"), "4"},
+    };
+    for (const auto& [printed, expected] : cases)
+        EXPECT_EQ(printed, expected);
+}
+
 TEST(ScriptText, MotionsOfALine)
 {
     const AwaitedMotions motions = FindMotions("^.1,[2.1,[3.2,|.3,@.16,^.17,^,,^.4");

@@ -2,6 +2,7 @@
 
 #include "tests/suite/support/motor_talk.h"
 #include "tests/suite/support/mutation.h"
+#include "tests/suite/support/time_out_watch.h"
 
 #include <utility>
 
@@ -72,7 +73,13 @@ void CMishaps::PostToSession()
 
 std::string CMishaps::Nonsense()
 {
-    return Mutate(m_dice.Pick(kMotorTalk), Content::Text, m_dice);
+    // A motor that says -99999999 cannot be told from one that did not answer, and what it says is shown
+    // as it came. Nothing here says it, so that the sittings can look for the time-out value everywhere.
+    for (;;) {
+        std::string nonsense = Mutate(m_dice.Pick(kMotorTalk), Content::Text, m_dice);
+        if (!HoldsTimeOut(nonsense))
+            return nonsense;
+    }
 }
 
 } // namespace zenthra

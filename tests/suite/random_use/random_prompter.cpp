@@ -2,6 +2,7 @@
 
 #include "platform/qt/convert.h"
 #include "tests/suite/support/leaked_exception.h"
+#include "tests/suite/support/time_out_watch.h"
 #include "tests/support/testing.h"
 
 #include <QPrinter>
@@ -14,6 +15,7 @@ Answer CRandomPrompter::Ask(const MessagePrompt& prompt)
 {
     std::cerr << "    message " << testing::PrintToString(prompt.text.substr(0, 120)) << '\n';
     EXPECT_FALSE(IsLibraryException(prompt.text)) << prompt.text;
+    EXPECT_FALSE(HoldsTimeOut(prompt.text)) << prompt.text;
     return m_boxes.Ask(prompt);
 }
 

@@ -13,6 +13,7 @@
 #include "tests/suite/random_use/random_prompter.h"
 #include "tests/suite/random_use/random_user.h"
 #include "tests/suite/support/site.h"
+#include "tests/suite/support/time_out_watch.h"
 #include "tests/support/network_namespace.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QEventLoop>
 
 #include <iostream>
+#include <map>
 
 namespace zenthra {
 namespace {
@@ -115,6 +117,9 @@ protected:
     }
 
     int m_actionsInsideHandlers = 0;
+    /// Looked for before every action, so that it is seen in windows that are gone by the end. The first
+    /// sighting in each place.
+    std::map<std::string, Sighting> m_timeOutsShown;
 
 private:
     static bool Has(Extra extra) { return GetParam().extra == extra; }
@@ -157,6 +162,8 @@ private:
             return;
         }
         ScheduleTurn();
+        for (const Sighting& sighting : TimeOutsShown())
+            m_timeOutsShown.try_emplace(sighting.place, sighting);
         if (IsOver()) {
             Leave();
         } else if (!IsWaiting()) {
@@ -222,13 +229,15 @@ private:
     int m_actions = 0;
 };
 
-TEST_P(RandomUse, NeverCrashesHangsOrSendsATimeOut)
+TEST_P(RandomUse, NeverCrashesHangsOrShowsSavesOrSendsATimeOut)
 {
     Sit();
     EXPECT_GT(m_actionsInsideHandlers, 0);
     EXPECT_FALSE(IsAnyHandlerRunning());
     for (const std::string& line : Rig().Lines())
         EXPECT_THAT(line, testing::Not(testing::HasSubstr(std::to_string(kTimedOut))));
+    EXPECT_THAT(m_timeOutsShown, testing::IsEmpty());
+    EXPECT_THAT(TimeOutsSaved({DataFolder(), ConfigFolder(), ScratchFolder()}), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Suite, RandomUse, testing::ValuesIn(kSittings),

@@ -7,6 +7,7 @@
 #include "tests/suite/readers/readers.h"
 #include "tests/suite/support/leaked_exception.h"
 #include "tests/suite/support/site.h"
+#include "tests/suite/support/time_out_watch.h"
 
 #include <csignal>
 #include <unistd.h>
@@ -15,6 +16,8 @@ namespace zenthra {
 namespace {
 
 constexpr unsigned kSecondsForOneInput = 60;
+/// What a motor echoes of one script can still come in during the next ones.
+constexpr int kRoundsOfAftermath = 3;
 
 /// Says which input it was when the process dies of it, or is stuck in it.
 class CEpitaph {
@@ -52,7 +55,7 @@ std::vector<Reader> AllReaders()
 
 class MutatedInput : public COmbrixTest, public testing::WithParamInterface<Reader> {};
 
-TEST_P(MutatedInput, NeverCrashesHangsOrThrows)
+TEST_P(MutatedInput, NeverCrashesHangsThrowsOrShowsOrSavesATimeOut)
 {
     const Reader& reader = GetParam();
     InstallSimulatedSite();
@@ -64,12 +67,26 @@ TEST_P(MutatedInput, NeverCrashesHangsOrThrows)
     ASSERT_THAT(samples, testing::Each(testing::Not(testing::IsEmpty())));
 
     CDice dice(SeedOfCase(reader.name));
+    int roundsWithoutTimeOut = 0;
     for (int round = 0; round < reader.rounds && !HasFailure(); ++round) {
         const std::string input = Mutate(dice.Pick(samples), reader.content, dice);
         const CEpitaph epitaph(input);
+        const std::vector<Sighting> shown = TimeOutsShown();
+        const CWrites writes({DataFolder(), ConfigFolder()});
         EXPECT_NO_THROW(reader.read(input)) << testing::PrintToString(input);
-        for (const std::string& message : m_prompter.TakeTexts())
+        // Input that holds the time-out value may be shown or kept as it came, also a little later.
+        roundsWithoutTimeOut = HoldsTimeOutInAnyForm(input) ? 0 : roundsWithoutTimeOut + 1;
+        const bool mustNotSeeIt = roundsWithoutTimeOut > kRoundsOfAftermath;
+        for (const std::string& message : m_prompter.TakeTexts()) {
             EXPECT_FALSE(IsLibraryException(message)) << message << " for " << testing::PrintToString(input);
+            EXPECT_FALSE(mustNotSeeIt && HoldsTimeOut(message))
+                << message << " for " << testing::PrintToString(input);
+        }
+        if (mustNotSeeIt) {
+            EXPECT_THAT(NewSightings(shown, TimeOutsShown()), testing::IsEmpty())
+                << testing::PrintToString(input);
+            EXPECT_THAT(writes.TimeOuts(), testing::IsEmpty()) << testing::PrintToString(input);
+        }
     }
 }
 
