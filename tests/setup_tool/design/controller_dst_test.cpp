@@ -210,21 +210,23 @@ TEST_F(ControllerDesign, AnIdentificationThatFailsOrIsStoppedLeavesTheLoadAndThe
     }
 }
 
+// A report of motor 1, as the motor's own sweep would give it.
+void Report(std::int32_t motorEvent, std::int32_t value)
+{
+    TheFrame().m_hEventTarget.Send(&IEventTarget::OnMotorEvent, motorEvent, CMotorEventRecord{1, value});
+}
+
 TEST_F(ControllerDesign, TheCurrentLimitHoldsBeyondTheLastMeasuredFrequency)
 {
     OpenView();
     Rig().Inject({.kind = sim::FaultKind::Silent, .at = "R8=1"});
     WhenDialog([this](QDialog& dialog) {
         ASSERT_TRUE(Receives("R8=1"));
-        const auto report = [](std::int32_t motorEvent, std::int32_t value) {
-            TheFrame().m_hEventTarget.Send(&IEventTarget::OnMotorEvent, motorEvent,
-                                           CMotorEventRecord{1, value});
-        };
-        report(MotorEvent::Frequency, 100);
-        report(MotorEvent::Iq1, 30);
-        report(MotorEvent::Amplitude, 10);
-        report(MotorEvent::Frequency, 101);
-        report(MotorEvent::Iq1, 31);
+        Report(MotorEvent::Frequency, 100);
+        Report(MotorEvent::Iq1, 30);
+        Report(MotorEvent::Amplitude, 10);
+        Report(MotorEvent::Frequency, 101);
+        Report(MotorEvent::Iq1, 31);
         EXPECT_TRUE(Receives("]"));
         EXPECT_TRUE(Eventually([&] { return !dialog.isVisible(); }));
     });
@@ -240,15 +242,11 @@ TEST_F(ControllerDesign, ASweepWhoseLastCurrentReportWasLostStillEndsAtItsLastFr
     Rig().Inject({.kind = sim::FaultKind::Silent, .at = "R8=1"});
     WhenDialog([this](QDialog& dialog) {
         ASSERT_TRUE(Receives("R8=1"));
-        const auto report = [](std::int32_t motorEvent, std::int32_t value) {
-            TheFrame().m_hEventTarget.Send(&IEventTarget::OnMotorEvent, motorEvent,
-                                           CMotorEventRecord{1, value});
-        };
         for (int f = 1; f <= 20; ++f) {
-            report(MotorEvent::Frequency, f);
+            Report(MotorEvent::Frequency, f);
             if (f != 20)
-                report(MotorEvent::Iq1, f * f);
-            report(MotorEvent::Amplitude, 1000);
+                Report(MotorEvent::Iq1, f * f);
+            Report(MotorEvent::Amplitude, 1000);
         }
         EXPECT_TRUE(Eventually([&] { return !dialog.isVisible(); }));
         if (dialog.isVisible())
