@@ -313,7 +313,9 @@ const Mishap kMishaps[] = {
     {"RefusesBank", {.kind = FaultKind::RefuseWrite, .at = "JB2"}, "B1 JB2\r\nEND is not set properly"},
     {"NoListing", {.kind = FaultKind::Unanswered, .at = "?2"}, "B2 T2 is not set properly"},
     // Its echo, the program just sent, is no listing.
-    {"ListingUnheard", {.at = "?1", .span = FaultSpan::Once}, "B1 S1,A1,P3\r\nJB2\r\nEND is not set properly"},
+    {"ListingUnheard",
+     {.at = "?1", .span = FaultSpan::Once},
+     "B1 S1,A1,P3\r\nJB2\r\nEND is not set properly"},
     {"RefusesIdentity", {.kind = FaultKind::RefuseWrite, .at = "K13=11"}, "K13 is not set properly"},
     {"SilentAtIdentity", {.at = "K19=", .span = FaultSpan::FromThenOn}, "K19 is not set properly"},
 };

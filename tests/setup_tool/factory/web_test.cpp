@@ -238,8 +238,8 @@ TEST_F(WebDatabase, GarbageIsNoEmptyList)
 TEST(WebReplies, AFileListThatIsCutIsNoList)
 {
     // A server that ends its page with the connection gives no other sign of a cut.
-    EXPECT_FALSE(
-        ReadFilesOfAllHardware("<p>FileName=QAL.ZTK\tParameter=K20=1\r</p>\n<p>FileName=QBS.ZTK\tParameter=K2"));
+    EXPECT_FALSE(ReadFilesOfAllHardware(
+        "<p>FileName=QAL.ZTK\tParameter=K20=1\r</p>\n<p>FileName=QBS.ZTK\tParameter=K2"));
     EXPECT_FALSE(ReadFilesOfSerial("<P>HardwareType=QAL\nParameterData=K20.1=0\rK21.1="));
     EXPECT_THAT(ReadFilesOfSerial("<P>HardwareType=QAL\nParameterData=K20.1=0\r</P>\n"),
                 Optional(ElementsAre(FieldsAre("QAL", "K20.1=0"))));
@@ -331,11 +331,11 @@ TEST(Http, WhatCannotBeAReplyIsGarbage)
     const std::string endlessHead = "HTTP/1.1 200 OK\r\n" + std::string(100'000, 'X');
     const std::string endlessChunkSize =
         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + std::string(100'000, '0');
-    for (const std::string& bytes : {std::string("\x7F\x03 gibberish\r\n\r\n"),
-                                     std::string("HTTP/1.1 200 OK\r\nContent-Length: five\r\n\r\nab"),
-                                     std::string("HTTP/1.1 200 OK\r\nContent-Length: -1\r\n\r\nab"),
-                                     std::string("HTTP/1.1 200 OK\r\nContent-Length: 2x\r\n\r\nab"),
-                                     endlessHead, endlessChunkSize}) {
+    for (const std::string& bytes :
+         {std::string("\x7F\x03 gibberish\r\n\r\n"),
+          std::string("HTTP/1.1 200 OK\r\nContent-Length: five\r\n\r\nab"),
+          std::string("HTTP/1.1 200 OK\r\nContent-Length: -1\r\n\r\nab"),
+          std::string("HTTP/1.1 200 OK\r\nContent-Length: 2x\r\n\r\nab"), endlessHead, endlessChunkSize}) {
         SCOPED_TRACE(bytes.substr(0, 60));
         CHttpResponseReader reader;
         reader.Take(bytes);
@@ -365,9 +365,10 @@ TEST(Http, RedirectionsAreFollowedAFewTimesAndNeverFromHttpsToHttp)
             const std::string line = socket->readLine().trimmed().toStdString();
             asked.push_back(line);
             const std::string reply =
-                line.starts_with("GET /loop") ? "HTTP/1.1 302 Found\r\nLocation: /loop\r\nContent-Length: 0\r\n\r\n"
+                line.starts_with("GET /loop")
+                    ? "HTTP/1.1 302 Found\r\nLocation: /loop\r\nContent-Length: 0\r\n\r\n"
                 : line.starts_with("GET /moved") ? "HTTP/1.1 301 Moved\r\nLocation: there?x=1\r\n\r\n"
-                                                : sim::HttpResponse(200, "arrived");
+                                                 : sim::HttpResponse(200, "arrived");
             socket->write(reply.c_str());
             socket->disconnectFromHost();
         });

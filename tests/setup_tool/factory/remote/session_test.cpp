@@ -210,7 +210,8 @@ TEST_F(RemoteSession, AnErrorPageIsNoRecordAndAcknowledgesNone)
     EXPECT_THAT(Pane("response").Str(), Not(HasSubstr("not available")));
 
     m_database->ClearFault();
-    EXPECT_TRUE(Eventually([this] { return Rig().Value("P1") == 77 && Pane("response").Contains("far away"); }));
+    EXPECT_TRUE(
+        Eventually([this] { return Rig().Value("P1") == 77 && Pane("response").Contains("far away"); }));
     EXPECT_TRUE(Frame().m_bRemoteSession);
     EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
 }
