@@ -805,8 +805,9 @@ TEST_F(Browser, AMotorWhoseTimersWentUnheardIsNotTakenForOneWithFewer)
     ConnectTo({.motor = {.kind = MotorKind::Family, .identifies = false}});
     // The first line of the timers holds T1 to T4.
     const std::size_t firstLine = std::string_view("T1.1=100,T2.1=200,T3.1=300,T4.1=400\r\n").size();
-    for (const sim::Fault& fault : {sim::Fault{.kind = FaultKind::Unanswered, .at = "?94.1"},
-                                    sim::Fault{.kind = FaultKind::CutShort, .at = "?94.1", .keep = firstLine}}) {
+    for (const sim::Fault& fault :
+         {sim::Fault{.kind = FaultKind::Unanswered, .at = "?94.1"},
+          sim::Fault{.kind = FaultKind::CutShort, .at = "?94.1", .keep = firstLine}}) {
         Rig().Inject(fault);
         Reopen();
         Rig().ClearFaults();

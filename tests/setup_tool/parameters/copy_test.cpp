@@ -227,7 +227,8 @@ TEST_F(Copy, FailsWhenTheCheckIsAnsweredInPart)
             Click("copy");
             Rig().ClearFaults();
             const std::string command = fault.at;
-            EXPECT_THAT(m_prompter.TakeTexts(), testing::ElementsAre(NotRead(3, command.c_str()), kCopyFailed));
+            EXPECT_THAT(m_prompter.TakeTexts(),
+                        testing::ElementsAre(NotRead(3, command.c_str()), kCopyFailed));
         }
     });
 }
