@@ -124,6 +124,9 @@ bool CScriptRunner::GatherLines(Bank& bank, CText& lines)
                 ChooseBranch(bank.text, *condition);
             else
                 bank = {};
+        } else if (bank.text.StartsWith("Lp") && !HasLoopCount(bank.text)) {
+            m_context.window.Tell("Loop Error");
+            bank = {};
         } else if (bank.text.StartsWith("Lp")) {
             const bool cameFullCircle = LoopCount(bank.text) == 0 && std::exchange(roundBegun, true);
             if (cameFullCircle || lines.GetLength() > kMostGatheredText)

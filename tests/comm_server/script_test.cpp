@@ -166,7 +166,7 @@ TEST_F(Script, ATimeOutIsNeverSentAsANumber)
     EXPECT_THAT(m_user.TakeTexts(), ElementsAre("sVar1 has no value, since the motor did not answer"));
 }
 
-TEST_F(Script, NeitherAConditionNorAModemLineTakesATimeOutForAReading)
+TEST_F(Script, NoWordGoesOnWithAValueThatIsNotThere)
 {
     struct Case {
         const char* script;
@@ -186,6 +186,10 @@ TEST_F(Script, NeitherAConditionNorAModemLineTakesATimeOutForAReading)
         EXPECT_EQ(Run(script), lines) << script;
         EXPECT_EQ(m_user.TakeTexts(), complaints) << script;
     }
+
+    // A count that is not a number would count 0, and repeat the motion for ever.
+    EXPECT_THAT(Run("A; Loop(COUNT); ^.1; LoopEnd; C"), ElementsAre("A"));
+    EXPECT_THAT(m_user.TakeTexts(), ElementsAre("Loop Error"));
 
     Get(&ICommPort::ReadCommPort);
     EXPECT_THAT(Run("m_RTS=0; m_RTS=?96.9; ?m_RTS"), ElementsAre("?96.9"));
