@@ -1,5 +1,6 @@
 #include "script_translator/two_axis.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace zenthra {
@@ -42,6 +43,30 @@ struct Path {
     std::optional<Ramp> ramp;
     double divisor = 1;
 };
+
+/// A divisor such as "2" or "0.5".
+bool IsDecimal(const CText& text)
+{
+    std::string_view digits = text.Str();
+    if (digits.starts_with('+'))
+        digits.remove_prefix(1);
+    double number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return !digits.empty() && error == std::errc() && end == digits.data() + digits.size();
+}
+
+/// Whether the motors, lengths, angles and speeds of a call are numbers, and so is its divisor if it has
+/// one. A name that no definition replaced would otherwise be taken for 0, or for a hexadecimal digit.
+bool AreNumbers(const CCall& call, int fixed)
+{
+    const bool divided = (call.Count() - fixed) % 2 == 1;
+    for (int position = 1; position <= call.Count(); ++position) {
+        const CText& argument = call.Text(position);
+        if (!(divided && position == call.Count() ? IsDecimal(argument) : argument.IsNumber()))
+            return false;
+    }
+    return true;
+}
 
 /// Reads what may follow the fixed arguments: two for the ramp, and then the divisor.
 void TakeOptions(const CCall& call, int fixed, Path& path)
@@ -90,6 +115,14 @@ Expansion ExpandPolygon(const CCall& call, int /*unitDivisor*/)
     const std::int32_t first = call.Number(1);
     const std::int32_t second = call.Number(2);
     const bool sameParity = (IsOdd(first) && IsOdd(second)) || (IsEven(first) && IsEven(second));
+    // The length and the speed go as written, so that the interpreter can put a variable's value in
+    // their place; but not a length that is counted on.
+    for (const int position : {1, 2, 3, 5}) {
+        if (!call.Text(position).IsNumber())
+            return std::nullopt;
+    }
+    if (sameParity && !call.Text(4).IsNumber())
+        return std::nullopt;
     const std::int32_t sides = call.Number(3);
     const CText& mode = call.Text(7);
 
@@ -124,6 +157,8 @@ Expansion ExpandLine(const CCall& call, int /*unitDivisor*/)
               .lead = kQuarterTurn,
               .length = call.Number(4),
               .speed = call.Number(5)};
+    if (!AreNumbers(call, 5))
+        return std::nullopt;
     TakeOptions(call, 5, path);
     return ExpandPath(call, path);
 }
@@ -135,6 +170,8 @@ Expansion ExpandCircle(const CCall& call, int unitDivisor)
               .lead = call.Number(4) > 0 ? kQuarterTurn : -kQuarterTurn,
               .length = call.Number(5),
               .speed = call.Number(6)};
+    if (!AreNumbers(call, 6))
+        return std::nullopt;
     TakeOptions(call, 6, path);
 
     if (path.ramp) {

@@ -118,8 +118,15 @@ bool CScriptRunner::GatherLines(Bank& bank, CText& lines)
         }
         bank.text.TrimLeft();
         if (bank.text.StartsWith("If")) {
-            const bool condition = m_words.Values().Holds(bank.text.SplitAt("\r\n"));
-            ChooseBranch(bank.text, condition);
+            // Neither branch of a condition that could not be judged may run.
+            const std::optional<bool> condition = m_words.Values().Holds(bank.text.SplitAt("\r\n"));
+            if (condition)
+                ChooseBranch(bank.text, *condition);
+            else
+                bank = {};
+        } else if (bank.text.StartsWith("Lp") && !HasLoopCount(bank.text)) {
+            m_context.window.Tell("Loop Error");
+            bank = {};
         } else if (bank.text.StartsWith("Lp")) {
             const bool cameFullCircle = LoopCount(bank.text) == 0 && std::exchange(roundBegun, true);
             if (cameFullCircle || lines.GetLength() > kMostGatheredText)

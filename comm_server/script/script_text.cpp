@@ -64,11 +64,26 @@ Branch TakeBranch(CText& text, bool endsAtElse)
 
 } // namespace
 
-std::int32_t LoopCount(const CText& text)
+namespace {
+
+CText LoopCountText(const CText& text)
 {
     CText head = text.Str().substr(0, text.Str().find('\r'));
     head.Trim();
-    return head.Mid(2).ToLong();
+    return head.Mid(2);
+}
+
+} // namespace
+
+std::int32_t LoopCount(const CText& text)
+{
+    return LoopCountText(text).ToLong();
+}
+
+bool HasLoopCount(const CText& text)
+{
+    const CText count = LoopCountText(text);
+    return count.IsEmpty() || count.IsNumber();
 }
 
 void UnrollLoop(CText& text)

@@ -12,6 +12,9 @@ namespace zenthra {
 
 /// The text begins with "Lp": the count behind it, of which 0 is endless.
 std::int32_t LoopCount(const CText& text);
+/// False for a loop line whose count is written but is not a number, such as a name that no definition
+/// replaced: it would count 0, and repeat for ever.
+bool HasLoopCount(const CText& text);
 
 /// The text begins with "Lp" and a count: spells out one repetition.
 void UnrollLoop(CText& text);

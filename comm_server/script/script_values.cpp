@@ -36,9 +36,9 @@ std::int32_t Calculate(std::int64_t value, char operation, std::int64_t operand)
     return static_cast<std::int32_t>(value);
 }
 
-CText NoValue(const CText& what)
+bool IsWrittenTimeOut(const CText& operand)
 {
-    return FormatText("%s has no value, since the motor did not answer", what);
+    return operand.IsNumber() && operand.ToLong() == kTimedOut;
 }
 
 CText TrimmedOperand(CText text)
@@ -89,7 +89,12 @@ std::int32_t CScriptValues::AssignedValue(CText line)
     return Evaluate(line.ExtractField("="));
 }
 
-bool CScriptValues::Holds(CText line)
+CText CScriptValues::NoValue(const CText& what)
+{
+    return FormatText("%s has no value, since the motor did not answer", what);
+}
+
+std::optional<bool> CScriptValues::Holds(CText line)
 {
     const auto* comparison =
         std::ranges::find_if(kComparisons, [&](const Comparison& row) { return line.Contains(row.sign); });
@@ -104,8 +109,17 @@ bool CScriptValues::Holds(CText line)
         m_complain("The condition is If -- End If block need )");
         line = CText();
     }
-    const std::int32_t left = Evaluate(TrimmedOperand(leftText));
-    const std::int32_t right = Evaluate(TrimmedOperand(line.SplitAt(')')));
+    const CText leftOperand = TrimmedOperand(leftText);
+    const CText rightOperand = TrimmedOperand(line.SplitAt(')'));
+    const std::int32_t left = Evaluate(leftOperand);
+    const std::int32_t right = Evaluate(rightOperand);
+    const bool testsForTimeOut = IsWrittenTimeOut(leftOperand) || IsWrittenTimeOut(rightOperand);
+    for (const auto& [operand, value] : {std::pair{leftOperand, left}, std::pair{rightOperand, right}}) {
+        if (value == kTimedOut && !testsForTimeOut) {
+            m_complain(NoValue(operand));
+            return std::nullopt;
+        }
+    }
 
     if (!known) {
         m_complain("The comparative operator is wrong");

@@ -25,8 +25,10 @@ public:
     std::int32_t Evaluate(CText operand);
     /// As Evaluate(), for what follows the first "=" of a line.
     std::int32_t AssignedValue(CText line);
-    /// The condition of an "If" line.
-    bool Holds(CText line);
+    /// The condition of an "If" line. Nothing when an operand did not arrive: neither branch may go on
+    /// as if the motor had answered. A comparison with the time-out value as written is the script's own
+    /// test for a missing answer, and is made.
+    std::optional<bool> Holds(CText line);
 
     /// These two carry out "sVar3=..." and "?sVar3", and return what is to be printed.
     CText Assign(const CText& line);
@@ -34,6 +36,8 @@ public:
     /// An operand's value as a script prints it. A time-out is said in words, so that it is not taken for
     /// a reading.
     CText Printed(const CText& operand);
+    /// How a script says that what it wanted of a motor did not arrive.
+    static CText NoValue(const CText& what);
 
     /// A ZTL line with the values of the variables 0 to 9 in place of their names. Nothing when one of
     /// them holds a time-out, which a motor would take for a number.

@@ -121,6 +121,11 @@ std::int32_t CScriptWords::Ask(const CText& query)
 void CScriptWords::SetModemLine(ModemLine which, const CText& label, const CText& line)
 {
     const std::int32_t value = m_values.AssignedValue(line);
+    // A value that never came leaves the line as it was.
+    if (value == kTimedOut) {
+        Echo(CScriptValues::NoValue(CText(line).ExtractField("=")));
+        return;
+    }
     m_context.link.SetLine(which, value != 0);
     PrintValue(label, value);
 }

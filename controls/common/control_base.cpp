@@ -15,6 +15,13 @@ Result CControlBase::Load(CArchiveReader& stream)
     if (stream.Read<std::uint32_t>() > kPropertyStreamVersion)
         return {kFail, "The properties were stored by a later version."};
 
+    // A load is all or nothing: what a stream that breaks off had set is put back, so that no mixture
+    // of stored and former properties is ever shown.
+    CArchiveWriter former;
+    const std::set<DispId> formerNullTexts = m_nullTexts;
+    const bool formerDirty = m_dirty;
+    Exchange({Dispatch(), m_nullTexts, former});
+
     m_nullTexts.clear();
     Result result = Exchange({Dispatch(), m_nullTexts, stream});
     if (result.Succeeded()) {
@@ -22,6 +29,12 @@ Result CControlBase::Load(CArchiveReader& stream)
         // On a form it is the form that gives the size.
         if (!parentWidget())
             resize(ExtentInPixels());
+    } else {
+        m_nullTexts = formerNullTexts;
+        CArchiveReader undo(former.Bytes());
+        Exchange({Dispatch(), m_nullTexts, undo});
+        m_nullTexts = formerNullTexts;
+        m_dirty = formerDirty;
     }
     Redraw();
     return result;

@@ -48,11 +48,11 @@ TEST_F(ScriptValues, Conditions)
     for (const auto& [sign, expected] : outcomes) {
         std::string outcome;
         for (const int left : {-20, 15, 16})
-            outcome += m_values.Holds(FormatText("If( %d %s 15 )", left, sign)) ? '1' : '0';
+            outcome += m_values.Holds(FormatText("If( %d %s 15 )", left, sign)).value() ? '1' : '0';
         EXPECT_EQ(outcome, expected) << sign;
     }
     EXPECT_THAT(m_complaints, IsEmpty());
-    EXPECT_FALSE(m_values.Holds("If 1=1"));
+    EXPECT_EQ(m_values.Holds("If 1=1"), false);
     EXPECT_THAT(m_complaints, ElementsAre("The condition is If -- End If block need (",
                                           "The condition is If -- End If block need )",
                                           "The comparative operator is wrong"));
@@ -164,6 +164,37 @@ TEST_F(Script, ATimeOutIsNeverSentAsANumber)
     // This query has so much time that the quiet after its echo ends the wait.
     EXPECT_THAT(Run("sVar1=?P3.9; P.1=sVar1,^.1; C"), ElementsAre("?P3.9"));
     EXPECT_THAT(m_user.TakeTexts(), ElementsAre("sVar1 has no value, since the motor did not answer"));
+}
+
+TEST_F(Script, NoWordGoesOnWithAValueThatIsNotThere)
+{
+    struct Case {
+        const char* script;
+        std::vector<std::string> lines;
+        std::vector<std::string> complaints;
+    };
+    const Case cases[] = {
+        {"If(?96.9<0); A; Else; M; End If; C",
+         {"?96.9"},
+         {"?96.9 has no value, since the motor did not answer"}},
+        {"If(5>=ReadInput(9,3)); A; End If; C",
+         {"?70.9"},
+         {"?70.9&3 has no value, since the motor did not answer"}},
+        {"If(?96.9==-99999999); A; End If; C", {"?96.9", "A", "C"}, {}},
+    };
+    for (const auto& [script, lines, complaints] : cases) {
+        EXPECT_EQ(Run(script), lines) << script;
+        EXPECT_EQ(m_user.TakeTexts(), complaints) << script;
+    }
+
+    // A count that is not a number would count 0, and repeat the motion for ever.
+    EXPECT_THAT(Run("A; Loop(COUNT); ^.1; LoopEnd; C"), ElementsAre("A"));
+    EXPECT_THAT(m_user.TakeTexts(), ElementsAre("Loop Error"));
+
+    Get(&ICommPort::ReadCommPort);
+    EXPECT_THAT(Run("m_RTS=0; m_RTS=?96.9; ?m_RTS"), ElementsAre("?96.9"));
+    EXPECT_TRUE(Reads(AsLines("Script = ?96.9 has no value, since the motor did not answer; m_RTS = 0")))
+        << m_read;
 }
 
 TEST_F(Script, WhatTheMotorsReportWhileLinesEndInCrAloneIsHeardAfterwards)

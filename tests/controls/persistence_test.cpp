@@ -96,16 +96,21 @@ TEST(Persistence, AButtonLoadsAndSavesByteForByte)
     EXPECT_FALSE(host.Interface<IPersistStreamInit>().IsDirty());
 }
 
-TEST(Persistence, ALaterVersionLoadsNothingAndATruncatedStreamWhatItHas)
+TEST(Persistence, ALaterVersionOrACutStreamLoadsNothing)
 {
-    const CControlHost host(CLSID_Dig);
-    const std::string fresh = Saved(host);
-    EXPECT_EQ(LoadFrom(host, ChartStream().replace(0, 1, "\1")).code, kFail);
-    EXPECT_EQ(Saved(host), fresh);
-
-    EXPECT_EQ(LoadFrom(host, ChartStream().substr(0, 72)).code, kFail);
-    EXPECT_EQ(Get<int>(*host.Control(), 10), -1000);
-    EXPECT_EQ(Get<int>(*host.Control(), 11), 1);
+    for (const auto& [control, stream] :
+         {std::pair(CLSID_Dig, ChartStream()), std::pair(CLSID_kButton, ButtonStream())}) {
+        const CControlHost host(control);
+        const std::string fresh = Saved(host);
+        EXPECT_EQ(LoadFrom(host, std::string(stream).replace(0, 1, "\1")).code, kFail);
+        EXPECT_EQ(Saved(host), fresh);
+        // Cut in the middle of the chart's ranges, and after the button's fonts.
+        for (const std::size_t cut : {std::size_t{72}, stream.size() - 10}) {
+            EXPECT_EQ(LoadFrom(host, stream.substr(0, cut)).code, kFail);
+            EXPECT_EQ(Saved(host), fresh) << cut;
+            EXPECT_FALSE(host.Interface<IPersistStreamInit>().IsDirty());
+        }
+    }
 }
 
 TEST(Persistence, EveryTruncationFailsAndEveryDamageIsSurvived)

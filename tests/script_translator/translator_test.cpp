@@ -75,6 +75,20 @@ TEST_F(Translator, ReportsAndRemovesFaultyCalls)
         {"Line(1,2,0,2000000000,500,0.5)", "", {"Line Error"}},
         {"Polygon(1,2,2000000000,1,0,1,0)", "", {"Polygon Error"}},
     });
+    // A name that no definition replaced, or an argument left empty, is not taken for 0.
+    Expect({
+        {"Line(1,2,ANGLE,1000,500)", "", {"Line Error"}},
+        {"Line(1,2,0,1000,)", "", {"Line Error"}},
+        {"Line(X,2,0,1000,500,60,70)", "", {"Line Error"}},
+        {"Line(1,2,0,1000,500,D)", "", {"Line Error"}},
+        {"Circle(1,2,0,ARC,1000,500,0.5)", "", {"Circle Error"}},
+        {"Polygon(1,2,4,1000,START,500,0)", "", {"Polygon Error"}},
+        {"Polygon(1,3,4,SIDE,0,500,0)", "", {"Polygon Error"}},
+        {"Polygon(1,2,1,sVar1,0,sVar2,0)",
+         "R1.1=sVar1,R2.1=0,R3.1=0,S15.1=sVar2 / R1.2=sVar1,R2.2=0,R3.2=0,S15.2=sVar2 / @.1,@.2"},
+        {"Line(1,2,0,1000,500,+0.5)",
+         "R1.1=2000,R2.1=0,R3.1=0,S15.1=1000 / R1.2=2000,R2.2=0,R3.2=0,S15.2=1000 / @.1,@.2"},
+    });
     Translate("Line(1)");
     EXPECT_EQ(m_user.Messages().at(0).caption, "ErrorInfo");
 }

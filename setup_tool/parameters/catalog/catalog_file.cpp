@@ -80,7 +80,9 @@ bool ReadHelpToEnd(CCatalogLines& lines, CKParamInfo& record)
     return false;
 }
 
-/// False for a malformed record. What it leaves unread makes the next one malformed too, which skips it.
+/// False for a malformed record, which changes nothing: a record cut short would otherwise give the
+/// parameter a range or unit that the file never held. What it leaves unread makes the next one malformed
+/// too, which skips it.
 bool ReadRecord(CCatalogLines& lines, CKParamCatalog& catalog)
 {
     if (!InCapitals(lines.Text()).Contains("BEGIN")) {
@@ -91,12 +93,16 @@ bool ReadRecord(CCatalogLines& lines, CKParamCatalog& catalog)
     CKParamInfo* record = RecordNamed(catalog, lines.Text());
     if (!record)
         return true;
-    record->m_strDescription = lines.Text();
-    record->m_nMin = lines.Number();
-    record->m_nMax = lines.Number();
-    record->m_nExtra = lines.Number();
-    record->m_strUnit = lines.Text();
-    return ReadOptions(lines, *record) && ReadHelpToEnd(lines, *record);
+    CKParamInfo read = *record;
+    read.m_strDescription = lines.Text();
+    read.m_nMin = lines.Number();
+    read.m_nMax = lines.Number();
+    read.m_nExtra = lines.Number();
+    read.m_strUnit = lines.Text();
+    if (!ReadOptions(lines, read) || !ReadHelpToEnd(lines, read))
+        return false;
+    *record = std::move(read);
+    return true;
 }
 
 bool IsMarkedUnknown(const CText& version, CText familyVersions)

@@ -82,6 +82,22 @@ TEST(CatalogFile, ComplainsOfMalformedRecordsAFewTimesAtMost)
     }
 }
 
+TEST(CatalogFile, ARecordCutShortLeavesItsParameterAsItWas)
+{
+    const std::string whole = "2\n" + Record("5") + Record("6", "2\n0:off\n1:on");
+    for (const std::size_t cut : {whole.find("\n7\n", whole.rfind("begin")) + 2, whole.rfind("1:on"),
+                                  whole.rfind("Help"), whole.size() - 3}) {
+        const LoadedCatalog loaded = Load(whole.substr(0, cut));
+        const CKParamInfo& info = loaded.catalog.Find("K6");
+        EXPECT_EQ(
+            std::tuple(info.m_strDescription, info.m_strUnit, info.m_nMin, info.m_nMax, info.m_bHasOptions),
+            std::tuple(CText("K6"), CText("N/A"), 0, 0, false))
+            << whole.substr(0, cut);
+        EXPECT_EQ(loaded.catalog.Find("K5").m_nMax, 7);
+        EXPECT_THAT(loaded.complaints, ElementsAre("MotorBrowerINI Is Wrong. Record = 1"));
+    }
+}
+
 TEST(CatalogFile, IsNamedAfterVersionAndLanguage)
 {
     EXPECT_EQ(CatalogFileName("2.3x", "2.20 3.00", "English"), "MotorBrowser_EN23x.ini");
