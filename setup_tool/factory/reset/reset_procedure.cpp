@@ -3,12 +3,12 @@
 #include "platform/message_queue.h"
 #include "platform/prompt.h"
 #include "setup_tool/factory/records/lines.h"
-#include "setup_tool/factory/site_settings.h"
 #include "setup_tool/resources/strings/factory.h"
 #include "setup_tool/shell/link/comm_link.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace zenthra {
 namespace {
@@ -25,6 +25,9 @@ constexpr int kFieldMessageId = -1;
 constexpr int kBankMessageId = 100;
 constexpr int kRestoreMessageId = 0;
 
+/// What a motor lists behind a bank's last step, without the motor's number.
+constexpr const char* kListingEnd = "AA";
+
 /// It switches the echo, and so goes last of all.
 constexpr const char* kEchoParameter = "K14";
 
@@ -40,11 +43,6 @@ CText WithoutPassword(const CText& field)
 {
     const bool secret = field.StartsWith("K15") && !field.Mid(3, 1).IsNumber();
     return secret ? field.Left(field.Find('=') + 1) + "****" : field;
-}
-
-CText WriteEnableLine()
-{
-    return "W=" + kWriteEnableCodeSetting.Read();
 }
 
 /// A bank's program from one of its steps on, as the file has it.
@@ -77,14 +75,14 @@ CResetProcedure::CResetProcedure(CCommLink& link, IResetOperator& user, ResetOrd
 
 void CResetProcedure::Run()
 {
-    if (Reset()) {
-        m_user.OnMotorWritten(m_order.serial.value_or(SerialNumber::FromMotor(m_backup.Serial())),
-                              m_order.serial.has_value());
-    } else if (!m_bStored) {
+    const bool written = Reset();
+    if (!written && !m_bStored)
         m_user.ShowStatus(LoadString(IDS_PARAMETERS_NOT_SET));
-    } else if (m_order.serial) {
-        m_user.OnSerialTaken(*m_order.serial);
-    }
+    // A motor that may hold a serial number is to be registered, whatever else it did not take.
+    if (written || m_bSerialSent || m_bStored)
+        m_user.OnMotorWritten(m_order.serial.value_or(SerialNumber::FromMotor(m_backup.Serial())), written);
+    else if (m_order.serial)
+        m_user.OnSerialUnused(*m_order.serial);
     m_link.Ask(kWriteDisableLine);
     m_link.Pause(kClosingPause);
     m_link.ReadReply();
@@ -152,9 +150,10 @@ bool CResetProcedure::Write()
 {
     m_link.Pause(kPauseBeforeTransfer);
     m_bAnnounced = false;
-    if (!SendField({.field = WriteEnableLine()}) || !SendAndVerify(m_order.parameters))
+    if (!SendField({.field = "W=" + m_order.writeEnableCode}) || !SendAndVerify(m_order.parameters))
         return false;
     m_link.Pause(kPauseBeforeTransfer);
+    m_bSerialSent = m_order.serial.has_value();
     if (!SendAndVerify(Identification()))
         return false;
 
@@ -177,8 +176,10 @@ bool CResetProcedure::OfferSerial()
     if (!m_order.passwords || m_order.serial || m_backup.Serial() != kNoSerialNumber)
         return true;
     m_order.serial = m_user.AskForSerial();
-    if (m_order.serial)
+    if (m_order.serial) {
+        m_bSerialSent = true;
         return SendAndVerify(ParseParameterText(m_order.serial->ToMotorLines()));
+    }
     m_link.SendLine(FormatText("K19=%d,K2=%d\r\n", kNoSerialNumber.k19, kNoSerialNumber.k2));
     return true;
 }
@@ -206,7 +207,7 @@ void CResetProcedure::Restore()
 {
     // A restart has locked the motor.
     if (m_bAnnounced)
-        m_link.Ask(WriteEnableLine());
+        m_link.Ask("W=" + m_order.writeEnableCode);
     const std::int32_t password = m_backup.m_nK.at("K0");
     m_link.m_pComm->SendFile(FormatText("K0=%d\r\nw.1=%d\r\n", password, password) + m_backup.m_strMotorDump,
                              kRestoreMessageId);
@@ -241,11 +242,15 @@ bool CResetProcedure::SendBank(const ParameterEntry& bank)
     // It closes the program and is no step of it.
     if (!steps.empty() && steps.back() == "END")
         steps.pop_back();
+    // A listing that goes on, or stops short, holds another program than the file's.
+    steps.emplace_back(kListingEnd);
     const std::vector<CText> listing = ListBank(m_link, bank.field.Mid(1));
-    const auto differing = std::ranges::mismatch(steps, listing).in1;
+    const auto differing = std::ranges::mismatch(steps, listing).in1 - steps.begin();
+    if (std::cmp_equal(differing, steps.size()) && listing.size() == steps.size())
+        return true;
     // What follows the first difference has not been confirmed either.
-    return differing == steps.end() ||
-           Fail(bank.field + ' ' + ProgramFrom(bank.program, differing - steps.begin()));
+    const CText rest = ProgramFrom(bank.program, differing);
+    return Fail(rest.IsEmpty() ? bank.field : bank.field + ' ' + rest);
 }
 
 bool CResetProcedure::ReadBack(const ParameterEntry& entry)

@@ -93,11 +93,52 @@ TEST(FactoryData, KnowsDeviceTypesAndListsOnlyTheirFiles)
     ASSERT_TRUE(data.LoadDeviceInfo());
     EXPECT_EQ(data.DeviceTypeNumber("myQAL2"), 11);
     EXPECT_EQ(data.DeviceTypeNumber("QBS"), 22);
-    EXPECT_EQ(data.DeviceTypeNumber("QCL"), 0);
+    EXPECT_EQ(data.DeviceTypeNumber("QCL"), 33);
     EXPECT_EQ(data.DeviceTypeNumber("QMX"), -1);
     EXPECT_EQ(data.DeviceCodeIn("v2-QBS"), "QBS");
     EXPECT_TRUE(data.ListKFiles());
     EXPECT_THAT(data.m_kFileNames, ElementsAre("A_QBS", "b_QAL"));
+}
+
+/// A product ID goes into K13 as it is read.
+TEST(FactoryData, TakesAProductIdOnlyWhenItIsOne)
+{
+    const struct {
+        const char* line;
+        std::int32_t number;
+    } accepted[] = {{"QAL = 1", 1}, {"QAL  1", 1}, {"QAL=1", 1}, {"QAL,  32767", 32767}};
+    for (const auto& test : accepted) {
+        Put("DeviceInfo.ini", std::string("QBS 2\r\n") + test.line + "\r\n");
+        CFactoryData data;
+        ASSERT_TRUE(data.LoadDeviceInfo()) << test.line;
+        EXPECT_EQ(data.DeviceTypeNumber("QAL_a"), test.number) << test.line;
+    }
+    CScriptedPrompter user;
+    for (const char* line : {"QAL -3", "QAL 99999999999", "QAL 32768", "QAL 0", "QAL", "QAL 1x", "QAL +1"}) {
+        Put("DeviceInfo.ini", std::string("Device No = 2\r\nQBS 2\r\n") + line + "\r\n");
+        CFactoryData data;
+        EXPECT_FALSE(data.LoadDeviceInfo()) << line;
+        EXPECT_FALSE(data.HasDeviceTypes()) << line;
+        EXPECT_THAT(user.TakeTexts(), ElementsAre(testing::StartsWith("DeviceInfo.ini, line 3: \"" +
+                                                                      std::string(line) + "\"")));
+    }
+}
+
+TEST(FactoryData, RemembersFieldsByTheirKeysOrNotAtAll)
+{
+    CScriptedPrompter user;
+    Put("ZenthraSetting.ini", "UserID =  me\r\npasswordAgent =  5678\r\nmotorType =  11\r\n");
+    CFactoryData data;
+    data.LoadSettings();
+    EXPECT_EQ(data.m_settings,
+              (RememberedFields{.motorType = "11", .passwordAgent = "5678", .UserID = "me"}));
+    for (const char* text : {"password =  1\r\nAgent 5678\r\n", "password =  1\r\npassword =  2\r\n"}) {
+        Put("ZenthraSetting.ini", text);
+        CFactoryData refused;
+        refused.LoadSettings();
+        EXPECT_EQ(refused.m_settings, RememberedFields()) << text;
+        EXPECT_THAT(user.TakeTexts(), ElementsAre(testing::StartsWith("ZenthraSetting.ini, line 2:")));
+    }
 }
 
 TEST(FactoryData, SavesWhatItReadsBack)
@@ -113,7 +154,8 @@ TEST(FactoryData, SavesWhatItReadsBack)
     data.m_settings = {"11", "2", "QAL_1", "", "123", "456", "山田 太郎", "1"};
     ASSERT_TRUE(data.SaveSettings());
 
-    EXPECT_EQ(Contents("DeviceRecord.ini"), "QA =  0099, 100, 1\r\nQAL =  7, 8, 9\r\n");
+    // A record that was not changed here stays as it stands.
+    EXPECT_EQ(Contents("DeviceRecord.ini"), "QA =  0099, 100, 1\r\nQAL 7 8 9\r\n");
     EXPECT_THAT(Contents("ZenthraSetting.ini"),
                 testing::StartsWith("motorType =  11\r\ninterfaceType =  2\r\n"));
     EXPECT_TRUE(IsOwnerOnly("ZenthraSetting.ini"));

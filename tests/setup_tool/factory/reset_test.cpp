@@ -229,6 +229,70 @@ TEST_F(FactoryReset, ABankGoesWholeAndIsCheckedAgainstTheFile)
     }
 }
 
+/// A motor that refused the bank's write lists what it held before.
+TEST_F(FactoryReset, ABankMustListTheFilesStepsAndNothingMore)
+{
+    Connect();
+    OpenAsFactory();
+    const struct {
+        const char* program;
+        const char* kept;
+        const char* complaint;
+    } cases[] = {{"S1\r\nEND", "S1,A1,P3", "B1 END is not set properly"},
+                 {"END", "T1", "B1 END is not set properly"},
+                 {"S1\r\nA1\r\nP3\r\nJB2", "S1,A1", "B1 P3\r\nJB2 is not set properly"}};
+    for (const auto& test : cases) {
+        Put("KFile/QAL_a.ZTK", std::string("%Memo =a bank\r\nK20=0\r\nB1\r\n") + test.program);
+        Rig().SetBank(1, test.kept);
+        Rig().Inject({.kind = FaultKind::RefuseWrite, .at = "B1"});
+        ResetMotor();
+        EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(test.complaint)) << test.program;
+        EXPECT_EQ(Status(), kNotSetStatus);
+        EXPECT_THAT(Contents(kResetLogName), IsEmpty());
+        EXPECT_FALSE(Rig().Received("$"));
+        Rig().ClearFaults();
+    }
+}
+
+TEST_F(FactoryReset, ASerialNumberIsCountedAsUsedBeforeItGoesToTheMotor)
+{
+    Connect();
+    OpenAsFactory();
+    const sim::MotorMemory before = Rig().Memory();
+    // DeviceRecord.ini can no longer be replaced.
+    std::filesystem::remove(DataPath("DeviceRecord.ini"));
+    std::filesystem::create_directory(DataPath("DeviceRecord.ini"));
+    ResetMotor();
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre("DeviceRecord.ini could not be saved."));
+    EXPECT_THAT(Rig().Lines(), Each(testing::StartsWith("?99")));
+    EXPECT_EQ(Rig().Memory(), before);
+    EXPECT_THAT(Contents(kResetLogName), IsEmpty());
+
+    std::filesystem::remove(DataPath("DeviceRecord.ini"));
+    Put("DeviceRecord.ini", "QAL =  7, 10, 5\r\n");
+    for (const int counter : {7, 8}) {
+        ResetMotor();
+        EXPECT_EQ(Rig().StoredMemory().values.at("K19"), K19(counter));
+    }
+    EXPECT_EQ(Contents("DeviceRecord.ini"), "QAL =  0009, 10, 5\r\n");
+}
+
+TEST_F(FactoryReset, AfterTheLastCounterTheRangeIsUsedUp)
+{
+    Put("DeviceRecord.ini", "QAL =  9999, 10000, 9990\r\n");
+    Connect();
+    OpenAsFactory();
+    ResetMotor();
+    EXPECT_EQ(Rig().StoredMemory().values.at("K19"), K19(9999));
+    EXPECT_EQ(Contents("DeviceRecord.ini"), "QAL =  10000, 10000, 9990\r\n");
+    EXPECT_EQ(Field("counter"), "");
+    EXPECT_EQ(Field("serialNumber"), "Range used up");
+
+    ResetMotor();
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("beyond the assigned range")));
+    EXPECT_THAT(Rig().Lines(), Each(testing::StartsWith("?99")));
+}
+
 TEST_F(FactoryReset, DoesNotStartOnBadInput)
 {
     Connect();
@@ -298,6 +362,8 @@ struct Mishap {
     sim::Fault fault;
     /// Of the message; null where there is only the status.
     const char* complaint;
+    /// The new serial number had gone to the motor.
+    bool serialSent = false;
 };
 
 /// The dump, the calibration, each kind of write and each read-back.
@@ -316,8 +382,8 @@ const Mishap kMishaps[] = {
     {"ListingUnheard",
      {.at = "?1", .span = FaultSpan::Once},
      "B1 S1,A1,P3\r\nJB2\r\nEND is not set properly"},
-    {"RefusesIdentity", {.kind = FaultKind::RefuseWrite, .at = "K13=11"}, "K13 is not set properly"},
-    {"SilentAtIdentity", {.at = "K19=", .span = FaultSpan::FromThenOn}, "K19 is not set properly"},
+    {"RefusesIdentity", {.kind = FaultKind::RefuseWrite, .at = "K13=11"}, "K13 is not set properly", true},
+    {"SilentAtIdentity", {.at = "K19=", .span = FaultSpan::FromThenOn}, "K19 is not set properly", true},
 };
 
 /// What follows the store command.
@@ -346,8 +412,14 @@ TEST_P(FailingReset, LeavesTheOldParametersAndNoRecord)
         EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr(mishap.complaint)));
     }
     EXPECT_EQ(Status(), kNotSetStatus);
-    EXPECT_THAT(Contents(kResetLogName), IsEmpty());
-    EXPECT_EQ(Field("counter"), "7");
+    // A number that may be in the motor is registered, and given to no other.
+    if (mishap.serialSent) {
+        EXPECT_THAT(Contents(kResetLogName), HasSubstr("0007," + Field("productDate") + ", QAL_a.ZTK, "));
+        EXPECT_EQ(Field("counter"), "0008");
+    } else {
+        EXPECT_THAT(Contents(kResetLogName), IsEmpty());
+        EXPECT_EQ(Field("counter"), "7");
+    }
     EXPECT_FALSE(Link().m_bBusy);
     if (mishap.fault.span != FaultSpan::FromThenOn) {
         EXPECT_EQ(Rig().Memory().values, before.values);
@@ -362,7 +434,7 @@ INSTANTIATE_TEST_SUITE_P(Mishaps, FailingReset, testing::ValuesIn(kMishaps),
 class FailingAfterStore : public FactoryReset, public testing::WithParamInterface<Mishap> {};
 
 /// Old K parameters next to the file's banks would be neither, and the serial number is the motor's now.
-TEST_P(FailingAfterStore, LeavesTheFileWholeAndItsSerialNumberTaken)
+TEST_P(FailingAfterStore, LeavesTheFileWholeAndItsSerialNumberTakenAndLogged)
 {
     const Mishap& mishap = GetParam();
     Connect();
@@ -372,7 +444,9 @@ TEST_P(FailingAfterStore, LeavesTheFileWholeAndItsSerialNumberTaken)
 
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr(mishap.complaint)));
     EXPECT_EQ(Status(), "Reseting is failed.");
-    EXPECT_THAT(Contents(kResetLogName), IsEmpty());
+    // The motor holds the file and the number, and is to be registered.
+    EXPECT_THAT(Contents(kResetLogName),
+                HasSubstr("0007," + Field("productDate") + ", QAL_a.ZTK, 4711,815,"));
     EXPECT_EQ(Field("counter"), "0008");
     EXPECT_THAT(Contents("DeviceRecord.ini"), HasSubstr("QAL =  0008, 10, 5"));
     EXPECT_FALSE(Link().m_bBusy);
