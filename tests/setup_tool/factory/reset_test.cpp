@@ -177,7 +177,7 @@ TEST_F(FactoryReset, AMotorWithoutSerialNumberIsOfferedTheNextOne)
     EXPECT_EQ(Status(), "Click test_motor button to test motor !");
     Click("testMotor");
     Click("stopMotor");
-    EXPECT_TRUE(Eventually([this] { return Rig().Received("[1") && Rig().Received("]"); }));
+    EXPECT_TRUE(Eventually([this] { return Rig().Received("[1.1") && Rig().Received("].1"); }));
 }
 
 TEST_F(FactoryReset, HoldsBackOnlyK14AndShowsNoPassword)
@@ -195,7 +195,7 @@ TEST_F(FactoryReset, HoldsBackOnlyK14AndShowsNoPassword)
     EXPECT_THAT(statuses, Contains("Sent = K150=6, Recv = K150.1=6"));
     EXPECT_THAT(statuses, Each(Not(HasSubstr("9876"))));
     const std::vector<std::string> lines = Rig().Lines();
-    EXPECT_GT(std::ranges::find(lines, "K14=1"), std::ranges::find(lines, "$"));
+    EXPECT_GT(std::ranges::find(lines, "K14.1=1"), std::ranges::find(lines, "$.1"));
 }
 
 TEST_F(FactoryReset, ABankGoesWholeAndIsCheckedAgainstTheFile)
@@ -293,6 +293,35 @@ TEST_F(FactoryReset, AfterTheLastCounterTheRangeIsUsedUp)
     EXPECT_THAT(Rig().Lines(), Each(testing::StartsWith("?99")));
 }
 
+TEST_F(FactoryReset, AToolboxStopForAnotherMotorDoesNotTurnTheResetToIt)
+{
+    ConnectTo({.motors = 2, .timeScale = 20});
+    OpenAsFactory();
+    const sim::MotorMemory other = Rig().Memory(2);
+    Trigger(Command::Toolbox);
+    auto& toolbox = Find<QDialog>("toolbox");
+    auto& motor = Find<QComboBox>("motor", &toolbox);
+    motor.setCurrentIndex(motor.findText("2"));
+    Q_EMIT motor.activated(motor.currentIndex());
+    // Once the file's first parameter is on its way, the other motor is stopped.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const auto isFirstParameter = [](const std::string& line) { return line.starts_with("K5"); };
+        if (std::ranges::any_of(Rig().Lines(), isFirstParameter)) {
+            watch.stop();
+            Click("stop", &toolbox);
+        }
+    });
+    watch.start(1);
+    ResetMotor();
+
+    EXPECT_TRUE(Rig().Received("].2"));
+    EXPECT_THAT(Status(), HasSubstr("OK. Before Changing"));
+    EXPECT_EQ(Rig().StoredMemory().banks, AfterReset(Rig().StoredMemory(), {}).banks);
+    EXPECT_EQ(Rig().StoredMemory().values.at("K42"), 77);
+    EXPECT_EQ(Rig().Memory(2), other);
+}
+
 TEST_F(FactoryReset, DoesNotStartOnBadInput)
 {
     Connect();
@@ -350,7 +379,7 @@ TEST_F(FactoryReset, APulledCableIsNoSuccess)
 {
     Connect();
     OpenAsFactory();
-    Rig().Inject({.kind = FaultKind::Unplug, .at = "K20=0"});
+    Rig().Inject({.kind = FaultKind::Unplug, .at = "K20.1=0"});
     ResetMotor();
     EXPECT_THAT(m_prompter.TakeTexts(), Contains(HasSubstr("K20 is not set properly")));
     EXPECT_THAT(Contents(kResetLogName), IsEmpty());
@@ -372,29 +401,31 @@ const Mishap kMishaps[] = {
     {"DumpCutShort", {.kind = FaultKind::CutShort, .at = "?87"}, "could not be read"},
     {"NoOffsets", {.kind = FaultKind::Answer, .at = "%85", .text = "K0=1234,Kt=1,\r\n"}, nullptr},
     {"SilentAtCalibration", {.at = "!85", .span = FaultSpan::FromThenOn}, "Time out"},
-    {"RefusesParameter", {.kind = FaultKind::RefuseWrite, .at = "K42=77"}, "K42 is not set properly"},
-    {"ZeroUnanswered", {.kind = FaultKind::Unanswered, .at = "K20"}, "K20 is not set properly"},
-    {"SilentAtParameter", {.at = "K20=0", .span = FaultSpan::FromThenOn}, "K20 is not set properly"},
-    {"Restarts", {.kind = FaultKind::Restart, .at = "K20=0", .span = FaultSpan::Once}, "is not set properly"},
+    {"RefusesParameter", {.kind = FaultKind::RefuseWrite, .at = "K42.1=77"}, "K42 is not set properly"},
+    {"ZeroUnanswered", {.kind = FaultKind::Unanswered, .at = "K20.1"}, "K20 is not set properly"},
+    {"SilentAtParameter", {.at = "K20.1=0", .span = FaultSpan::FromThenOn}, "K20 is not set properly"},
+    {"Restarts",
+     {.kind = FaultKind::Restart, .at = "K20.1=0", .span = FaultSpan::Once},
+     "is not set properly"},
     {"RefusesBank", {.kind = FaultKind::RefuseWrite, .at = "JB2"}, "B1 JB2\r\nEND is not set properly"},
-    {"NoListing", {.kind = FaultKind::Unanswered, .at = "?2"}, "B2 T2 is not set properly"},
+    {"NoListing", {.kind = FaultKind::Unanswered, .at = "?2.1"}, "B2 T2 is not set properly"},
     // Its echo, the program just sent, is no listing.
     {"ListingUnheard",
-     {.at = "?1", .span = FaultSpan::Once},
+     {.at = "?1.1", .span = FaultSpan::Once},
      "B1 S1,A1,P3\r\nJB2\r\nEND is not set properly"},
-    {"RefusesIdentity", {.kind = FaultKind::RefuseWrite, .at = "K13=11"}, "K13 is not set properly", true},
-    {"SilentAtIdentity", {.at = "K19=", .span = FaultSpan::FromThenOn}, "K19 is not set properly", true},
+    {"RefusesIdentity", {.kind = FaultKind::RefuseWrite, .at = "K13.1=11"}, "K13 is not set properly", true},
+    {"SilentAtIdentity", {.at = "K19.1=", .span = FaultSpan::FromThenOn}, "K19 is not set properly", true},
 };
 
 /// What follows the store command.
 const Mishap kMishapsAfterStore[] = {
     {"SilentAtStore", {.at = "$", .span = FaultSpan::FromThenOn}, "K0 is not set properly"},
-    {"RefusesPassword", {.kind = FaultKind::RefuseWrite, .at = "K0=4711"}, "K0 is not set properly"},
-    {"RefusesAgentPassword", {.kind = FaultKind::RefuseWrite, .at = "K15=815"}, "K15 is not set properly"},
+    {"RefusesPassword", {.kind = FaultKind::RefuseWrite, .at = "K0.1=4711"}, "K0 is not set properly"},
+    {"RefusesAgentPassword", {.kind = FaultKind::RefuseWrite, .at = "K15.1=815"}, "K15 is not set properly"},
     {"RestartsWithNewPassword",
      {.kind = FaultKind::Restart, .at = "K15", .skip = 2, .span = FaultSpan::Once},
      "K0 is not set properly"},
-    {"RefusesEchoMode", {.kind = FaultKind::RefuseWrite, .at = "K14=1"}, "K14 is not set properly"},
+    {"RefusesEchoMode", {.kind = FaultKind::RefuseWrite, .at = "K14.1=1"}, "K14 is not set properly"},
 };
 
 class FailingReset : public FactoryReset, public testing::WithParamInterface<Mishap> {};
