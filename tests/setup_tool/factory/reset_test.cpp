@@ -1,3 +1,5 @@
+#include "platform/qt/profile.h"
+#include "setup_tool/factory/site_settings.h"
 #include "tests/setup_tool/factory/factory_fixture.h"
 
 #include <QPlainTextEdit>
@@ -320,6 +322,46 @@ TEST_F(FactoryReset, AToolboxStopForAnotherMotorDoesNotTurnTheResetToIt)
     EXPECT_EQ(Rig().StoredMemory().banks, AfterReset(Rig().StoredMemory(), {}).banks);
     EXPECT_EQ(Rig().StoredMemory().values.at("K42"), 77);
     EXPECT_EQ(Rig().Memory(2), other);
+}
+
+TEST_F(FactoryReset, ARecordStartsOnALineOfItsOwnAndAHalfLineIsNeverRegisteredOrLost)
+{
+    constexpr const char* kCut = "11,1,0315250043,03/15/25, QAL_a.ZTK, 1,2,me,NotSent";
+    Put(kResetLogName, kCut);
+    Connect();
+    OpenAsFactory();
+    ResetMotor();
+    const std::string serial = Field("productDate").substr(0, 2) + Field("productDate").substr(3, 2) +
+                               Field("productDate").substr(6, 2) + "0007";
+    EXPECT_THAT(Contents(kResetLogName), testing::StartsWith(std::string(kCut) + "\r\n11,1," + serial + ","));
+
+    ASSERT_TRUE(AppendToFile(DataPath(kResetLogName), "11,1,03152"));
+    InDialog("uploadLogFile", [](QDialog&) { Click("register"); });
+    EXPECT_THAT(m_database.Tables().registrations,
+                ElementsAre(testing::Field(&sim::Registration::serial, serial),
+                            testing::Field(&sim::Registration::serial, "0315250043")));
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("\"11,1,03152\" is no whole record"),
+                                                    "Registering of log file is failed!"));
+    EXPECT_EQ(Contents(kResetLogName), "11,1,03152");
+}
+
+TEST_F(FactoryReset, ASiteSettingThatCannotBeWhatItIsReachesNoMotor)
+{
+    Connect();
+    OpenAsFactory();
+    const std::filesystem::path profile = CProfile("Ombrix").Path();
+    // As a site may write them, in the profile's own syntax.
+    for (const char* value : {R"("739\r\nK20=5")", "@ByteArray(739)", "739, 1", "7;39", "7390"}) {
+        kWriteEnableCodeSetting.Write("x");
+        std::string text = ReadFile(profile).value();
+        text.replace(text.find("FactoryWriteCode=x"), 18, std::string("FactoryWriteCode=") + value);
+        ASSERT_TRUE(ReplaceFile(profile, text));
+        ResetMotor();
+        EXPECT_THAT(m_prompter.TakeTexts(),
+                    ElementsAre(HasSubstr("The setting FactoryWriteCode of the profile cannot be used")))
+            << value;
+        EXPECT_THAT(Rig().Lines(), Each(testing::StartsWith("?99"))) << value;
+    }
 }
 
 TEST_F(FactoryReset, DoesNotStartOnBadInput)
