@@ -289,10 +289,17 @@ TEST_F(FactoryReset, AfterTheLastCounterTheRangeIsUsedUp)
     EXPECT_EQ(Contents("DeviceRecord.ini"), "QAL =  10000, 10000, 9990\r\n");
     EXPECT_EQ(Field("counter"), "");
     EXPECT_EQ(Field("serialNumber"), "Range used up");
+    Screenshot(Frame(), "factory_used_up");
 
     ResetMotor();
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("beyond the assigned range")));
     EXPECT_THAT(Rig().Lines(), Each(testing::StartsWith("?99")));
+
+    // The view that the language makes anew says so too.
+    Trigger(Command::Japanese);
+    Settle();
+    EXPECT_EQ(Field("serialNumber"), "範囲を使い切りました");
+    Screenshot(Frame(), "factory_used_up_japanese");
 }
 
 TEST_F(FactoryReset, AToolboxStopForAnotherMotorDoesNotTurnTheResetToIt)
