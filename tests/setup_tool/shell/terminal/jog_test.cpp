@@ -404,6 +404,24 @@ TEST_F(JogDialog, ToolboxStopsTheMotorWhileTheDialogIsOpen)
     });
 }
 
+/// Every motor that the jog can run, the toolbox can stop, also when another motor was named last.
+TEST_F(JogDialog, TheToolboxStopsTheLastMotorOfTheJog)
+{
+    Start({.motors = 16});
+    Jog([&](QDialog&) { Choose("motor", "16"); });
+    QDialog& toolbox = ShowToolbox();
+    EXPECT_EQ(Find<QComboBox>("motor", &toolbox).currentText(), "16");
+    for (const int motor : {16, 1})
+        Link().SendLine(FormatText("P.%d=1000000000,S.%d=50,A.%d=100,^.%d", motor, motor, motor, motor));
+    ASSERT_TRUE(Reaches(5000, 16));
+    ASSERT_TRUE(Reaches(5000, 1));
+    TakeCommands();
+    Click("stop", &toolbox);
+    EXPECT_TRUE(ComesToRest(16));
+    EXPECT_THAT(TakeCommands(), ElementsAre("].16"));
+    EXPECT_EQ(Rig().State(1).speed, 5000);
+}
+
 TEST_F(JogDialog, CanBeLeftAtAnyMomentOfItsPreparation)
 {
     Start();
