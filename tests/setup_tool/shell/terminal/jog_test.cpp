@@ -351,7 +351,7 @@ TEST_F(JogDialog, ShowsTheResolutionAsUnknownWhenItCannotBeReadAfterAPowerOn)
 {
     Start();
     Rig().SetValue("K37", 43);
-    Jog([&](QDialog&) {
+    Jog([&](QDialog& jog) {
         Choose("speedUnit", "10pps");
         ASSERT_EQ(Text("maxSpeed"), "4000");
         Rig().Inject({.kind = sim::FaultKind::Silent, .at = "K37"});
@@ -360,6 +360,7 @@ TEST_F(JogDialog, ShowsTheResolutionAsUnknownWhenItCannotBeReadAfterAPowerOn)
         EXPECT_TRUE(Eventually([] { return Find("speedSlider").isEnabled(); }));
         EXPECT_EQ(Selected("resolution") + Selected("speedUnit"), "");
         EXPECT_EQ(SpeedSlider().maximum(), 0);
+        Screenshot(jog, "jog_unknown_after_power_on");
         Type("maxSpeed", "500");
         EXPECT_EQ(Text("maxSpeed"), "0");
         EXPECT_EQ(SpeedSlider().maximum(), 0);
@@ -411,6 +412,7 @@ TEST_F(JogDialog, TheToolboxStopsTheLastMotorOfTheJog)
     Jog([&](QDialog&) { Choose("motor", "16"); });
     QDialog& toolbox = ShowToolbox();
     EXPECT_EQ(Find<QComboBox>("motor", &toolbox).currentText(), "16");
+    Screenshot(toolbox, "toolbox_motor_16");
     for (const int motor : {16, 1})
         Link().SendLine(FormatText("P.%d=1000000000,S.%d=50,A.%d=100,^.%d", motor, motor, motor, motor));
     ASSERT_TRUE(Reaches(5000, 16));
