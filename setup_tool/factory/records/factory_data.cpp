@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ranges>
 
 namespace zenthra {
 namespace {
@@ -96,7 +95,8 @@ bool SaveOrReport(const char* name, const CText& text, FileAccess access)
 std::vector<CDeviceRecord> DeviceRecordsOf(const RecordFile& file)
 {
     std::vector<CDeviceRecord> records;
-    for (CText line : file.records | std::views::transform(&RecordFile::Record::values)) {
+    for (const RecordFile::Record& each : file.records) {
+        CText line = each.values;
         records.push_back(
             {.name = TakeWord(line),
              .range = {.counter = TakeWord(line), .ending = TakeWord(line), .starting = TakeWord(line)}});

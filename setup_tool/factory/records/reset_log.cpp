@@ -40,10 +40,10 @@ bool AppendLines(const std::filesystem::path& path, const CText& lines)
     return lock && AppendToFile(path, startsLine ? lines : "\r\n" + lines, FileAccess::OwnerOnly);
 }
 
-CText Trimmed(CText text)
+CText WithoutBlanksAround(CText line)
 {
-    text.Trim();
-    return text;
+    line.Trim();
+    return line;
 }
 
 } // namespace
@@ -108,7 +108,7 @@ bool RemoveFromResetLog(const std::vector<CResetLogRecord>& registered)
     const std::optional<std::string> text = ReadTextFile(path);
     std::vector<CText> lines = LinesWithEnds(text.value_or(""));
     for (const CResetLogRecord& record : registered) {
-        const auto found = std::ranges::find(lines, record.line, Trimmed);
+        const auto found = std::ranges::find(lines, record.line, WithoutBlanksAround);
         if (found != lines.end())
             lines.erase(found);
     }
