@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 namespace zenthra {
 namespace {
@@ -74,6 +75,68 @@ bool HasBothTotals(CText listing)
     listing.SplitAt(kTotal);
     listing.SplitAt(kTotal);
     return listing.Contains("END");
+}
+
+namespace {
+
+/// The part of the reply to "?1000" that lists the programs of one kind, and the total of their steps
+/// that ends it; none when the total is missing.
+std::optional<std::pair<CText, int>> ProgramsPart(CText listing, ProgramKind kind)
+{
+    if (kind == ProgramKind::Ladder)
+        listing.SplitAt("steps -");
+    if (!listing.Contains(kTotal))
+        return std::nullopt;
+    CText part = listing.SplitAt(kTotal);
+    CText total = listing.SplitAt('\n');
+    total.Trim();
+    if (total.IsEmpty() || std::isdigit(static_cast<unsigned char>(total[0])) == 0)
+        return std::nullopt;
+    return std::pair(part, total.ToInt());
+}
+
+bool IsHeaderLine(const CText& line, ProgramKind kind, int motor)
+{
+    const std::string text = line.Str();
+    const std::string suffix = FormatText(".%d", motor).Str();
+    if (text.size() <= suffix.size() + 1 || text.front() != (kind == ProgramKind::Bank ? 'B' : 'L') ||
+        !text.ends_with(suffix))
+        return false;
+    const std::string number = text.substr(1, text.size() - 1 - suffix.size());
+    return std::ranges::all_of(number,
+                               [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)) != 0; });
+}
+
+bool IsWhole(const CText& listing, ProgramKind kind, int count, int motor)
+{
+    const auto part = ProgramsPart(listing, kind);
+    if (!part)
+        return false;
+    CText lines = part->first;
+    bool inProgram = false;
+    int steps = 0;
+    int headers = 0;
+    while (!lines.IsEmpty()) {
+        CText line = lines.SplitAt('\n');
+        line.Trim();
+        if (IsHeaderLine(line, kind, motor)) {
+            inProgram = true;
+            // The headers come in order, so that one that is missing shows as a number out of turn.
+            if (headers < count && line == ProgramHeader(kind, headers + 1, motor, Generation::Third))
+                ++headers;
+        } else if (inProgram && !line.IsEmpty()) {
+            ++steps;
+        }
+    }
+    return headers == count && steps == part->second;
+}
+
+} // namespace
+
+bool ListsEveryProgram(const CText& listing, int count, int motor)
+{
+    return IsWhole(listing, ProgramKind::Bank, count, motor) &&
+           IsWhole(listing, ProgramKind::Ladder, count, motor);
 }
 
 std::vector<CText> SplitListing(CText listing, ProgramKind kind, int count, int motor)

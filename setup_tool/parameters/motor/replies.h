@@ -20,6 +20,10 @@ CText ListingEnd(int motor);
 /// the ladder programs. An "END" alone may be a step of the last program.
 bool HasBothTotals(CText listing);
 
+/// Whether the reply to "?1000" lost none of its lines: each of the first `count` programs of either kind has
+/// its header, and the steps of each kind add up to its total.
+bool ListsEveryProgram(const CText& listing, int count, int motor);
+
 /// The first `count` programs of one kind in the reply to "?1000". One that is not listed is empty.
 std::vector<CText> SplitListing(CText listing, ProgramKind kind, int count, int motor);
 
