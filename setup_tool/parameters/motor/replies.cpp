@@ -42,11 +42,20 @@ std::vector<CText> DumpedValues(CText dump, TableId table)
     dump = dump.Left(lastSeparator == std::string::npos ? 0 : static_cast<int>(lastSeparator));
 
     std::vector<CText> values;
+    std::optional<int> previous;
     while (!dump.IsEmpty()) {
         CText field = dump.NextField();
         field.Trim();
         if (!IsValueOf(table, field))
             continue;
+        // Values are taken by their place, so that one whose number is out of turn shows a lost line,
+        // behind which every value would go to the entry before its own.
+        if (table != TableId::Singles) {
+            const int number = field.Mid(1).ToInt();
+            if (previous && number != *previous + 1)
+                return {};
+            previous = number;
+        }
         field.SplitAt('=');
         field.Trim();
         values.push_back(field);

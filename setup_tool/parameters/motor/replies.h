@@ -7,7 +7,8 @@
 namespace zenthra {
 
 /// A table's values, in the order in which they came. Those of other tables do not count, nor does a report
-/// that a motor made meanwhile, nor a value at the end that was cut off.
+/// that a motor made meanwhile, nor a value at the end that was cut off. None when a line was lost between
+/// them.
 std::vector<CText> DumpedValues(CText dump, TableId table);
 
 /// Less the status reports that moving motors put in, which would pass for steps.

@@ -834,6 +834,22 @@ TEST_F(Browser, CutsAKTableThatItsFileIsFarFromDescribing)
     EXPECT_EQ(Contents(), " K20 .. K89");
 }
 
+TEST_F(Browser, ADumpThatLostALineInItsMiddleIsNotTaken)
+{
+    // This motor lists more than is shown, so that the values behind a lost line are still enough.
+    Open({.motor = {.kind = MotorKind::Family, .kParameters = 90}});
+    std::string dump = Link().Ask("?87.1", "K90.1*").Str();
+    const std::size_t lost = dump.find("K21.1=");
+    dump.erase(dump.rfind('\n', lost) + 1, dump.find('\n', lost) - dump.rfind('\n', lost));
+    dump.erase(0, dump.find('\n') + 1);
+    Rig().Inject({.kind = FaultKind::Answer, .at = "?87", .span = sim::FaultSpan::Once, .text = dump});
+    Select("All Parameters");
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(NotRead(1, "?87.1")));
+    Select("Position");
+    Select("All Parameters");
+    EXPECT_EQ(ValueOf("K69"), QString::number(Rig().Value("K69")));
+}
+
 TEST_F(Browser, AMotorWhoseTablesChangedIsReadAgain)
 {
     ConnectTo();
