@@ -106,14 +106,8 @@ std::optional<std::pair<CText, int>> ProgramsPart(CText listing, ProgramKind kin
 
 bool IsHeaderLine(const CText& line, ProgramKind kind, int motor)
 {
-    const std::string text = line.Str();
-    const std::string suffix = FormatText(".%d", motor).Str();
-    if (text.size() <= suffix.size() + 1 || text.front() != (kind == ProgramKind::Bank ? 'B' : 'L') ||
-        !text.ends_with(suffix))
-        return false;
-    const std::string number = text.substr(1, text.size() - 1 - suffix.size());
-    return std::ranges::all_of(number,
-                               [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)) != 0; });
+    const int number = line.Mid(1).ToInt();
+    return number > 0 && line == ProgramHeader(kind, number, motor, Generation::Third);
 }
 
 bool IsWhole(const CText& listing, ProgramKind kind, int count, int motor)
