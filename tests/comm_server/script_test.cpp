@@ -65,9 +65,19 @@ TEST_F(ScriptValues, VariablesAreSetShownAndSubstituted)
     EXPECT_EQ(m_values.Assign("sVar1024=1"), "OverLimit");
     EXPECT_EQ(m_values.Show("?sVar2"), "15");
     EXPECT_EQ(m_values.Show("?sVar-1"), "OverLimit");
-    EXPECT_EQ(m_values.Substitute("P.1=sVar2 ,S.1=sVar12,A.1=sVar"), "P.1=15,S.1=52,A.1=0");
+    m_variables[12].scriptVariable = -7;
+    m_variables[1023].scriptVariable = 9;
+    EXPECT_EQ(m_values.Substitute("P.1=sVar2 ,S.1=sVar12,A.1=sVar,T.1=sVar01023"),
+              "P.1=15,S.1=-7,A.1=0,T.1=9");
     EXPECT_EQ(m_values.Substitute("P.1=sVar1sVar2"), "P.1=5sVar2");
     EXPECT_THAT(m_complaints, ElementsAre("sVar should not be in the beginning"));
+
+    m_complaints.clear();
+    for (const char* line : {"P.1=sVar1024,^.1", "P.1=sVar99999999999"})
+        EXPECT_EQ(m_values.Substitute(line), std::nullopt) << line;
+    EXPECT_THAT(m_complaints,
+                ElementsAre("sVar1024 has no value, since variables are numbered 0 to 1023",
+                            "sVar99999999999 has no value, since variables are numbered 0 to 1023"));
 }
 
 TEST_F(ScriptValues, AValueThatDidNotArriveIsSaidInWords)
@@ -187,6 +197,10 @@ TEST_F(Script, NoWordGoesOnWithAValueThatIsNotThere)
         EXPECT_EQ(Run(script), lines) << script;
         EXPECT_EQ(m_user.TakeTexts(), complaints) << script;
     }
+
+    EXPECT_THAT(Run("sVar102=5; A; P.1=sVar1024,^.1; C"), ElementsAre("A"));
+    EXPECT_THAT(m_user.TakeTexts(),
+                ElementsAre("sVar1024 has no value, since variables are numbered 0 to 1023"));
 
     Get(&ICommPort::ReadCommPort);
     EXPECT_THAT(Run("m_RTS=0; m_RTS=?96.9; ?m_RTS"), ElementsAre("?96.9"));
