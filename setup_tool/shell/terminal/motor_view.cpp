@@ -1,5 +1,6 @@
 #include "setup_tool/shell/terminal/motor_view.h"
 
+#include "interfaces/motor_event.h"
 #include "platform/prompt.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/wait_cursor.h"
@@ -144,6 +145,22 @@ void CMotorView::OnCommReceived()
     const CText text = m_frame.m_bRemoteSession && !relayed.IsEmpty() ? relayed : m_link.ReadReply();
     if (!text.IsEmpty())
         m_form.response->AppendWithin(kResponseLimit, text);
+    // Behind the announcement, the refresh after a power-on keeps it.
+    if (m_nScriptEndedBy != 0 && !text.IsEmpty()) {
+        m_form.response->AppendWithin(
+            kResponseLimit,
+            FormatText(LoadString(kScriptEndedByPowerOn), std::exchange(m_nScriptEndedBy, 0)) + "\r\n");
+    }
+}
+
+void CMotorView::OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record)
+{
+    // The motor has lost what the script set up in it, and the script would take its status for the end of
+    // the motion that it waits for.
+    if (motorEvent != MotorEvent::PowerOn || !m_link.IsOpen() || m_link.m_pComm->GetDisableBlock() == 0)
+        return;
+    StopScript();
+    m_nScriptEndedBy = record.m_nMotorID;
 }
 
 CText CMotorView::ResponseText() const
