@@ -50,7 +50,7 @@ CText TrimmedOperand(CText text)
 /// The digits that follow "sVar", taken off the text. None is variable 0.
 CText TakeIndex(CText& text)
 {
-    const CText index = text.Str().substr(0, text.Str().find_first_not_of(kDigits));
+    CText index = text.Str().substr(0, text.Str().find_first_not_of(kDigits));
     text = text.Mid(index.GetLength());
     return index;
 }
