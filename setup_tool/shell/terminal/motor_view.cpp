@@ -35,7 +35,7 @@ constexpr int kResponseLimit = 10000;
 
 } // namespace
 
-CMotorView::CMotorView()
+CMotorView::CMotorView() : m_bJapanese(m_frame.IsJapanese())
 {
     setObjectName("terminal");
     setFocusProxy(m_form.commandLine);
@@ -126,7 +126,10 @@ void CMotorView::StopStreaming()
 
 void CMotorView::OnDestroy()
 {
-    StopScript();
+    // A change of language makes the terminal anew, and the script goes on in the new one. Any other view
+    // that takes the terminal's place ends it, since nothing would show what it does.
+    if (m_frame.IsJapanese() == m_bJapanese)
+        StopScript();
     m_frame.SetMessageText(LoadString(IDS_TERMINAL_WAIT_FOR_STREAMING));
 }
 

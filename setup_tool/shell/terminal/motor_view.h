@@ -71,6 +71,8 @@ private:
     /// A new terminal drops what it receives, so lines that are typed meanwhile wait.
     bool m_bDroppingReplies = false;
     std::vector<CText> m_typedAhead;
+    /// The language that the terminal speaks.
+    const bool m_bJapanese;
     /// The motor whose power-on ended the script, to be told of behind its announcement.
     std::int32_t m_nScriptEndedBy = 0;
 };

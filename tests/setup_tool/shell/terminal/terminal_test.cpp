@@ -228,6 +228,21 @@ TEST_F(Terminal, APowerOnEndsARunningScriptAtOnceAndSaysSo)
     }
 }
 
+TEST_F(Terminal, AChangeOfLanguageCarriesARunningScriptOver)
+{
+    Start();
+    StartScriptOfTwoMoves();
+    const QPointer<QWidget> before = Frame().m_pCurrentView;
+    Trigger(Command::Japanese);
+    ASSERT_TRUE(!before && Frame().m_pCurrentView);
+    const std::int32_t position = Rig().State().position;
+    EXPECT_TRUE(Eventually([&] { return Rig().State().position > position; }));
+    EXPECT_NE(Link().m_pComm->GetDisableBlock(), 0);
+
+    Click("stop");
+    EXPECT_TRUE(ScriptEnds());
+}
+
 TEST_F(Terminal, OpensScriptsAndReportsFilesThatFail)
 {
     Start();
