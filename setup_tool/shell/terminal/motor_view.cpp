@@ -148,12 +148,6 @@ void CMotorView::OnCommReceived()
     const CText text = m_frame.m_bRemoteSession && !relayed.IsEmpty() ? relayed : m_link.ReadReply();
     if (!text.IsEmpty())
         m_form.response->AppendWithin(kResponseLimit, text);
-    // Behind the announcement, the refresh after a power-on keeps it.
-    if (m_nScriptEndedBy != 0 && !text.IsEmpty()) {
-        m_form.response->AppendWithin(
-            kResponseLimit,
-            FormatText(LoadString(kScriptEndedByPowerOn), std::exchange(m_nScriptEndedBy, 0)) + "\r\n");
-    }
 }
 
 void CMotorView::OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record)
@@ -163,7 +157,10 @@ void CMotorView::OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& 
     if (motorEvent != MotorEvent::PowerOn || !m_link.IsOpen() || m_link.m_pComm->GetDisableBlock() == 0)
         return;
     StopScript();
-    m_nScriptEndedBy = record.m_nMotorID;
+    // Behind the announcement, which the refresh after a power-on keeps.
+    OnCommReceived();
+    m_form.response->AppendWithin(kResponseLimit,
+                                  FormatText(LoadString(kScriptEndedByPowerOn), record.m_nMotorID) + "\r\n");
 }
 
 CText CMotorView::ResponseText() const

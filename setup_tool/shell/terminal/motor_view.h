@@ -73,8 +73,6 @@ private:
     std::vector<CText> m_typedAhead;
     /// The language that the terminal speaks.
     const bool m_bJapanese;
-    /// The motor whose power-on ended the script, to be told of behind its announcement.
-    std::int32_t m_nScriptEndedBy = 0;
 };
 
 } // namespace zenthra
