@@ -32,8 +32,9 @@ void CControllerSession::Open(ControlLaw law)
 
 void CControllerSession::TakeMotorGains(const PpiGains& gains)
 {
-    // Without an answer a gain is where its slider stands: the stored value may be that of an H-infinity
-    // design.
+    // Without an answer a gain is where its slider stands, for the simulation: the stored value may be that
+    // of an H-infinity design.
+    m_motorGains = gains;
     ControllerSettings& s = m_settings;
     s.tuning.robustness = s.tuning.robustnessSlider =
         gains.positionP.value_or(kPositionPScale.Clamp(s.tuning.robustnessSlider));
@@ -73,18 +74,24 @@ void CControllerSession::OnLoadInertiaChange()
 void CControllerSession::OnResponseMoved()
 {
     m_settings.tuning.response = m_settings.tuning.responseSlider;
+    if (IsPpi())
+        m_motorGains.speedP = m_settings.tuning.responseSlider;
     DesignGains();
 }
 
 void CControllerSession::OnRobustnessMoved()
 {
     m_settings.tuning.robustness = m_settings.tuning.robustnessSlider / (IsPpi() ? 1 : kRobustnessSteps);
+    if (IsPpi())
+        m_motorGains.positionP = m_settings.tuning.robustnessSlider;
     DesignGains();
 }
 
 void CControllerSession::OnVelocityIMoved()
 {
     m_settings.velocityI = m_settings.velocityISlider;
+    if (IsPpi())
+        m_motorGains.speedI = m_settings.velocityISlider;
 }
 
 void CControllerSession::OnSimulatedInertiaMoved()

@@ -21,7 +21,9 @@ public:
     /// Starts from the settings file, or else from the defaults.
     void Open(ControlLaw law);
     bool IsPpi() const { return m_law == ControlLaw::Ppi; }
+    /// A gain that did not come stays unknown, and nothing is sent, until the user sets it on its slider.
     void TakeMotorGains(const PpiGains& gains);
+    const PpiGains& MotorGains() const { return m_motorGains; }
 
     void OnMotorTypeChanged();
     void OnLoadInertiaChange();
@@ -33,7 +35,11 @@ public:
 
     /// Reads the sliders into the design, and designs unless the loop is a PPI one.
     void DesignGains();
-    bool IsSendable() const { return IsPpi() || SendableGains(); }
+    bool IsSendable() const
+    {
+        return IsPpi() ? m_motorGains.positionP && m_motorGains.speedP && m_motorGains.speedI
+                       : SendableGains().has_value();
+    }
     std::optional<Gains> SendableGains() const { return m_design.SendableGains(); }
     /// Of the last design, whatever the load has become since.
     bool HasLightPayload() const { return m_lightPayload; }
@@ -74,6 +80,8 @@ private:
     Curve SimulateStep(double height) const;
 
     ControlLaw m_law = ControlLaw::Hinf;
+    /// In a PPI loop, the gains as the motor holds them or the user has set them.
+    PpiGains m_motorGains;
     CLoopDesign m_design{NegativeH7::Allowed};
     bool m_lightPayload = false;
     std::optional<CInertiaSweep> m_sweep;

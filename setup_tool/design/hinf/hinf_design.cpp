@@ -2,6 +2,7 @@
 
 #include "interfaces/motor_event.h"
 #include "setup_tool/design/dialogs/auto_tune_dialog.h"
+#include "setup_tool/design/forms/experiment.h"
 #include "setup_tool/shell/handler.h"
 #include "setup_tool/shell/main_frame.h"
 
@@ -106,7 +107,7 @@ void CHinfDesign::OnInitialUpdate()
     ShowSettings();
     LabelChartLines();
     m_form.send->SetEnabled(false);
-    ReadWriteEnable("1");
+    ReadWriteEnable();
     DesignAndPlot(m_settings.graphType);
 }
 
@@ -189,7 +190,8 @@ void CHinfDesign::OnDetermineLoadInertia()
 {
     if (!m_fields.Pull())
         return;
-    CAutoTuneDlg dialog(this, {.dialect = m_dialect,
+    CAutoTuneDlg dialog(this, {.motor = Motor(),
+                               .dialect = m_dialect,
                                .currentScale = m_settings.torqueCoefficient,
                                .unitFactor = m_settings.UnitFactor(),
                                .estimate = m_settings.loadInertiaText});
@@ -272,7 +274,7 @@ void CHinfDesign::RunTest()
 {
     Change([this] { BeginRecording(m_session.PrepareTest(m_dialect)); });
     m_link.m_pComm->DeletebgZTL();
-    m_link.m_pComm->RunScript(m_settings.testConditions);
+    RunScriptOn(Motor(), m_settings.testConditions);
 }
 
 void CHinfDesign::OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record)

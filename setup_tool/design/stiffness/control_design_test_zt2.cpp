@@ -5,6 +5,7 @@
 #include "setup_tool/design/forms/experiment.h"
 #include "setup_tool/resources/strings/design.h"
 #include "setup_tool/resources/strings/shell.h"
+#include "setup_tool/shell/application.h"
 #include "setup_tool/shell/handler.h"
 #include "setup_tool/shell/main_frame.h"
 
@@ -49,11 +50,16 @@ void CControlDesignTest_ZT2::OnInitialUpdate()
     ReadStiffness();
 }
 
+int CControlDesignTest_ZT2::Motor() const
+{
+    return m_settings.NamesMotor() ? m_settings.motorId.ToInt() : m_app.m_nCurrentMotor;
+}
+
 void CControlDesignTest_ZT2::ReadStiffness()
 {
     CText reply;
     std::int32_t value = kTimedOut;
-    m_link.SendAndCollect("%87." + m_settings.motorId, "H0*", reply, value);
+    m_link.SendAndCollect(Motor(), "%87", "H0*", reply, value);
     if (value == kTimedOut) {
         ReportNoAnswer();
         return;
@@ -86,7 +92,7 @@ void CControlDesignTest_ZT2::OnSend()
                     Icon::Warning);
         return;
     }
-    QueueLine(FormatText("H0.%s=%d\r\n", m_settings.motorId, m_nStiffness));
+    QueueLine(Motor(), FormatText("H0=%d\r\n", m_nStiffness));
     ShowMessage(LoadString(IDS_DATA_IS_SENT));
 }
 

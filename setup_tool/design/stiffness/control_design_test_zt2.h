@@ -16,6 +16,8 @@ public:
     void OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record) override;
 
 private:
+    /// The one that the motor ID names, or else the one that the frame works with.
+    int Motor() const override;
     void ReadStiffness();
     void OnSliderMoved(int position);
     void OnSend();

@@ -73,7 +73,7 @@ TEST_P(HinfDesignJob, IdentifiesDesignsSendsAndTests)
     Screenshot(Frame(), "hinf_frequency_test");
 
     Leave();
-    EXPECT_THAT(TakeLines(), testing::IsSupersetOf({"K66=0,]", "K66=0"}));
+    EXPECT_THAT(TakeLines(), testing::IsSupersetOf({"K66.1=0,].1", "K66.1=0"}));
     EXPECT_EQ(Rig().Value("K66"), 0);
     EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
 }
@@ -143,7 +143,7 @@ TEST_F(HinfDesign, TakesCommandsInPlaceOfItsControls)
     EXPECT_THAT(TakeLines(), ElementsAre("%100"));
     Click("stepTest");
     Trigger(Command::RunTest);
-    EXPECT_TRUE(Receives("R8=1"));
+    EXPECT_TRUE(Receives("R8.1=1"));
 }
 
 TEST_F(HinfDesign, LeavingEndsATestThatHasNotYetStartedTheMotor)
@@ -155,7 +155,7 @@ TEST_F(HinfDesign, LeavingEndsATestThatHasNotYetStartedTheMotor)
     ASSERT_TRUE(Eventually([&] { return (printed += Link().ReadReply()).Contains("Dwell Start"); }));
     Leave();
     EXPECT_TRUE(Eventually([this] { return Link().m_pComm->GetDisableBlock() == 0; }));
-    EXPECT_THAT(TakeLines(), testing::Not(testing::Contains("R8=1")));
+    EXPECT_THAT(TakeLines(), testing::Not(testing::Contains("R8.1=1")));
 }
 
 TEST_F(HinfDesign, FollowsMotorLoadAndUnit)
@@ -229,11 +229,11 @@ TEST_F(HinfDesign, TheAutoTuningRefusesWrongFrequenciesAndLeavesNoMotorShaking)
         EXPECT_THAT(TakeLines(), IsEmpty());
         Type("endFrequency", "20");
         Click("startAutoTuning");
-        EXPECT_TRUE(Receives("R8=1"));
+        EXPECT_TRUE(Receives("R8.1=1"));
         Click("cancel");
     });
     Click("determineLoadInertia");
-    EXPECT_THAT(TakeLines(), testing::IsSupersetOf({"K66=89,K67=1", "R6=20", "]"}));
+    EXPECT_THAT(TakeLines(), testing::IsSupersetOf({"K66.1=89,K67.1=1", "R6.1=20", "].1"}));
     EXPECT_EQ(TextOf("loadInertia"), "4600.0000");
 }
 
@@ -245,7 +245,7 @@ TEST_F(HinfDesign, AnAutoTuningThatFailedOrNeverRanLeavesTheLoadAndTheTuningAsTh
             if (sweep) {
                 // At the default limit a load of ten rotors cuts the sweep short a quarter of the way.
                 Click("startAutoTuning");
-                EXPECT_TRUE(Receives("]"));
+                EXPECT_TRUE(Receives("].1"));
             }
             Click("ok");
         });

@@ -32,7 +32,7 @@ TEST_F(StiffnessDesign, ReadsSendsAndTestsTheStiffness)
     ASSERT_TRUE(Eventually([] { return Point(0, 130) > 0; }));
     EXPECT_NEAR(Point(0, 130), 1000, 100);
     EXPECT_EQ(Point(0, 131), 0);
-    EXPECT_TRUE(Rig().Received("Type=32110"));
+    EXPECT_TRUE(Rig().Received("Type.1=32110"));
     Screenshot(Frame(), "stiffness_step_test");
     EndStream();
 
@@ -42,13 +42,13 @@ TEST_F(StiffnessDesign, ReadsSendsAndTestsTheStiffness)
     EXPECT_EQ(Point(0, 1), 6.28);
     EXPECT_NEAR(Point(1, 1), 1, 0.1);
     EXPECT_GT(Point(1, 99), 0);
-    EXPECT_TRUE(Rig().Received("Type=32220"));
+    EXPECT_TRUE(Rig().Received("Type.1=32220"));
     Screenshot(Frame(), "stiffness_frequency_test");
 
     TakeLines();
     CloseFrame();
-    EXPECT_TRUE(Receives("K66=0"));
-    EXPECT_THAT(Rig().Lines(), ElementsAre("K66=0,]", "K66=0"));
+    EXPECT_TRUE(Receives("K66.1=0"));
+    EXPECT_THAT(Rig().Lines(), ElementsAre("K66.1=0,].1", "K66.1=0"));
 }
 
 TEST_F(StiffnessDesign, SendsNothingThatIsNoStiffnessOfAMotor)
