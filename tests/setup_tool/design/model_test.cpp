@@ -350,6 +350,14 @@ TEST(MotorCommands, FollowTheFirmware)
               "W=1234\r\nH0=100\r\nH1=12\r\nH2=-3\r\nH3=0\r\nH4=0\r\nH5=0\r\nH6=0\r\nH7=0\r\nW=0");
 }
 
+TEST(MotorCommands, AScriptNamesItsMotorInEveryLineButTheInterpretersOwn)
+{
+    EXPECT_EQ(AddressScript(TestScript(TestKind::Step, ScriptDialect::Words), 3),
+              "|2.3\r\nDwell(100)\r\nK66.3=91\r\nK67.3=2\r\nAmp.3=1000\r\nFrqS.3=600\r\nTims.3=1\r\n"
+              "Type.3=32100\r\nAT.3\r\n");
+    EXPECT_EQ(AddressScript("K66=89,K67=1\r\nP.1=5\r\nR8=1", 2), "K66.2=89,K67.2=1\r\nP.1=5\r\nR8.2=1");
+}
+
 TEST(TestRecorder, PlacesTheSamplesAndStopsAfterThe131st)
 {
     Curve computed(kFrequencyCount);
