@@ -39,6 +39,12 @@ TEST_F(DesignInJapanese, EveryWindowSpeaksIt)
     ExpectWindow("startTest", "周波数応答");
     ExpectWindow("startIdentification", "イナーシャの同定");
 
+    Rig().Inject({.kind = sim::FaultKind::Silent, .at = "K53"});
+    Open(ViewKind::DesignDST);
+    EXPECT_EQ(TextOf("response"), "");
+    Screenshot(Frame(), "ppi_unknown_gains_ja");
+    Rig().ClearFaults();
+
     Frame().m_bNoVendorToken = false;
     Open(ViewKind::DesignDST);
     Slide("robustnessSlider", 200);
