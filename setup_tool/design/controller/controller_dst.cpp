@@ -2,6 +2,7 @@
 
 #include "interfaces/motor_event.h"
 #include "platform/prompt.h"
+#include "platform/qt/convert.h"
 #include "setup_tool/design/forms/experiment.h"
 #include "setup_tool/resources/strings/design.h"
 #include "setup_tool/resources/strings/shell.h"
@@ -232,6 +233,8 @@ void CController_DST::ShowVerdict()
     ShowFields();
     m_form.send->setEnabled(m_session.IsSendable());
     m_form.refusal->setVisible(!m_session.IsSendable());
+    if (!m_session.IsPpi() && !m_session.IsSendable())
+        m_form.refusal->setText(ToWidgetText(m_session.Verdict()));
 }
 
 void CController_DST::SendToMotor()

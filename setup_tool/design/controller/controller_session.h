@@ -41,6 +41,8 @@ public:
                        : SendableGains().has_value();
     }
     std::optional<Gains> SendableGains() const { return m_design.SendableGains(); }
+    /// Why the last H-infinity design cannot be sent, or that it can.
+    CText Verdict() const { return m_design.Report(false); }
     /// Of the last design, whatever the load has become since.
     bool HasLightPayload() const { return m_lightPayload; }
     CText PpiGainLine() const;
@@ -82,7 +84,7 @@ private:
     ControlLaw m_law = ControlLaw::Hinf;
     /// In a PPI loop, the gains as the motor holds them or the user has set them.
     PpiGains m_motorGains;
-    CLoopDesign m_design{NegativeH7::Allowed};
+    CLoopDesign m_design;
     bool m_lightPayload = false;
     std::optional<CInertiaSweep> m_sweep;
     std::int32_t m_nTestAmplitude = 1000;

@@ -47,7 +47,7 @@ private:
     void FollowLoad();
     void ShowUnit();
 
-    CLoopDesign m_design{NegativeH7::Refused};
+    CLoopDesign m_design;
     bool m_lightPayload = false;
 };
 

@@ -100,7 +100,8 @@ Verdict CLoopDesign::CheckDesign() const
     // away.
     if (m_engine.m_PlantNum[2] < 0 || m_engine.m_dCurrentScale < 0)
         return Verdict::UnstableOrInvalid;
-    if (m_negativeH7 == NegativeH7::Refused && m_engine.m_F.Elements().back() > 0)
+    // The firmware has no negative h7, in either view.
+    if (m_engine.m_F.Elements().back() > 0)
         return Verdict::NegativeH7;
     if (m_engine.m_gains[3] > kHighestUsualH4 || m_engine.m_gains[4] > kHighestUsualH5)
         return Verdict::ForHeavyLoadOnly;

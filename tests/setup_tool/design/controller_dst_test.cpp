@@ -163,6 +163,20 @@ TEST_F(ControllerDesign, SaysThatDataIsSentOnlyWhenItIs)
     EXPECT_FALSE(Find("send").isEnabled());
 }
 
+TEST_F(ControllerDesign, RefusesADesignWhoseH7TheFirmwareCannotTake)
+{
+    OpenView();
+    Type("loadInertia", "460");
+    Slide("robustnessSlider", 60);
+    Click("designControl");
+    EXPECT_FALSE(Find("send").isEnabled());
+    EXPECT_THAT(TextOf("refusal").toStdString(), StartsWith("h7 < 0 is not implemented in the firmware."));
+    m_prompter.WillAnswer(Answer::Yes);
+    Click("send");
+    EXPECT_THAT(TakeLines(), IsEmpty());
+    EXPECT_EQ(Rig().Value("H7"), 38) << "as the motor came";
+}
+
 TEST_F(ControllerDesign, ASweepThatReachesItsEndIsFollowedByThePauseAndItsLine)
 {
     OpenView();

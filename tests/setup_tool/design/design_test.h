@@ -167,7 +167,7 @@ protected:
 
     static Gains DesignedGains(const DesignInputs& inputs)
     {
-        CLoopDesign design(NegativeH7::Refused);
+        CLoopDesign design;
         design.ReadEditors(inputs);
         design.DesignGains();
         return design.SendableGains().value();

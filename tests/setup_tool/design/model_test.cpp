@@ -31,9 +31,9 @@ DesignInputs UsualInputs()
             .currentScale = 0.009706};
 }
 
-CLoopDesign Designed(const DesignInputs& inputs, NegativeH7 rule = NegativeH7::Refused)
+CLoopDesign Designed(const DesignInputs& inputs)
 {
-    CLoopDesign design(rule);
+    CLoopDesign design;
     design.ReadEditors(inputs);
     design.DesignGains();
     return design;
@@ -124,7 +124,7 @@ TEST(LoopDesign, AnUnstableOrInvalidDesignHasNoGainsToSend)
     };
     CScriptedPrompter user;
     for (const auto& [input, value] : cases) {
-        CLoopDesign design = Designed(UsualInputs(), NegativeH7::Allowed);
+        CLoopDesign design = Designed(UsualInputs());
         DesignInputs inputs = UsualInputs();
         inputs.*input = value;
         design.ReadEditors(inputs);
@@ -140,23 +140,20 @@ TEST(LoopDesign, JudgesTheGainsOfAStableLoop)
     const struct {
         double totalInertia;
         double d1;
-        NegativeH7 rule;
         bool listGains;
         const char* report;
         bool sendable;
     } cases[] = {
-        {920, 50, NegativeH7::Refused, true,
-         "The Gains of Hinf Controller\r\nH1 = 46\r\nH2 = 497\r\nH3 = 613\r\n", true},
-        {920, 50, NegativeH7::Refused, false, "Hinf Controller is designed successed\r\n", true},
-        {5060, 50, NegativeH7::Refused, true, "Control gain is only sutiable for very heavy load!!", true},
-        {920, 20, NegativeH7::Refused, true, "h7 < 0 is not implemented in the firmware.", false},
-        {920, 20, NegativeH7::Allowed, true, "The Gains of Hinf Controller", true},
+        {920, 50, true, "The Gains of Hinf Controller\r\nH1 = 46\r\nH2 = 497\r\nH3 = 613\r\n", true},
+        {920, 50, false, "Hinf Controller is designed successed\r\n", true},
+        {5060, 50, true, "Control gain is only sutiable for very heavy load!!", true},
+        {920, 20, true, "h7 < 0 is not implemented in the firmware.", false},
     };
     for (const auto& expected : cases) {
         DesignInputs inputs = UsualInputs();
         inputs.plantGain = PlantGain(expected.totalInertia);
         inputs.d1 = expected.d1;
-        const CLoopDesign design = Designed(inputs, expected.rule);
+        const CLoopDesign design = Designed(inputs);
         EXPECT_THAT(design.Report(expected.listGains).Str(), StartsWith(expected.report));
         EXPECT_EQ(design.SendableGains().has_value(), expected.sendable) << expected.report;
     }
