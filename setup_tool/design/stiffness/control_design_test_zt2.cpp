@@ -92,6 +92,12 @@ void CControlDesignTest_ZT2::OnSend()
                     Icon::Warning);
         return;
     }
+    // A motor may hold a value that the slider cannot show; only the slider's range is sent.
+    if (kStiffnessScale.Clamp(m_nStiffness) != m_nStiffness) {
+        ShowMessage(LoadString(OMBRIX_TEXT("design", "The stiffness must be a number from 30 to 100.")), {},
+                    Icon::Warning);
+        return;
+    }
     QueueLine(Motor(), FormatText("H0=%d\r\n", m_nStiffness));
     ShowMessage(LoadString(IDS_DATA_IS_SENT));
 }

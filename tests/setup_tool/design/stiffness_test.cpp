@@ -70,6 +70,29 @@ TEST_F(StiffnessDesign, SendsNothingThatIsNoStiffnessOfAMotor)
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_DESIGN_PORT_NOT_OPEN)));
 }
 
+TEST_F(StiffnessDesign, SendsOnlyAStiffnessInsideTheSlidersRange)
+{
+    Rig().SetValue("H0", 150);
+    Open(ViewKind::DesignZT2);
+    EXPECT_EQ(TextOf("stiffness"), "150") << "as the motor holds it";
+    TakeLines();
+    Click("send");
+    for (const char* typed : {"5000", "-7", "29", "101"}) {
+        Type("stiffness", typed);
+        Click("send");
+    }
+    EXPECT_THAT(m_prompter.TakeTexts(),
+                testing::Each(StartsWith("The stiffness must be a number from 30 to 100.")));
+    EXPECT_THAT(TakeLines(), IsEmpty());
+    EXPECT_EQ(Rig().Value("H0"), 150);
+
+    Type("stiffness", "100");
+    Click("send");
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_DATA_IS_SENT)));
+    EXPECT_THAT(TakeLines(), ElementsAre("H0.1=100"));
+    EXPECT_EQ(Rig().Value("H0"), 100);
+}
+
 TEST_F(StiffnessDesign, KeepsItsSettingsInThePrescribedFile)
 {
     using namespace std::string_literals;
