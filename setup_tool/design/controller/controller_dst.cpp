@@ -183,7 +183,7 @@ void CController_DST::OnMotorTypeChanged()
 {
     m_fields.Pull();
     m_session.OnMotorTypeChanged();
-    ShowFields();
+    ShowVerdict();
 }
 
 void CController_DST::OnLoadInertiaChange()
@@ -192,7 +192,7 @@ void CController_DST::OnLoadInertiaChange()
         return;
     m_fields.Pull();
     m_session.OnLoadInertiaChange();
-    ShowFields();
+    ShowVerdict();
 }
 
 void CController_DST::OnSliderMoved(void (CControllerSession::*follow)())
@@ -232,8 +232,10 @@ void CController_DST::ShowVerdict()
 {
     ShowFields();
     m_form.send->setEnabled(m_session.IsSendable());
-    m_form.refusal->setVisible(!m_session.IsSendable());
-    if (!m_session.IsPpi() && !m_session.IsSendable())
+    // A design that only waits to be made again needs no reason.
+    const bool refused = !m_session.IsPpi() && m_session.IsRefused();
+    m_form.refusal->setVisible(refused);
+    if (refused)
         m_form.refusal->setText(ToWidgetText(m_session.Verdict()));
 }
 
@@ -246,7 +248,7 @@ void CController_DST::SendToMotor()
 
     const Delivery delivery = SendGains();
     m_settings.instruction = delivery == Delivery::Sent ? LoadString(IDS_DATA_IS_SENT) : previous;
-    ShowFields();
+    ShowVerdict();
     if (delivery == Delivery::Sent)
         ShowMessage(m_settings.instruction);
     else if (delivery == Delivery::PortClosed && !m_session.IsPpi())

@@ -40,8 +40,13 @@ public:
         return IsPpi() ? m_motorGains.positionP && m_motorGains.speedP && m_motorGains.speedI
                        : SendableGains().has_value();
     }
-    std::optional<Gains> SendableGains() const { return m_design.SendableGains(); }
-    /// Why the last H-infinity design cannot be sent, or that it can.
+    /// Nothing once an input has changed since the design: its gains are not what the view shows.
+    std::optional<Gains> SendableGains() const
+    {
+        return Inputs() == m_designedInputs ? m_design.SendableGains() : std::nullopt;
+    }
+    /// Whether the last H-infinity design failed its checks, and why, or that it passed.
+    bool IsRefused() const { return !m_design.SendableGains(); }
     CText Verdict() const { return m_design.Report(false); }
     /// Of the last design, whatever the load has become since.
     bool HasLightPayload() const { return m_lightPayload; }
@@ -78,6 +83,7 @@ private:
     }
     void ApplyMotorType();
     void ApplyLoad();
+    DesignInputs Inputs() const;
     void ReadDesign();
     Curve SimulateStep(double height) const;
 
@@ -85,6 +91,7 @@ private:
     /// In a PPI loop, the gains as the motor holds them or the user has set them.
     PpiGains m_motorGains;
     CLoopDesign m_design;
+    std::optional<DesignInputs> m_designedInputs;
     bool m_lightPayload = false;
     std::optional<CInertiaSweep> m_sweep;
     std::int32_t m_nTestAmplitude = 1000;

@@ -143,6 +143,8 @@ void CHinfDesign::ShowSettings()
     m_form.holdMaxLoad->setChecked(m_settings.holdMaxLoad);
     (m_settings.imperial ? m_form.imperial : m_form.metric)->setChecked(true);
     (m_settings.showData ? m_form.showGraphData : m_form.showHParameters)->setChecked(true);
+    // A change of what the design was made from leaves nothing to send until the next design.
+    m_form.send->SetEnabled(m_session.SendableGains().has_value());
 }
 
 void CHinfDesign::Change(const std::function<void()>& change)
@@ -203,6 +205,7 @@ void CHinfDesign::OnEditorChanged()
 {
     m_fields.Pull();
     m_session.ReadEditors();
+    m_form.send->SetEnabled(m_session.SendableGains().has_value());
 }
 
 void CHinfDesign::DesignGains()
@@ -265,7 +268,9 @@ void CHinfDesign::Replot()
 
 void CHinfDesign::SendGains()
 {
+    m_fields.Pull();
     const std::optional<Gains> gains = m_session.SendableGains();
+    m_form.send->SetEnabled(gains.has_value());
     if (gains && SendDesign(*gains, m_session.HasLightPayload()) == Delivery::PortClosed)
         m_form.send->SetEnabled(false);
 }

@@ -96,23 +96,29 @@ void CHinfSession::TakeIdentifiedInertia(double total)
     FollowLoad();
 }
 
-void CHinfSession::ReadEditors()
+DesignInputs CHinfSession::Inputs() const
 {
     const HinfSettings& s = m_settings;
-    m_design.ReadEditors({.plantText = s.plantText,
-                          .w1Text = s.w1Text,
-                          .w2Text = s.w2Text,
-                          .plantGain = PlantGain(RotorInertia() + s.loadInertia),
-                          .d1 = s.tuning.response,
-                          .d2 = s.tuning.robustness,
-                          .gamma = s.gamma,
-                          .currentScale = s.torqueCoefficient});
+    return {.plantText = s.plantText,
+            .w1Text = s.w1Text,
+            .w2Text = s.w2Text,
+            .plantGain = PlantGain(RotorInertia() + s.loadInertia),
+            .d1 = s.tuning.response,
+            .d2 = s.tuning.robustness,
+            .gamma = s.gamma,
+            .currentScale = s.torqueCoefficient};
+}
+
+void CHinfSession::ReadEditors()
+{
+    m_design.ReadEditors(Inputs());
 }
 
 void CHinfSession::DesignGains(bool listGains)
 {
     ReadEditors();
     m_design.DesignGains();
+    m_designedInputs = Inputs();
     m_lightPayload = IsLightPayload(RotorInertia(), m_settings.loadInertia);
     m_settings.results = m_design.Report(listGains);
 }

@@ -19,6 +19,8 @@ struct DesignInputs {
     double d2;
     double gamma;
     double currentScale;
+
+    bool operator==(const DesignInputs&) const = default;
 };
 
 /// h1 to h7 as the firmware takes them.

@@ -150,7 +150,6 @@ TEST_F(ControllerDesign, SaysThatDataIsSentOnlyWhenItIs)
         Type("loadInertia", load);
         Click("designControl");
         EXPECT_FALSE(Find("refusal").isVisible());
-        Type("loadInertia", "9000"); // Not designed for, so not what the question is about.
         m_prompter.WillAnswer(Answer::No);
         Click("send");
         EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(question)));
@@ -160,6 +159,24 @@ TEST_F(ControllerDesign, SaysThatDataIsSentOnlyWhenItIs)
     Frame().ClosePort();
     Click("send");
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_DESIGN_PORT_NOT_OPEN)));
+    EXPECT_FALSE(Find("send").isEnabled());
+}
+
+TEST_F(ControllerDesign, SendsNothingOnceAnInputHasChangedSinceTheDesign)
+{
+    OpenView();
+    Click("designControl");
+    EXPECT_TRUE(Find("send").isEnabled());
+    Type("loadInertia", "100");
+    EXPECT_FALSE(Find("send").isEnabled());
+    EXPECT_FALSE(Find("refusal").isVisible());
+    Click("designControl");
+    EXPECT_TRUE(Find("send").isEnabled());
+
+    Type("viscosity", "3");
+    m_prompter.WillAnswer(Answer::Yes);
+    Click("send");
+    EXPECT_THAT(TakeLines(), IsEmpty());
     EXPECT_FALSE(Find("send").isEnabled());
 }
 

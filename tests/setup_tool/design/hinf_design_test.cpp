@@ -203,9 +203,9 @@ TEST_F(HinfDesign, NeverOffersToSendAFailedDesign)
     EXPECT_TRUE(CanSend());
     ChooseMenuItem("holdMaxLoad");
     Type("loadInertia", "200");
+    EXPECT_FALSE(CanSend()) << "the load is not the one of the design";
     Click("send");
-    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_DESIGNED_FOR_HEAVY_PAYLOAD)))
-        << "the question, which is declined, is about the load of the design";
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
 
     Choose("designMode", 1);
     Find<QPlainTextEdit>("w1Editor").setPlainText("num=[0.1]\nden=[1 0]");
@@ -213,6 +213,28 @@ TEST_F(HinfDesign, NeverOffersToSendAFailedDesign)
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_WRONG_W1_FORM), Text(IDS_WRONG_W1_FORM)));
     EXPECT_FALSE(CanSend());
     EXPECT_THAT(TakeLines(), IsEmpty());
+}
+
+TEST_F(HinfDesign, SendsNothingOnceAnInputHasChangedSinceTheDesign)
+{
+    OpenView();
+    Click("designGains");
+    EXPECT_TRUE(CanSend());
+    ChooseMenuItem("holdMaxLoad");
+    Type("loadInertia", "100");
+    EXPECT_EQ(Tuning(), "100 1") << "the load presets the tuning";
+    EXPECT_FALSE(CanSend());
+    m_prompter.WillAnswer(Answer::Yes);
+    Click("send");
+    EXPECT_THAT(TakeLines(), IsEmpty());
+
+    Click("designGains");
+    EXPECT_TRUE(CanSend());
+    Type("torqueCoefficient", "0.007");
+    Click("send");
+    EXPECT_THAT(TakeLines(), IsEmpty());
+    EXPECT_FALSE(CanSend());
+    EXPECT_EQ(Rig().Value("H7"), 38) << "as the motor came";
 }
 
 TEST_F(HinfDesign, TheAutoTuningRefusesWrongFrequenciesAndLeavesNoMotorShaking)
