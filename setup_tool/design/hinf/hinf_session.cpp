@@ -17,9 +17,15 @@ constexpr Translatable kHinfHints =
 void CHinfSession::Open()
 {
     m_settings.results = LoadString(kHinfHints);
-    if (LoadSettings(m_settings))
+    // The coefficient that the file keeps may be a typed one, which a new opening, as after a change of
+    // language, must not replace.
+    const bool loaded = LoadSettings(m_settings);
+    if (loaded)
         ShowUnit();
+    const double kept = m_settings.torqueCoefficient;
     ApplyMotorTable();
+    if (loaded)
+        m_settings.torqueCoefficient = kept;
     UpdatePlantText();
 }
 

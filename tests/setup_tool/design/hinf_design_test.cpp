@@ -114,7 +114,7 @@ TEST_F(HinfDesign, DrawsEveryGraphSoThatItSurvivesARepaint)
     ChooseMenuItem("showGraphData");
     EXPECT_THAT(Results(), StartsWith("Step Response\n  T(sec)\tY\n"));
     ChooseMenuItem("showHParameters");
-    EXPECT_THAT(Results(), StartsWith("Control gain is only sutiable"));
+    EXPECT_THAT(Results(), testing::HasSubstr("\nControl gain is only sutiable")) << "below what it is about";
 }
 
 TEST_F(HinfDesign, TakesCommandsInPlaceOfItsControls)
@@ -184,6 +184,24 @@ TEST_F(HinfDesign, FollowsMotorLoadAndUnit)
     Click("designGains");
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre("Please enter a number."));
     EXPECT_EQ(TextOf("d1"), "50");
+}
+
+TEST_F(HinfDesign, SlidersValuesAndUnitsAgreeAndATypedCoefficientStays)
+{
+    OpenView();
+    EXPECT_EQ(TextOf("motorInertiaUnit") + ' ' + TextOf("loadInertiaUnit"), "g.cm^2 g.cm^2");
+    ChooseMenuItem("holdMaxLoad");
+    Type("loadInertia", "100");
+    Type("loadInertia", "4600");
+    EXPECT_EQ(Tuning(), "50 5");
+    EXPECT_EQ(PositionOf("d2Slider") / kRobustnessSteps, 5);
+
+    Type("torqueCoefficient", "0.007");
+    Frame().SetLanguage(Language::Japanese);
+    Settle();
+    EXPECT_EQ(TextOf("torqueCoefficient"), "0.007");
+    Choose("motorType", 1);
+    EXPECT_EQ(TextOf("torqueCoefficient"), "0.003495") << "a motor of another type has its own";
 }
 
 TEST_F(HinfDesign, NeverOffersToSendAFailedDesign)
