@@ -260,7 +260,9 @@ CDesignView::Delivery CController_DST::SendGains()
     if (m_session.IsPpi())
         return m_session.IsSendable() ? Deliver(m_session.PpiGainLine()) : Delivery::NotSent;
     const std::optional<Gains> gains = m_session.SendableGains();
-    return gains ? SendDesign(*gains, m_session.HasLightPayload()) : Delivery::NotSent;
+    // The instruction text, which lists the gains, stays hidden in this view.
+    return gains ? SendDesign(*gains, m_session.HasLightPayload(), m_session.GainReport())
+                 : Delivery::NotSent;
 }
 
 void CController_DST::OnStartTest()

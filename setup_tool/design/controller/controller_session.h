@@ -48,6 +48,8 @@ public:
     /// Whether the last H-infinity design failed its checks, and why, or that it passed.
     bool IsRefused() const { return !m_design.SendableGains(); }
     CText Verdict() const { return m_design.Report(false); }
+    /// The gains of the last design, and the warning that goes with them.
+    CText GainReport() const { return m_design.Report(true); }
     /// Of the last design, whatever the load has become since.
     bool HasLightPayload() const { return m_lightPayload; }
     CText PpiGainLine() const;

@@ -121,11 +121,12 @@ bool CDesignView::RequireOpenPort() const
     return false;
 }
 
-CDesignView::Delivery CDesignView::SendDesign(const Gains& gains, bool lightPayload)
+CDesignView::Delivery CDesignView::SendDesign(const Gains& gains, bool lightPayload, const CText& shown)
 {
     if (!RequireOpenPort())
         return Delivery::PortClosed;
     const CText question =
+        (shown.IsEmpty() ? CText() : shown + "\r\n") +
         LoadString(lightPayload ? IDS_DESIGNED_FOR_LIGHT_PAYLOAD : IDS_DESIGNED_FOR_HEAVY_PAYLOAD);
     if (!Confirms(question))
         return Delivery::NotSent;

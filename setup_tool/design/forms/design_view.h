@@ -39,8 +39,9 @@ protected:
     void ReadWriteEnable();
     /// Tells the user when it is not.
     bool RequireOpenPort() const;
-    /// Asks whether the user means the payload that the gains were designed for, and then writes them.
-    Delivery SendDesign(const Gains& gains, bool lightPayload);
+    /// Asks whether the user means the payload that the gains were designed for, and then writes them. A view
+    /// that does not show the gains lists them, with `shown`, above the question.
+    Delivery SendDesign(const Gains& gains, bool lightPayload, const CText& shown = {});
     Delivery Deliver(const CText& lines);
     void ReportNoAnswer() const;
     /// Ends the script, and queues the lines that end streaming and motion.

@@ -5,8 +5,10 @@
 namespace zenthra {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
 using testing::StartsWith;
 
@@ -62,8 +64,9 @@ TEST_P(ControllerDesignJob, IdentifiesDesignsSendsAndTests)
     Click("designControl");
     m_prompter.WillAnswer(Answer::Yes);
     Click("send");
-    EXPECT_THAT(m_prompter.TakeTexts(),
-                ElementsAre(Text(IDS_DESIGNED_FOR_HEAVY_PAYLOAD), Text(IDS_DATA_IS_SENT)));
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(AllOf(StartsWith("The Gains of Hinf Controller\r\nH1 = "),
+                                                          EndsWith(Text(IDS_DESIGNED_FOR_HEAVY_PAYLOAD))),
+                                                    Text(IDS_DATA_IS_SENT)));
     ExpectGainsInMotor(
         {PlantText(1, 0), kDefaultW1Text, kDefaultW2Text, PlantGain(load + 460), 50, 5, 1, 0.009706});
 
@@ -152,7 +155,7 @@ TEST_F(ControllerDesign, SaysThatDataIsSentOnlyWhenItIs)
         EXPECT_FALSE(Find("refusal").isVisible());
         m_prompter.WillAnswer(Answer::No);
         Click("send");
-        EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(question)));
+        EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(EndsWith(Text(question))));
     }
     EXPECT_THAT(TakeLines(), IsEmpty());
 
@@ -316,8 +319,8 @@ TEST_F(ControllerDesign, UnlocksTheChosenMotorWithItsOwnValueOrSaysThatItCouldNo
     m_prompter.WillAnswer(Answer::Yes);
     Click("send");
     EXPECT_THAT(TakeLines(), Contains("W.3="));
-    EXPECT_THAT(m_prompter.TakeTexts(),
-                ElementsAre(Text(IDS_DESIGNED_FOR_LIGHT_PAYLOAD), StartsWith("The motor did not report")));
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(EndsWith(Text(IDS_DESIGNED_FOR_LIGHT_PAYLOAD)),
+                                                    StartsWith("The motor did not report")));
 }
 
 TEST_F(ControllerDesign, StopInEveryProgressDialogStopsTheMotor)

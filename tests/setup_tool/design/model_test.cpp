@@ -146,7 +146,9 @@ TEST(LoopDesign, JudgesTheGainsOfAStableLoop)
     } cases[] = {
         {920, 50, true, "The Gains of Hinf Controller\r\nH1 = 46\r\nH2 = 497\r\nH3 = 613\r\n", true},
         {920, 50, false, "Hinf Controller is designed successed\r\n", true},
-        {5060, 50, true, "Control gain is only sutiable for very heavy load!!", true},
+        {5060, 50, true, "The Gains of Hinf Controller\r\nH1 = ", true},
+        {5060, 50, true, "\r\nControl gain is only sutiable for very heavy load!!", true},
+        {5060, 50, false, "Hinf Controller is designed successed\r\nControl gain is only sutiable", true},
         {920, 20, true, "h7 < 0 is not implemented in the firmware.", false},
     };
     for (const auto& expected : cases) {
@@ -154,7 +156,7 @@ TEST(LoopDesign, JudgesTheGainsOfAStableLoop)
         inputs.plantGain = PlantGain(expected.totalInertia);
         inputs.d1 = expected.d1;
         const CLoopDesign design = Designed(inputs);
-        EXPECT_THAT(design.Report(expected.listGains).Str(), StartsWith(expected.report));
+        EXPECT_THAT(design.Report(expected.listGains).Str(), HasSubstr(expected.report));
         EXPECT_EQ(design.SendableGains().has_value(), expected.sendable) << expected.report;
     }
 }
@@ -293,23 +295,32 @@ TEST(InertiaSweep, AtTheCurrentLimitCountsWhatWasNotMeasuredAsNothing)
 TEST(InertiaSweep, TakesNoEstimateFromTheReportsOfTwoFrequencies)
 {
     // The same inertia at every frequency; a lost report would pair one frequency's values with another's.
-    for (const int lost : {MotorEvent::Frequency, MotorEvent::Iq1}) {
+    using Lost = std::vector<std::pair<int, int>>;
+    const Lost cases[] = {
+        {{MotorEvent::Frequency, 10}},
+        {{MotorEvent::Iq1, 10}},
+        {{MotorEvent::Amplitude, 10}, {MotorEvent::Frequency, 11}},
+        {{MotorEvent::Amplitude, 10}, {MotorEvent::Frequency, 11}, {MotorEvent::Iq1, 11}},
+    };
+    for (const Lost& lost : cases) {
+        SCOPED_TRACE(testing::PrintToString(lost));
         CInertiaSweep sweep({.endFrequency = 20, .maxCurrent = 1000}, 0.009706, kMetricFactor);
         CText shown;
         for (int f = 1; f <= 20; ++f) {
-            if (f != 10 || lost != MotorEvent::Frequency)
-                sweep.Take(MotorEvent::Frequency, f);
-            if (f != 10 || lost != MotorEvent::Iq1)
-                sweep.Take(MotorEvent::Iq1, f * f);
-            sweep.Take(MotorEvent::Amplitude, 1000);
+            const std::pair<int, std::int32_t> reports[] = {
+                {MotorEvent::Frequency, f}, {MotorEvent::Iq1, f * f}, {MotorEvent::Amplitude, 1000}};
+            for (const auto& [event, value] : reports) {
+                if (std::ranges::find(lost, std::pair(event, f)) == lost.end())
+                    sweep.Take(event, value);
+            }
             if (f == 9)
                 shown = sweep.EstimateText();
-            if (f == 10) {
-                EXPECT_EQ(sweep.EstimateText(), shown) << "lost event " << lost;
+            if (f == 10 || f == 11) {
+                EXPECT_EQ(sweep.EstimateText(), shown) << f << " Hz";
             }
         }
         EXPECT_TRUE(sweep.HasIdentified());
-        EXPECT_EQ(sweep.EstimateText(), shown) << "lost event " << lost;
+        EXPECT_EQ(sweep.EstimateText(), shown);
     }
 }
 
