@@ -191,6 +191,7 @@ TEST_F(ControllerDesign, RefusesADesignWhoseH7TheFirmwareCannotTake)
     Click("designControl");
     EXPECT_FALSE(Find("send").isEnabled());
     EXPECT_THAT(TextOf("refusal").toStdString(), StartsWith("h7 < 0 is not implemented in the firmware."));
+    Screenshot(Frame(), "controller_negative_h7");
     m_prompter.WillAnswer(Answer::Yes);
     Click("send");
     EXPECT_THAT(TakeLines(), IsEmpty());

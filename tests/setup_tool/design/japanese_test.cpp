@@ -50,6 +50,12 @@ TEST_F(DesignInJapanese, EveryWindowSpeaksIt)
     Slide("robustnessSlider", 200);
     EXPECT_TRUE(TextOf("refusal").startsWith("閉ループ系が不安定です。"));
     Screenshot(Frame(), "controller_unstable_ja");
+
+    Type("loadInertia", "460");
+    Slide("robustnessSlider", 60);
+    Click("designControl");
+    EXPECT_TRUE(TextOf("refusal").startsWith("ファームウェアは h7 < 0"));
+    Screenshot(Frame(), "controller_negative_h7_ja");
 }
 
 } // namespace
