@@ -35,6 +35,7 @@ CControlDesignTest_ZT2::CControlDesignTest_ZT2()
     m_fields.BindId(m_form.tests, m_test);
 
     Connect(m_form.slider, &QSlider::valueChanged, this, &CControlDesignTest_ZT2::OnSliderMoved);
+    Connect(m_form.motorId, &QComboBox::activated, this, &CControlDesignTest_ZT2::OnMotorSelected);
     Connect(m_form.send, &QPushButton::clicked, this, &CControlDesignTest_ZT2::OnSend);
     Connect(m_form.startTest, &QPushButton::clicked, this, &CControlDesignTest_ZT2::OnStart);
     HandleCommand(Command::Send, [this] { OnSend(); });
@@ -66,6 +67,14 @@ void CControlDesignTest_ZT2::ReadStiffness()
     }
     m_nStiffness = m_settings.slider = value;
     m_fields.Push();
+}
+
+void CControlDesignTest_ZT2::OnMotorSelected()
+{
+    // What the view shows is then the stiffness that the chosen motor holds, not another motor's.
+    m_fields.PullQuietly(m_form.motorId);
+    if (m_settings.NamesMotor())
+        ReadStiffness();
 }
 
 void CControlDesignTest_ZT2::OnDestroy()

@@ -65,6 +65,7 @@ TEST_F(StiffnessDesign, SendsNothingThatIsNoStiffnessOfAMotor)
     EXPECT_THAT(TakeLines(), IsEmpty());
 
     Choose("motorId", 2);
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(StartsWith("The motor did not answer.")));
     Frame().ClosePort();
     Click("send");
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_DESIGN_PORT_NOT_OPEN)));
@@ -91,6 +92,20 @@ TEST_F(StiffnessDesign, SendsOnlyAStiffnessInsideTheSlidersRange)
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_DATA_IS_SENT)));
     EXPECT_THAT(TakeLines(), ElementsAre("H0.1=100"));
     EXPECT_EQ(Rig().Value("H0"), 100);
+}
+
+TEST_F(StiffnessDesign, ShowsTheStiffnessOfTheMotorThatItsIdNames)
+{
+    Rig().SetValue("H0", 60, 1);
+    Rig().SetValue("H0", 80, 2);
+    Open(ViewKind::DesignZT2);
+    EXPECT_EQ(TextOf("stiffness"), "60");
+    Choose("motorId", 1);
+    EXPECT_EQ(TextOf("stiffness"), "80");
+    TakeLines();
+    Click("send");
+    EXPECT_THAT(TakeLines(), ElementsAre("H0.2=80"));
+    EXPECT_EQ(Rig().Value("H0", 1), 60);
 }
 
 TEST_F(StiffnessDesign, KeepsItsSettingsInThePrescribedFile)
