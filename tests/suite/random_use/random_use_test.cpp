@@ -238,6 +238,10 @@ TEST_P(RandomUse, NeverCrashesHangsOrShowsSavesOrSendsATimeOut)
         EXPECT_THAT(line, testing::Not(testing::HasSubstr(std::to_string(kTimedOut))));
     EXPECT_THAT(m_timeOutsShown, testing::IsEmpty());
     EXPECT_THAT(TimeOutsSaved({DataFolder(), ConfigFolder(), ScratchFolder()}), testing::IsEmpty());
+    // Each line reaches the motor of the window that sent it, and no motor is told to turn faster than it
+    // can.
+    for (const sim::FlaggedCommand& flagged : Rig().Flagged())
+        ADD_FAILURE() << flagged.command << " in \"" << flagged.line << "\": " << flagged.why;
 }
 
 INSTANTIATE_TEST_SUITE_P(Suite, RandomUse, testing::ValuesIn(kSittings),

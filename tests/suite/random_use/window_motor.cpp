@@ -1,0 +1,45 @@
+#include "tests/suite/random_use/window_motor.h"
+
+#include "setup_tool/shell/application.h"
+#include "setup_tool/shell/main_frame.h"
+
+#include <QApplication>
+#include <QComboBox>
+
+namespace zenthra {
+namespace {
+
+constexpr int kMostMotors = 16;
+
+/// The motor that a motor list shows, if it has one.
+std::optional<std::optional<int>> ListedMotor(const QWidget& window)
+{
+    for (const QComboBox* list : window.findChildren<QComboBox*>()) {
+        if (list->window() != &window || !list->isVisible() ||
+            (list->objectName() != "motor" && list->objectName() != "motorId"))
+            continue;
+        bool isNumber = false;
+        const int motor = list->currentText().toInt(&isNumber);
+        return isNumber && motor >= 1 && motor <= kMostMotors ? std::optional(motor) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<int> MotorOfWindow(const QWidget& window)
+{
+    // The toolbox names the motor of each of its lines, and serves whatever is in front meanwhile.
+    if (window.objectName() == "toolbox") {
+        const QWidget* front = QApplication::activeModalWidget();
+        return MotorOfWindow(front ? *front : TheFrame());
+    }
+    if (const std::optional<std::optional<int>> listed = ListedMotor(window))
+        return *listed;
+    // The factory reset is for the one motor on the link, which answers as motor 1.
+    if (&window == &TheFrame() && TheFrame().m_nViewKind == ViewKind::ResetMotor)
+        return 1;
+    return TheApp().m_nCurrentMotor;
+}
+
+} // namespace zenthra
