@@ -10,13 +10,14 @@ namespace zenthra {
 namespace {
 
 constexpr int kMostMotors = 16;
+/// The copy dialog writes only to its destination.
+const QStringList kMotorLists{"motor", "motorId", "destination"};
 
 /// The motor that a motor list shows, if it has one.
 std::optional<std::optional<int>> ListedMotor(const QWidget& window)
 {
     for (const QComboBox* list : window.findChildren<QComboBox*>()) {
-        if (list->window() != &window || !list->isVisible() ||
-            (list->objectName() != "motor" && list->objectName() != "motorId"))
+        if (list->window() != &window || !list->isVisible() || !kMotorLists.contains(list->objectName()))
             continue;
         bool isNumber = false;
         const int motor = list->currentText().toInt(&isNumber);
@@ -39,7 +40,8 @@ std::optional<int> MotorOfWindow(const QWidget& window)
     // The factory reset is for the one motor on the link, which answers as motor 1.
     if (&window == &TheFrame() && TheFrame().m_nViewKind == ViewKind::ResetMotor)
         return 1;
-    return TheApp().m_nCurrentMotor;
+    const int current = TheApp().m_nCurrentMotor;
+    return current >= 1 && current <= kMostMotors ? std::optional(current) : std::nullopt;
 }
 
 } // namespace zenthra
