@@ -15,6 +15,10 @@ class CCommLink;
 
 inline constexpr const char* kWriteDisableLine = "W=0";
 
+/// The one motor on the link answers as motor 1. Every line of the factory names it, so that a stop from the
+/// toolbox for another motor cannot turn what follows to that one.
+inline constexpr int kResetMotor = 1;
+
 struct MotorStatus {
     /// Something came back, if only an echo.
     bool powered = false;

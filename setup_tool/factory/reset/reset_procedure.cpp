@@ -85,7 +85,7 @@ void CResetProcedure::Run()
     } else if (m_order.serial) {
         m_user.OnSerialTaken(*m_order.serial);
     }
-    m_link.Ask(kWriteDisableLine);
+    m_link.Ask(kResetMotor, kWriteDisableLine);
     m_link.Pause(kClosingPause);
     m_link.ReadReply();
 }
@@ -142,7 +142,7 @@ std::optional<CurrentOffsets> CResetProcedure::RunCalibration()
 {
     m_bAnnounced = false;
     const Clock::time_point deadline = Clock::now() + kCalibrationTimeOut;
-    m_link.Ask("!85", "ID*");
+    m_link.Ask(kResetMotor, "!85", "ID*");
     if (!PumpUntil([this] { return m_bAnnounced; }, deadline))
         ShowMessage(LoadString(IDS_CALIBRATION_TIME_OUT));
     return ReadCurrentOffsets(m_link);
@@ -159,7 +159,7 @@ bool CResetProcedure::Write()
         return false;
 
     m_bStored = true;
-    m_link.SendLine("$");
+    m_link.SendLine(kResetMotor, "$");
     m_user.ShowStatus(LoadString(IDS_WRITING_EEPROM));
     return OfferSerial() && SetPasswords(m_order.passwords.value_or(m_ownPasswords));
 }
@@ -179,7 +179,7 @@ bool CResetProcedure::OfferSerial()
     m_order.serial = m_user.AskForSerial();
     if (m_order.serial)
         return SendAndVerify(ParseParameterText(m_order.serial->ToMotorLines()));
-    m_link.SendLine(FormatText("K19=%d,K2=%d\r\n", kNoSerialNumber.k19, kNoSerialNumber.k2));
+    m_link.SendLine(kResetMotor, FormatText("K19=%d,K2=%d\r\n", kNoSerialNumber.k19, kNoSerialNumber.k2));
     return true;
 }
 
@@ -191,7 +191,7 @@ bool CResetProcedure::SetPasswords(const MotorPasswords& passwords)
         FormatText("K0=%s\r\nw=%s\r\nK15=%s\r\n", passwords.motor, passwords.motor, passwords.agent);
     if (setsEcho)
         lines += echo->field + "\r\n";
-    m_link.Ask(lines);
+    m_link.Ask(kResetMotor, lines);
 
     // The log is going to be the only record of these passwords, so they must be the motor's.
     const std::optional<MotorPasswords> held = ReadMotorPasswords(m_link);
@@ -206,10 +206,12 @@ void CResetProcedure::Restore()
 {
     // A restart has locked the motor.
     if (m_bAnnounced)
-        m_link.Ask(WriteEnableLine());
+        m_link.Ask(kResetMotor, WriteEnableLine());
     const std::int32_t password = m_backup.m_nK.at("K0");
-    m_link.m_pComm->SendFile(FormatText("K0=%d\r\nw.1=%d\r\n", password, password) + m_backup.m_strMotorDump,
-                             kRestoreMessageId);
+    m_link.m_pComm->SendFile(
+        AddressLine(FormatText("K0=%d\r\nw=%d\r\n", password, password) + m_backup.m_strMotorDump,
+                    kResetMotor),
+        kRestoreMessageId);
 }
 
 bool CResetProcedure::SendAndVerify(const ParameterList& entries)
@@ -226,7 +228,7 @@ bool CResetProcedure::SendField(const ParameterEntry& entry)
 {
     if (entry.Name() == kEchoParameter)
         return true;
-    m_link.m_pComm->SendZTL(entry.field, "*", 0, kFieldMessageId);
+    m_link.m_pComm->SendZTL(AddressLine(entry.field, kResetMotor), "*", 0, kFieldMessageId);
     return !CanBeReadBack(entry) || ReadBack(entry);
 }
 
@@ -235,7 +237,8 @@ bool CResetProcedure::SendBank(const ParameterEntry& bank)
     CText program;
     for (const CText& line : bank.program)
         program += line + "\r\n";
-    m_link.m_pComm->SendFile(bank.field + "\r\n" + program, kBankMessageId);
+    // The steps of a program name no motor: the header says whose it is.
+    m_link.m_pComm->SendFile(AddressLine(bank.field, kResetMotor) + "\r\n" + program, kBankMessageId);
 
     std::vector<CText> steps = NonBlankFields(program);
     // It closes the program and is no step of it.

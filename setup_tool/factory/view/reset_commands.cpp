@@ -49,7 +49,7 @@ bool CResetMotorFactory::CheckMotorPowered()
     }
     if (!status.inPosition) {
         if (AskAboutMotor(IDS_STOP_RUNNING_MOTOR) == Answer::Ok)
-            m_link.SendLine("]");
+            m_link.SendLine(kResetMotor, "]");
         ShowStatus(LoadString(IDS_SELECT_MOTOR_TYPE));
     }
     return true;
@@ -199,13 +199,13 @@ void CResetMotorFactory::OnMotorEvent(std::int32_t motorEvent, const CMotorEvent
 
 void CResetMotorFactory::OnTestMotor()
 {
-    m_link.SendLine("[1");
+    m_link.SendLine(kResetMotor, "[1");
     ShowStatus(LoadString(IDS_CLICK_STOP_MOTOR));
 }
 
 void CResetMotorFactory::OnStopMotor()
 {
-    m_link.SendLine("]");
+    m_link.SendLine(kResetMotor, "]");
     // In the middle of a reset this is no advice to give.
     if (!m_pProcedure)
         ShowStatus(LoadString(IDS_TURN_OFF_POWER));

@@ -157,6 +157,36 @@ TEST_F(FactoryReset, AnAgentKeepsWhatIdentifiesTheMotor)
     EXPECT_EQ(Contents("DeviceRecord.ini"), "QAL =  7, 10, 5\r\nQBS =  30, 40, 30\r\n");
 }
 
+TEST_F(FactoryReset, ReachesMotorOneWhateverIsNamedMeanwhile)
+{
+    ConnectTo({.motor = {}, .motors = 2, .timeScale = 20});
+    const sim::MotorMemory fresh = Rig().Memory();
+    const sim::MotorMemory other = Rig().StoredMemory(2);
+    OpenAsFactory();
+    Choose("QAL_a");
+    // While the sensor calibrates, the toolbox enables motor 2.
+    QTimer toolbox;
+    QObject::connect(&toolbox, &QTimer::timeout, [&] {
+        const std::vector<std::string> lines = Rig().Lines();
+        if (std::ranges::any_of(lines, [](const std::string& line) { return line.starts_with("!85"); })) {
+            toolbox.stop();
+            Link().m_pComm->SendZTL("(.2", "*", 0, 0);
+        }
+    });
+    toolbox.start(5);
+    ResetMotor();
+    EXPECT_THAT(Status(), HasSubstr("OK. Before Changing"));
+    const sim::MotorMemory reset = Rig().StoredMemory();
+    const std::map<std::string, std::int32_t> written{
+        {"K0", 4711}, {"K15", 815}, {"K5", 450}, {"K42", 77}, {"K13", 11}};
+    for (const auto& [name, value] : written)
+        EXPECT_EQ(reset.values.at(name), value) << name;
+    EXPECT_EQ(reset.banks, AfterReset(fresh, {}).banks);
+    EXPECT_TRUE(Rig().StoredMemory(2) == other);
+    EXPECT_TRUE(Rig().Memory(2) == other);
+    EXPECT_EQ(Rig().State(2).access, sim::Access::Locked);
+}
+
 TEST_F(FactoryReset, AMotorWithoutSerialNumberIsOfferedTheNextOne)
 {
     Connect({.echo = false});
@@ -177,7 +207,7 @@ TEST_F(FactoryReset, AMotorWithoutSerialNumberIsOfferedTheNextOne)
     EXPECT_EQ(Status(), "Click test_motor button to test motor !");
     Click("testMotor");
     Click("stopMotor");
-    EXPECT_TRUE(Eventually([this] { return Rig().Received("[1") && Rig().Received("]"); }));
+    EXPECT_TRUE(Eventually([this] { return Rig().Received("[1.1") && Rig().Received("].1"); }));
 }
 
 TEST_F(FactoryReset, HoldsBackOnlyK14AndShowsNoPassword)
@@ -195,7 +225,7 @@ TEST_F(FactoryReset, HoldsBackOnlyK14AndShowsNoPassword)
     EXPECT_THAT(statuses, Contains("Sent = K150=6, Recv = K150.1=6"));
     EXPECT_THAT(statuses, Each(Not(HasSubstr("9876"))));
     const std::vector<std::string> lines = Rig().Lines();
-    EXPECT_GT(std::ranges::find(lines, "K14=1"), std::ranges::find(lines, "$"));
+    EXPECT_GT(std::ranges::find(lines, "K14.1=1"), std::ranges::find(lines, "$.1"));
 }
 
 TEST_F(FactoryReset, ABankGoesWholeAndIsCheckedAgainstTheFile)
@@ -286,7 +316,7 @@ TEST_F(FactoryReset, APulledCableIsNoSuccess)
 {
     Connect();
     OpenAsFactory();
-    Rig().Inject({.kind = FaultKind::Unplug, .at = "K20=0"});
+    Rig().Inject({.kind = FaultKind::Unplug, .at = "K20.1=0"});
     ResetMotor();
     EXPECT_THAT(m_prompter.TakeTexts(), Contains(HasSubstr("K20 is not set properly")));
     EXPECT_THAT(Contents(kResetLogName), IsEmpty());
@@ -306,29 +336,31 @@ const Mishap kMishaps[] = {
     {"DumpCutShort", {.kind = FaultKind::CutShort, .at = "?87"}, "could not be read"},
     {"NoOffsets", {.kind = FaultKind::Answer, .at = "%85", .text = "K0=1234,Kt=1,\r\n"}, nullptr},
     {"SilentAtCalibration", {.at = "!85", .span = FaultSpan::FromThenOn}, "Time out"},
-    {"RefusesParameter", {.kind = FaultKind::RefuseWrite, .at = "K42=77"}, "K42 is not set properly"},
+    {"RefusesParameter", {.kind = FaultKind::RefuseWrite, .at = "K42.1=77"}, "K42 is not set properly"},
     {"ZeroUnanswered", {.kind = FaultKind::Unanswered, .at = "K20"}, "K20 is not set properly"},
-    {"SilentAtParameter", {.at = "K20=0", .span = FaultSpan::FromThenOn}, "K20 is not set properly"},
-    {"Restarts", {.kind = FaultKind::Restart, .at = "K20=0", .span = FaultSpan::Once}, "is not set properly"},
+    {"SilentAtParameter", {.at = "K20.1=0", .span = FaultSpan::FromThenOn}, "K20 is not set properly"},
+    {"Restarts",
+     {.kind = FaultKind::Restart, .at = "K20.1=0", .span = FaultSpan::Once},
+     "is not set properly"},
     {"RefusesBank", {.kind = FaultKind::RefuseWrite, .at = "JB2"}, "B1 JB2\r\nEND is not set properly"},
     {"NoListing", {.kind = FaultKind::Unanswered, .at = "?2"}, "B2 T2 is not set properly"},
     // Its echo, the program just sent, is no listing.
     {"ListingUnheard",
      {.at = "?1", .span = FaultSpan::Once},
      "B1 S1,A1,P3\r\nJB2\r\nEND is not set properly"},
-    {"RefusesIdentity", {.kind = FaultKind::RefuseWrite, .at = "K13=11"}, "K13 is not set properly"},
-    {"SilentAtIdentity", {.at = "K19=", .span = FaultSpan::FromThenOn}, "K19 is not set properly"},
+    {"RefusesIdentity", {.kind = FaultKind::RefuseWrite, .at = "K13.1=11"}, "K13 is not set properly"},
+    {"SilentAtIdentity", {.at = "K19.1=", .span = FaultSpan::FromThenOn}, "K19 is not set properly"},
 };
 
 /// What follows the store command.
 const Mishap kMishapsAfterStore[] = {
     {"SilentAtStore", {.at = "$", .span = FaultSpan::FromThenOn}, "K0 is not set properly"},
-    {"RefusesPassword", {.kind = FaultKind::RefuseWrite, .at = "K0=4711"}, "K0 is not set properly"},
-    {"RefusesAgentPassword", {.kind = FaultKind::RefuseWrite, .at = "K15=815"}, "K15 is not set properly"},
+    {"RefusesPassword", {.kind = FaultKind::RefuseWrite, .at = "K0.1=4711"}, "K0 is not set properly"},
+    {"RefusesAgentPassword", {.kind = FaultKind::RefuseWrite, .at = "K15.1=815"}, "K15 is not set properly"},
     {"RestartsWithNewPassword",
      {.kind = FaultKind::Restart, .at = "K15", .skip = 2, .span = FaultSpan::Once},
      "K0 is not set properly"},
-    {"RefusesEchoMode", {.kind = FaultKind::RefuseWrite, .at = "K14=1"}, "K14 is not set properly"},
+    {"RefusesEchoMode", {.kind = FaultKind::RefuseWrite, .at = "K14.1=1"}, "K14 is not set properly"},
 };
 
 class FailingReset : public FactoryReset, public testing::WithParamInterface<Mishap> {};
