@@ -37,9 +37,14 @@ std::optional<int> MotorOfWindow(const QWidget& window)
     }
     if (const std::optional<std::optional<int>> listed = ListedMotor(window))
         return *listed;
-    // The factory reset is for the one motor on the link, which answers as motor 1.
-    if (&window == &TheFrame() && TheFrame().m_nViewKind == ViewKind::ResetMotor)
-        return 1;
+    if (&window == &TheFrame()) {
+        // The factory reset is for the one motor on the link, which answers as motor 1.
+        if (TheFrame().m_nViewKind == ViewKind::ResetMotor)
+            return 1;
+        // The browser writes to any of the motors that it has read, and each line says which.
+        if (TheFrame().m_nViewKind == ViewKind::MotorBrowser)
+            return std::nullopt;
+    }
     const int current = TheApp().m_nCurrentMotor;
     return current >= 1 && current <= kMostMotors ? std::optional(current) : std::nullopt;
 }
