@@ -164,6 +164,11 @@ private:
         ScheduleTurn();
         for (const Sighting& sighting : TimeOutsShown())
             m_timeOutsShown.try_emplace(sighting.place, sighting);
+        // In the trail where it happened, so that it shows which window sent it.
+        const std::vector<sim::FlaggedCommand> flagged = Rig().Flagged();
+        for (; m_flagsTold < flagged.size(); ++m_flagsTold)
+            std::cerr << "flagged: " << flagged[m_flagsTold].command << ", " << flagged[m_flagsTold].why
+                      << '\n';
         if (IsOver()) {
             Leave();
         } else if (!IsWaiting()) {
@@ -227,6 +232,7 @@ private:
     Clock::time_point m_end;
     Clock::time_point m_patientUntil;
     int m_actions = 0;
+    std::size_t m_flagsTold = 0;
 };
 
 TEST_P(RandomUse, NeverCrashesHangsOrShowsSavesOrSendsATimeOut)
