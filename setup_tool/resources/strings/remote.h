@@ -17,7 +17,7 @@ inline constexpr StringResource IDS_REMOTE_NO_FACTORY_RESET{
                                  "send the motor's passwords and serial number to the other party.\r\n"
                                  "Please disconnect the session first.")};
 inline constexpr StringResource IDS_REMOTE_NO_JOG{
-    62941,
+    62942,
     OMBRIX_TEXT("remote", "The jog cannot be opened while the lines of this side go to the other party in a "
                           "remote help session: its motor would run each speed in the units of its own "
                           "resolution, and long after the slider is let go.\r\n"
