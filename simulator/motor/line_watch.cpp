@@ -11,16 +11,18 @@ namespace {
 /// The fastest that any of the motors turns.
 constexpr double kTopRpm = 3000;
 
-/// Commands that move, stop, enable, store, calibrate, run or write a program, or switch an output. Every
-/// assignment also acts: it writes, and "W=" unlocks.
-constexpr std::string_view kActions[] = {"^", "~", "@", "|", "]", "(", ")", "$", "!",
-                                         "[", "}", ">", "<", "B", "L", "O", "F", "AT"};
+/// Commands that move, stop, enable, store, unlock, calibrate, run or write a program, switch an output or
+/// set up an experiment. An assignment to a value that the motor has also acts: it writes.
+constexpr std::string_view kActions[] = {"^", "~", "@",  "|",   "]",    "(",    ")",   "$",
+                                         "!", "[", "}",  ">",   "<",    "B",    "L",   "O",
+                                         "F", "W", "AT", "AMP", "TYPE", "FRQS", "FRQE"};
 
-bool Acts(const Command& command)
+bool Acts(const Command& command, const MotorMemory& memory)
 {
     if (command.name.starts_with('?') || command.name.starts_with('%'))
         return false;
-    return command.assigns || std::ranges::find(kActions, command.name) != std::end(kActions);
+    return std::ranges::find(kActions, command.name) != std::end(kActions) ||
+           (command.assigns && memory.values.contains(command.Key()));
 }
 
 /// In revolutions per minute, by the motor's own K37; nothing for what is not a speed.
@@ -40,7 +42,9 @@ std::optional<double> SpeedSent(const Command& command, const MotorMemory& memor
 void CLineWatch::Look(const std::string& line, const Command& command, int addressed,
                       const MotorMemory& memory)
 {
-    if (!command.motor && m_windowMotor && addressed != *m_windowMotor && Acts(command)) {
+    // "]." names the motor that was named last outright, as the toolbox does while it has no motor chosen.
+    const bool unnamed = !command.motor && command.text.find('.') == std::string::npos;
+    if (unnamed && m_windowMotor && addressed != *m_windowMotor && Acts(command, memory)) {
         m_flagged.push_back({line, command.text,
                              "no motor number, while motor " + std::to_string(addressed) +
                                  " was named last and the window is for motor " +

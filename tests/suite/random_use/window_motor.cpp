@@ -30,7 +30,8 @@ std::optional<std::optional<int>> ListedMotor(const QWidget& window)
 
 std::optional<int> MotorOfWindow(const QWidget& window)
 {
-    // The toolbox names the motor of each of its lines, and serves whatever is in front meanwhile.
+    // The toolbox names the motor of each of its lines, unless it has none chosen, and serves whatever is in
+    // front meanwhile.
     if (window.objectName() == "toolbox") {
         const QWidget* front = QApplication::activeModalWidget();
         return MotorOfWindow(front ? *front : TheFrame());
