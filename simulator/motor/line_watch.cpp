@@ -21,6 +21,9 @@ bool Acts(const Command& command, const MotorMemory& memory)
 {
     if (command.name.starts_with('?') || command.name.starts_with('%'))
         return false;
+    // "B" or "L" without a number, as in "a,b" typed by a user, records nothing.
+    if (command.name == "B" || command.name == "L")
+        return command.index.has_value();
     return std::ranges::find(kActions, command.name) != std::end(kActions) ||
            (command.assigns && memory.values.contains(command.Key()));
 }

@@ -221,7 +221,7 @@ TEST(SimulatedMotor, FlagsCarelessLines)
     EXPECT_THAT(flagged({"K37.2=3,]", "(.1,P=5"}, 2), ElementsAre("P=5"));
     EXPECT_THAT(flagged({"].1", "^"}, std::nullopt), IsEmpty());
     EXPECT_THAT(flagged({"].1", "].", "(.,^"}, 2), ElementsAre("^"));
-    EXPECT_THAT(flagged({"].1", "PX=5", "K99=1", "W=0"}, 2), ElementsAre("W=0"));
+    EXPECT_THAT(flagged({"].1", "PX=5", "K99=1", "A,B", "W=0"}, 2), ElementsAre("W=0"));
     // Commands that go into a bank are not carried out.
     EXPECT_THAT(flagged({"B3.1", "S5,A4,P2", "AA.1", "^"}, 2), ElementsAre("^"));
     // Speeds are judged by the K37 of the motor that takes them, at that moment.
