@@ -159,6 +159,36 @@ TEST_F(FactoryReset, AnAgentKeepsWhatIdentifiesTheMotor)
     EXPECT_EQ(Contents("DeviceRecord.ini"), "QAL =  7, 10, 5\r\nQBS =  30, 40, 30\r\n");
 }
 
+TEST_F(FactoryReset, ReachesMotorOneWhateverIsNamedMeanwhile)
+{
+    ConnectTo({.motor = {}, .motors = 2, .timeScale = 20});
+    const sim::MotorMemory fresh = Rig().Memory();
+    const sim::MotorMemory other = Rig().StoredMemory(2);
+    OpenAsFactory();
+    Choose("QAL_a");
+    // While the sensor calibrates, the toolbox enables motor 2.
+    QTimer toolbox;
+    QObject::connect(&toolbox, &QTimer::timeout, [&] {
+        const std::vector<std::string> lines = Rig().Lines();
+        if (std::ranges::any_of(lines, [](const std::string& line) { return line.starts_with("!85"); })) {
+            toolbox.stop();
+            Link().m_pComm->SendZTL("(.2", "*", 0, 0);
+        }
+    });
+    toolbox.start(5);
+    ResetMotor();
+    EXPECT_THAT(Status(), HasSubstr("OK. Before Changing"));
+    const sim::MotorMemory reset = Rig().StoredMemory();
+    const std::map<std::string, std::int32_t> written{
+        {"K0", 4711}, {"K15", 815}, {"K5", 450}, {"K42", 77}, {"K13", 11}};
+    for (const auto& [name, value] : written)
+        EXPECT_EQ(reset.values.at(name), value) << name;
+    EXPECT_EQ(reset.banks, AfterReset(fresh, {}).banks);
+    EXPECT_TRUE(Rig().StoredMemory(2) == other);
+    EXPECT_TRUE(Rig().Memory(2) == other);
+    EXPECT_EQ(Rig().State(2).access, sim::Access::Locked);
+}
+
 TEST_F(FactoryReset, AMotorWithoutSerialNumberIsOfferedTheNextOne)
 {
     Connect({.echo = false});

@@ -10,6 +10,7 @@
 #include "tests/setup_tool/factory/remote/remote_fixture.h"
 
 #include <QComboBox>
+#include <QSlider>
 
 #include <algorithm>
 
@@ -322,6 +323,63 @@ TEST_F(RemoteSession, QuittingAbandonsARequestThatHangs)
     CloseFrame();
     m_app.reset();
     PumpMessages();
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+}
+
+/// The other party would run each of the slider's speeds in the units of its own motor, and half a second
+/// apart, long after the slider has been let go.
+TEST_F(RemoteSession, TheJogIsRefusedWhileTheLinkMirrors)
+{
+    const auto slide = [this] {
+        bool opened = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = dynamic_cast<QDialog*>(FindWidget("jog"));
+            if (!dialog || !Find("speedSlider", dialog).isEnabled())
+                return;
+            poll.stop();
+            opened = true;
+            auto& slider = Find<QSlider>("speedSlider", dialog);
+            slider.setSliderDown(true);
+            slider.setSliderPosition(slider.maximum());
+            slider.setSliderDown(false);
+            dialog->reject();
+        });
+        poll.start(2);
+        Trigger(Command::Jog);
+        Settle();
+        return opened;
+    };
+    for (const char* mode : {kBothMotors, kRemoteMotor}) {
+        JoinQuietly(mode);
+        EXPECT_FALSE(slide()) << mode;
+        EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("remote help session"))) << mode;
+        Link().SendLine("?96.1");
+        Settle();
+        EXPECT_TRUE(Eventually([&] {
+            const sim::WebTables tables = m_database->Tables();
+            return std::ranges::any_of(tables.sent,
+                                       [](const sim::RelayRecord& r) { return r.data == "1,?96.1\r\n"; });
+        }));
+        for (const sim::RelayRecord& record : m_database->Tables().sent)
+            EXPECT_THAT(record.data, Not(HasSubstr("S."))) << mode;
+        Click("connect");
+        ASSERT_FALSE(Frame().m_bRemoteSession);
+        m_database->ChangeTables([](sim::WebTables& tables) { tables.sent.clear(); });
+    }
+
+    JoinQuietly(kBothMotors);
+    Frame().SetLanguage(Language::Japanese);
+    Settle();
+    Trigger(Command::Jog);
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(testing::StartsWith("リモート接続中に")));
+    Click("connect");
+    Frame().SetLanguage(Language::English);
+    Settle();
+
+    // Driving the local motor alone mirrors nothing, and the jog opens.
+    JoinQuietly(kLocalMotor);
+    EXPECT_TRUE(slide());
     EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
 }
 
