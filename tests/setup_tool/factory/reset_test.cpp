@@ -2,6 +2,7 @@
 #include "setup_tool/factory/site_settings.h"
 #include "tests/setup_tool/factory/factory_fixture.h"
 
+#include <QDate>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 
@@ -311,12 +312,15 @@ TEST_F(FactoryReset, ASerialNumberIsCountedAsUsedBeforeItGoesToTheMotor)
 
 TEST_F(FactoryReset, AfterTheLastCounterTheRangeIsUsedUp)
 {
-    Put("DeviceRecord.ini", "QAL =  9999, 10000, 9990\r\n");
+    // K19 begins with the tens of the day and has 16 bits, so on the 30th and 31st its last counter is 2767.
+    const int last = QDate::currentDate().day() >= 30 ? 2767 : 9999;
+    const std::string end = std::to_string(last + 1);
+    Put("DeviceRecord.ini", "QAL =  " + std::to_string(last) + ", " + end + ", 2000\r\n");
     Connect();
     OpenAsFactory();
     ResetMotor();
-    EXPECT_EQ(Rig().StoredMemory().values.at("K19"), K19(9999));
-    EXPECT_EQ(Contents("DeviceRecord.ini"), "QAL =  10000, 10000, 9990\r\n");
+    EXPECT_EQ(Rig().StoredMemory().values.at("K19"), K19(last));
+    EXPECT_EQ(Contents("DeviceRecord.ini"), "QAL =  " + end + ", " + end + ", 2000\r\n");
     EXPECT_EQ(Field("counter"), "");
     EXPECT_EQ(Field("serialNumber"), "Range used up");
     Screenshot(Frame(), "factory_used_up");
