@@ -275,6 +275,27 @@ TEST_F(WebDatabase, RelayListsWhatTheOtherPartyPosted)
     EXPECT_THAT(ReadWaitingReceivedIds(""), IsEmpty());
 }
 
+TEST(WebReplies, AHighestSessionIdIsAPlainNumberAfterWhichAnotherFits)
+{
+    const struct {
+        const char* page;
+        std::optional<std::int32_t> highest;
+    } cases[] = {{"The highest id is 41\n", 41},
+                 {"The highest id is 0", 0},
+                 {"The highest id is 2147483646", 2147483646},
+                 {"The highest id is 2147483647", std::nullopt},
+                 {"The highest id is 99999999999", std::nullopt},
+                 {"The highest id is -3", std::nullopt},
+                 {"The highest id is +3", std::nullopt},
+                 {"The highest id is 41 of 50", std::nullopt},
+                 {"The highest id is 4x", std::nullopt},
+                 {"The highest id is", std::nullopt},
+                 {"<html>\x01\xFE Lorem = ipsum, dolor</html>", std::nullopt},
+                 {"", std::nullopt}};
+    for (const auto& test : cases)
+        EXPECT_EQ(ReadHighestSessionId(test.page), test.highest) << test.page;
+}
+
 TEST_F(WebDatabase, AWorkersClientTakesErrorPagesAndCanBeStopped)
 {
     CWebClient client;

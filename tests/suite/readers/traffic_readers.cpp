@@ -68,6 +68,7 @@ Samples WebPages()
         "<P>HardwareType=QAL\nParameterData=K20.1=0\rK21.1=1\r</P><P>HardwareType=QCL\nParameterData=B1</P>",
         "<p>FileName=QAL_a.ZTK\tParameter=%Memo =x\rK20.1=0\r</p><p>FileName=../b\tParameter=K1=2</p>",
         "The highest id is 41",
+        "The highest id is 2147483646",
         "Records waiting 2\n17\n<br18\n<br",
         "Records waiting 2<br>17<br>18<br>"};
 }
@@ -75,7 +76,10 @@ Samples WebPages()
 void ReadWebPage(const std::string& input)
 {
     ReadNextAvailableNumber(input);
-    ReadHighestSessionId(input);
+    // Any number that it gives leaves room for the next session.
+    if (const std::optional<std::int32_t> highest = ReadHighestSessionId(input)) {
+        EXPECT_TRUE(*highest >= 0 && *highest < std::numeric_limits<std::int32_t>::max()) << *highest;
+    }
     ReadWaitingSentIds(input);
     ReadWaitingReceivedIds(input);
     for (const auto& files : {ReadFilesOfSerial(input), ReadFilesOfAllHardware(input)}) {

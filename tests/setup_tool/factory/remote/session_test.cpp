@@ -224,6 +224,23 @@ TEST_F(RemoteSession, NoNewIdIsDrawnFromAnErrorPage)
     ExpectNoSession();
 }
 
+TEST_F(RemoteSession, NoNewIdIsDrawnFromAPageThatHoldsNoNumber)
+{
+    // Session 1 is another party's, who has left a command there.
+    m_database->ChangeTables([](sim::WebTables& tables) {
+        tables.sent.push_back({.session = 1, .user = "bob", .data = "1,P1.1=77"});
+    });
+    const std::int32_t p1 = Rig().Value("P1");
+    m_database->SetFault({.kind = FaultKind::GarbagePage, .page = "maxvalue.lasso"});
+    Join("ann", kLocalMotor, std::nullopt);
+    EXPECT_THAT(m_prompter.TakeTexts(),
+                ElementsAre(AllOf(HasSubstr("could not be understood"), EndsWith(kNoLongerRemote))));
+    ExpectNoSession();
+    Settle();
+    EXPECT_EQ(RequestsFor("sent_zero.lasso"), 0);
+    EXPECT_EQ(Rig().Value("P1"), p1);
+}
+
 TEST_F(RemoteSession, AnyFailedRequestEndsItWithOneMessage)
 {
     const sim::WebFault faults[] = {
