@@ -103,5 +103,11 @@ Please disconnect the session first.</source>
         <translation>リモート接続中はモータリセット画面を開けません。モータのパスワードとシリアル番号が相手側に送られてしまいます。<byte value="xd"/>
 先にリモート接続を切断してください。</translation>
     </message>
+    <message>
+        <source>The other party&apos;s motor %d reported event %d (%d).<byte value="xd"/>
+</source>
+        <translation>相手側のモータ%dがイベント%dを通知しました (%d)。<byte value="xd"/>
+</translation>
+    </message>
 </context>
 </TS>

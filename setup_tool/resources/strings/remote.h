@@ -16,6 +16,8 @@ inline constexpr StringResource IDS_REMOTE_NO_FACTORY_RESET{
     62940, OMBRIX_TEXT("remote", "The factory reset cannot be opened during a remote help session: it would "
                                  "send the motor's passwords and serial number to the other party.\r\n"
                                  "Please disconnect the session first.")};
+inline constexpr StringResource IDS_REMOTE_PARTY_EVENT{
+    62941, OMBRIX_TEXT("remote", "The other party's motor %d reported event %d (%d).\r\n")};
 
 inline constexpr Translatable kRemoteInstructions = OMBRIX_TEXT(
     "remote",

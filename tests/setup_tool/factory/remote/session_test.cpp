@@ -27,8 +27,13 @@ constexpr const char* kNoLongerRemote = "\r\nYou are no longer in remote status!
 class CPointView final : public CFormView {
 public:
     void OnCommResult(std::int32_t x, std::int32_t y) override { m_points.emplace_back(x, y); }
+    void OnMotorEvent(std::int32_t event, const CMotorEventRecord& /*record*/) override
+    {
+        m_events.push_back(event);
+    }
 
     std::vector<std::pair<int, int>> m_points;
+    std::vector<std::int32_t> m_events;
 };
 
 class RemoteSession : public CRemoteFixture {
@@ -164,6 +169,23 @@ TEST_F(RemoteSession, RecordsThatNeedTheTerminalWaitForIt)
     Trigger(Command::Terminal);
     EXPECT_TRUE(Eventually([this] { return Rig().Value("P1") == 77 && Pane("sent").Contains("hello\r\n"); }));
     EXPECT_TRUE(Pane("response").Contains("far away\r\n"));
+}
+
+TEST_F(RemoteSession, TheOtherPartysMotorEventsAreShownAndNeverActedOn)
+{
+    JoinQuietly(kBothMotors);
+    Trigger(Command::MotionChart);
+    Settle();
+    // A power-on would make a view read its motors again and drop what it holds.
+    BobPosts(&sim::WebTables::received, {"2,5/1/0/", "2,12/12/1/70/`"});
+    ASSERT_TRUE(Eventually([this] { return m_database->Tables().received[1].acknowledged; }));
+    EXPECT_THAT(CurrentView<CPointView>().m_events, IsEmpty());
+
+    Trigger(Command::Terminal);
+    EXPECT_TRUE(Eventually([] {
+        return Pane("response").Contains("The other party's motor 1 reported event 5 (0).\r\n") &&
+               Pane("response").Contains("The other party's motor 1 reported event 12 (70).\r\n");
+    }));
 }
 
 TEST_F(RemoteSession, AStopDoesNotWaitBehindABacklogOfMotorText)
