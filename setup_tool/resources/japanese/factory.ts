@@ -509,5 +509,13 @@ Try again later!</source>
         <source>The answer of the Web database could not be understood.</source>
         <translation>Web データベースの応答を解釈できませんでした。</translation>
     </message>
+    <message>
+        <source>The port was closed or lost during the reset. The motor may be left unlocked with the factory code: open the port and reset the motor again.</source>
+        <translation>リセット中にポートが閉じられたか失われました。モータは工場コードでロック解除されたままの可能性があります。ポートを開き、モータをもう一度リセットしてください。</translation>
+    </message>
+    <message>
+        <source>The port of the reset that was cut short is back. The motor may still be unlocked with the factory code: reset it again.</source>
+        <translation>中断されたリセットのポートが戻りました。モータは工場コードでロック解除されたままの可能性があります。もう一度リセットしてください。</translation>
+    </message>
 </context>
 </TS>
