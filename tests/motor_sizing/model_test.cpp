@@ -3,11 +3,8 @@
 #include "motor_sizing/model/field_text.h"
 #include "motor_sizing/model/report.h"
 #include "platform/files.h"
-#include "platform/folders.h"
-#include "platform/qt/convert.h"
+#include "tests/support/commanded_process.h"
 #include "tests/support/testing.h"
-
-#include <QProcess>
 
 #include <cmath>
 
@@ -104,38 +101,12 @@ TEST(ActuatorList, UnchangedListKeepsWhatAnotherHasSaved)
     EXPECT_THAT(ReadFile(CActuatorList::Path()).value_or(""), testing::HasSubstr("Shuttle,"));
 }
 
-/// Another Parvex, in a process of its own, that loads, changes and saves the presets when told.
-class COtherParvex {
-public:
-    COtherParvex()
-    {
-        m_process.start(ToQString((ProgramFolder() / "preset_editor").string()), {});
-        EXPECT_TRUE(m_process.waitForStarted());
-    }
-    ~COtherParvex()
-    {
-        m_process.closeWriteChannel();
-        m_process.waitForFinished();
-    }
-
-    bool Do(const std::string& command)
-    {
-        m_process.write((command + '\n').c_str());
-        while (!m_process.canReadLine())
-            if (!m_process.waitForReadyRead(10000))
-                return false;
-        return m_process.readLine().trimmed() == "ok";
-    }
-
-private:
-    QProcess m_process;
-};
-
 TEST(ActuatorList, TwoParvexesKeepEachOthersChanges)
 {
     ASSERT_TRUE(ReplaceFile(CActuatorList::Path(), "Belt,0,1,1\r\nScrew,1,1,2\r\n"));
-    COtherParvex first;
-    COtherParvex second;
+    // Each another Parvex, as far as its presets go.
+    CCommandedProcess first("preset_editor");
+    CCommandedProcess second("preset_editor");
     ASSERT_TRUE(first.Do("load") && second.Do("load"));
     ASSERT_TRUE(first.Do("add Lift") && first.Do("remove Belt") && first.Do("save"));
     // The second to close has changed nothing, and then something else.
