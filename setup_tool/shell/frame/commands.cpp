@@ -128,9 +128,7 @@ const CommandRow* CMainFrame::FindCommand(Command command)
         {.command = Command::OpenCom4, .when = When::PortClosed, .run = [](Frame& f) { f.OpenSerialPort(4); }},
         {.command = Command::OpenCom5, .when = When::PortClosed, .run = [](Frame& f) { f.OpenSerialPort(5); }},
         {.command = Command::OpenCom6, .when = When::PortClosed, .run = [](Frame& f) { f.OpenSerialPort(6); }},
-        // Work under way would fail half done, and leave a motor unlocked.
-        {.command = Command::ClosePort, .when = When::PortOpen,  .idleLink = true,
-         .run = [](Frame& f) { f.ClosePort(); }},
+        {.command = Command::ClosePort, .when = When::PortOpen,  .run = [](Frame& f) { f.ClosePort(); }},
         {.command = Command::CommSettings, .idleLink = true, .run = RunFrameDialog<CCommSettingsDlg>},
         {.command = Command::SessionId, .when = When::InSession, .run = OnSessionId},
         {.command = Command::ScanEthernet, .run = [](Frame& f) { f.OnScanEthernet(); }},

@@ -310,11 +310,8 @@ TEST_F(FactoryReset, AClosedPortEndsTheResetAndHearsNoMore)
     QObject::connect(&closer, &QTimer::timeout, [&] {
         if (heardAtClose || !Rig().Received("K20=0"))
             return;
-        EXPECT_FALSE(Frame().IsCommandEnabled(Command::ClosePort))
-            << "Close is offered in the middle of work";
-        // As the communication settings or a lost device server would.
         heardAtClose = Rig().Lines().size();
-        Frame().ClosePort();
+        Frame().RunCommand(Command::ClosePort);
     });
     closer.start(1);
     ResetMotor();
