@@ -19,3 +19,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 set(ZENTHRA_SHIPPED_DIR ${PROJECT_BINARY_DIR}/share/zenthra)
 set(CMAKE_INSTALL_RPATH "$ORIGIN/../lib")
+
+# What is installed belongs to the programs' package unless it says otherwise; headers, the static library and
+# the link names of the shared ones go to the development package.
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME runtime)
+# Installed shared libraries are not executable.
+set(ZENTHRA_LIBRARY_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)

@@ -15,13 +15,29 @@ endfunction()
 # A library that clients load at run time. It exports its four entry points only, and registers itself
 # in the build tree.
 function(zenthra_server name)
-    add_library(${name} MODULE ${ARGN})
+    add_library(${name} SHARED ${ARGN})
     target_link_libraries(${name} PRIVATE zenthra_interfaces)
     target_link_options(${name} PRIVATE LINKER:--exclude-libs,ALL LINKER:--no-undefined)
     set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
     add_dependencies(${name} zenthra-register)
-    add_custom_command(TARGET ${name} POST_BUILD COMMAND zenthra-register $<TARGET_FILE:${name}>)
-    install(TARGETS ${name} LIBRARY DESTINATION lib)
+    add_custom_command(TARGET ${name} POST_BUILD COMMAND zenthra-register $<TARGET_SONAME_FILE:${name}>)
+    # Nothing links to a server, so it needs no link name.
+    zenthra_install_library(${name} NAMELINK_SKIP)
+endfunction()
+
+# zenthra_install_library(<target> [NAMELINK_SKIP])
+# A shared library under a name that carries the interface's version, in the programs' package. Its link name
+# goes to the development package.
+function(zenthra_install_library target)
+    cmake_parse_arguments(ARG "NAMELINK_SKIP" "" "" ${ARGN})
+    set_target_properties(${target} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+    if(ARG_NAMELINK_SKIP)
+        set(namelink NAMELINK_SKIP)
+    else()
+        set(namelink NAMELINK_COMPONENT development)
+    endif()
+    install(TARGETS ${target} LIBRARY DESTINATION lib PERMISSIONS ${ZENTHRA_LIBRARY_PERMISSIONS} COMPONENT runtime
+            ${namelink})
 endfunction()
 
 # zenthra_ship(<file>...)
