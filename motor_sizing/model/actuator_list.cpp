@@ -59,7 +59,7 @@ std::string CActuatorList::ToText() const
 {
     std::string text;
     for (const CActuatorRecord& record : m_records)
-        text += record.ToLine();
+        text += record.FileLine();
     return text;
 }
 
@@ -76,20 +76,24 @@ bool CActuatorList::Save() const
         return false;
     CActuatorList saved;
     saved.AddLines(*text);
-    ChangeAsHere(saved);
+    // A line that is cut short, or was written by hand, stays as it is until this list changes its preset.
+    if (!ChangeAsHere(saved) && file)
+        return true;
     const std::string changed = saved.ToText();
     return (file && changed == *text) || ReplaceFile(Path(), changed);
 }
 
-void CActuatorList::ChangeAsHere(CActuatorList& saved) const
+bool CActuatorList::ChangeAsHere(CActuatorList& saved) const
 {
+    bool changedAny = false;
     const auto sameName = [](const CActuatorRecord& left, const CActuatorRecord& right) {
         return strcasecmp(left.Name().c_str(), right.Name().c_str()) == 0;
     };
     for (const CActuatorRecord& loaded : m_loaded) {
         if (std::ranges::find(m_records, loaded.Name(), &CActuatorRecord::Name) == m_records.end())
-            std::erase_if(saved.m_records,
-                          [&](const CActuatorRecord& record) { return record.Name() == loaded.Name(); });
+            changedAny |= std::erase_if(saved.m_records, [&](const CActuatorRecord& record) {
+                              return record.Name() == loaded.Name();
+                          }) > 0;
     }
     for (const CActuatorRecord& record : m_records) {
         const std::string line = record.ToLine();
@@ -100,7 +104,9 @@ void CActuatorList::ChangeAsHere(CActuatorList& saved) const
         // An update may change the case of the name.
         std::erase_if(saved.m_records, [&](const CActuatorRecord& other) { return sameName(other, record); });
         saved.Add(record);
+        changedAny = true;
     }
+    return changedAny;
 }
 
 std::optional<int> CActuatorList::Find(const std::string& name, int selected) const

@@ -21,7 +21,8 @@ public:
     [[nodiscard]] bool Load();
     /// Fails after a failed Load(): what could not be read must not be replaced. Another Parvex may have
     /// saved the file since, so it is read again under a lock and only the presets that this list has added,
-    /// changed or removed are changed in it.
+    /// changed or removed are changed in it. Every other line keeps its text, and without a change the file
+    /// is left alone.
     [[nodiscard]] bool Save() const;
 
     const std::vector<CActuatorRecord>& Records() const { return m_records; }
@@ -39,8 +40,8 @@ public:
 private:
     void AddLines(std::string_view text);
     std::string ToText() const;
-    /// Makes this list's own changes to what `saved` holds.
-    void ChangeAsHere(CActuatorList& saved) const;
+    /// Makes this list's own changes to what `saved` holds; false when there were none to make.
+    bool ChangeAsHere(CActuatorList& saved) const;
 
     std::vector<CActuatorRecord> m_records;
     bool m_fileUnreadable = false;

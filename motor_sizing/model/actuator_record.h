@@ -3,6 +3,7 @@
 #include "motor_sizing/model/worksheet.h"
 
 #include <string_view>
+#include <vector>
 
 namespace zenthra {
 
@@ -16,14 +17,20 @@ public:
     static CActuatorRecord FromLine(std::string_view line);
     /// With its CR LF.
     std::string ToLine() const;
+    /// The line that this record was read from, as it stood, or else ToLine(). With its CR LF.
+    std::string FileLine() const;
 
     const std::string& Name() const { return m_inputs.actuatorName; }
+    /// What the line that this record was read from lacked, so that it holds the line's last field.
+    const std::vector<std::string_view>& MissingFields() const { return m_missing; }
 
     /// Leaves the inputs of the other drive type as they are.
     void ApplyTo(Worksheet& sheet) const;
 
 private:
     SizingInputs m_inputs;
+    std::string m_line;
+    std::vector<std::string_view> m_missing;
 };
 
 } // namespace zenthra

@@ -152,6 +152,23 @@ void CParvexDlg::LoadActuators()
     if (!m_actuators.Load())
         ShowMessage("actuator.txt cannot be read. Changes to the actuators will not be saved.", {},
                     Icon::Warning);
+    // Such a preset is what it always was, but the values that it makes up could size a motor too small.
+    std::string cutShort;
+    for (const CActuatorRecord& record : m_actuators.Records()) {
+        if (record.MissingFields().empty())
+            continue;
+        cutShort += "\r\n" + record.Name() + ":";
+        std::string_view separator = " ";
+        for (const std::string_view field : record.MissingFields()) {
+            cutShort.append(separator).append(field);
+            separator = ", ";
+        }
+    }
+    if (!cutShort.empty())
+        ShowMessage("These lines of actuator.txt are cut short. Each of these presets takes the last value "
+                    "of its line for what the line lacks:" +
+                        cutShort,
+                    {}, Icon::Warning);
     for (const CActuatorRecord& record : m_actuators.Records())
         m_form.actuators->addItem(ToQString(record.Name()));
     OnActuatorChange(0);

@@ -7,6 +7,7 @@
 #include "tests/support/testing.h"
 
 #include <cmath>
+#include <limits>
 
 namespace zenthra {
 namespace {
@@ -58,6 +59,31 @@ TEST(ActuatorRecord, ShortLineRepeatsItsLastField)
     EXPECT_EQ(CActuatorRecord::FromLine("a,1,0,x,2.5kg,3.9").ToLine(),
               "a,1,0,0.000000,2.500000,3.900000,3.900000,3.900000,3.900000,3.900000,3,"
               "3.900000,3.900000,3.900000,3.900000,3.900000,3.900000\r\n");
+}
+
+TEST(ActuatorRecord, WhatIsNotFiniteReadsBackAsWritten)
+{
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const std::string line =
+        CActuatorRecord({.actuatorName = "far", .loadMass = kInfinity, .speed = -kInfinity, .screwLead = NAN})
+            .ToLine();
+    EXPECT_EQ(CActuatorRecord::FromLine(line.substr(0, line.size() - 2)).ToLine(), line);
+}
+
+TEST(ActuatorList, LinesCutShortStayAsTheyAreUntilTheListChanges)
+{
+    // Cut short within the gear's values, and within the last line, as a full disk leaves a file.
+    const std::string file = "Belt,0,1,0,0.2,5,2,0.5,100,0.2,4,1000,10\nscrew,1,1,1.5";
+    ASSERT_TRUE(ReplaceFile(CActuatorList::Path(), file));
+    CActuatorList list;
+    ASSERT_TRUE(list.Load() && list.Save());
+    EXPECT_EQ(ReadFile(CActuatorList::Path()), file);
+
+    const CActuatorRecord lift({.actuatorName = "Lift"});
+    list.Add(lift);
+    ASSERT_TRUE(list.Save());
+    EXPECT_EQ(ReadFile(CActuatorList::Path()),
+              "Belt,0,1,0,0.2,5,2,0.5,100,0.2,4,1000,10\r\n" + lift.ToLine() + "screw,1,1,1.5\r\n");
 }
 
 TEST(ActuatorList, ReadsEveryLineAndSortsTheNames)

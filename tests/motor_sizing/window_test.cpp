@@ -231,9 +231,29 @@ TEST_F(ParvexTest, PresetsSurviveARestartByteForByte)
     EXPECT_EQ(Exit(), file);
 }
 
+TEST_F(ParvexTest, PresetsCutShortAreNamedAndTheFileLeftAsItIs)
+{
+    // The belt's line ends after the gear ratio, and the last line lacks its line break too.
+    const std::string file =
+        std::string(kDefaultLine) + std::string(kBeltLine).substr(0, 98) + "\r\nmine,1,1,2.5";
+    StartWithPresets(file);
+    EXPECT_THAT(
+        m_prompter.TakeTexts(),
+        ElementsAre("These lines of actuator.txt are cut short. Each of these presets takes the last value "
+                    "of its line for what the line lacks:\r\n"
+                    "100%d: gear efficiency, pulley density, pulley diameter, pulley width\r\n"
+                    "mine: coefficient of friction, external force, load mass, table mass, speed, "
+                    "acceleration time, motor, resolution, screw lead, screw diameter, screw efficiency, "
+                    "screw length, screw density"));
+    Choose("actuators", 1);
+    EXPECT_EQ(Text("gearRatio") + " " + Text("gearEfficiency"), "10 10");
+    EXPECT_EQ(Exit(), file);
+}
+
 TEST_F(ParvexTest, NameMeansItsOwnRecordInAnUnsortedFile)
 {
     StartWithPresets("zeta,1,1,3,1\r\nbeta,0,0,1\r\nmid,1,1,2,1\r\n");
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("cut short")));
     EXPECT_EQ(Chosen("actuators") + Text("angle") + Label("loadMassUnit"), "beta1oz");
     EXPECT_TRUE(Find<QAction>("imperial").isChecked());
     EXPECT_EQ(Tabs(), "[Forces] Motion Motor Gears Pulleys");
@@ -267,8 +287,9 @@ TEST_F(ParvexTest, GuardsNamesAndPredefinedPresets)
     Choose("actuators", 1);
     Click("delete");
     EXPECT_THAT(m_prompter.TakeTexts(),
-                ElementsAre("Please type in an actuator name.", "Please type in an actuator name.",
-                            "',' not allowed in the actuator name.", "Cannot delete predefined actuators"));
+                ElementsAre(HasSubstr("SPA-1: units"), "Please type in an actuator name.",
+                            "Please type in an actuator name.", "',' not allowed in the actuator name.",
+                            "Cannot delete predefined actuators"));
     EXPECT_EQ(Find<QComboBox>("actuators").count(), 2);
 }
 
