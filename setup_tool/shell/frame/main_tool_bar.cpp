@@ -1,7 +1,7 @@
 #include "setup_tool/shell/frame/main_tool_bar.h"
 
 #include "setup_tool/shell/frame/command_actions.h"
-#include "setup_tool/shell/pictures/tool_icons.h"
+#include "setup_tool/shell/frame/tool_bar_icons.h"
 
 #include <QAction>
 

@@ -31,7 +31,9 @@ void Fill(QPainter& p, QRgb color)
 
 void Letters(QPainter& p, const QRectF& box, const QString& text, int pixels, QRgb color)
 {
-    QFont font = p.font();
+    // A font of its own, which the package depends on, so that the pictures that the build keeps are those
+    // that the program would draw, whatever the desktop's font.
+    QFont font("DejaVu Sans");
     font.setPixelSize(pixels);
     font.setBold(true);
     p.setFont(font);
@@ -214,7 +216,7 @@ void DrawToolPicture(QPainter& p, ToolPicture picture)
 
 } // namespace
 
-QIcon ToolIcon(ToolPicture picture, qreal pixelRatio)
+QImage DrawToolImage(ToolPicture picture, ToolLook look, qreal pixelRatio)
 {
     QImage hot(QSize(kToolIconSize, kToolIconSize) * pixelRatio, QImage::Format_ARGB32_Premultiplied);
     hot.setDevicePixelRatio(pixelRatio);
@@ -224,11 +226,11 @@ QIcon ToolIcon(ToolPicture picture, qreal pixelRatio)
     DrawToolPicture(painter, picture);
     painter.end();
 
-    QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(hot), QIcon::Active);
-    icon.addPixmap(QPixmap::fromImage(MakeNormalImage(hot)), QIcon::Normal);
-    icon.addPixmap(QPixmap::fromImage(MakeDisabledImage(hot)), QIcon::Disabled);
-    return icon;
+    switch (look) {
+    case ToolLook::Normal: return MakeNormalImage(hot);
+    case ToolLook::Disabled: return MakeDisabledImage(hot);
+    default: return hot;
+    }
 }
 
 } // namespace zenthra

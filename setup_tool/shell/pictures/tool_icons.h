@@ -1,8 +1,8 @@
 #pragma once
 
-// The toolbar's pictures. They are drawn, not stored, and so are sharp at any scale.
+// The toolbar's pictures. They are drawn, and so are sharp at any scale; Ombrix's build draws them once at
+// 100 % and 200 % for the program to keep.
 
-#include <QIcon>
 #include <QImage>
 
 namespace zenthra {
@@ -29,9 +29,16 @@ enum class ToolPicture {
     HinfDesign,
     Response,
 };
+inline constexpr int kToolPictureCount = static_cast<int>(ToolPicture::Response) + 1;
 
-/// A picture in its three looks: in full colour under the mouse, and else as the two functions below make it.
-QIcon ToolIcon(ToolPicture picture, qreal pixelRatio);
+/// What the mouse over the button, the button as it stands and a disabled one show.
+enum class ToolLook { Hot, Normal, Disabled };
+inline constexpr int kToolLookCount = 3;
+/// The scales at which the build draws the pictures for the program to keep.
+inline constexpr int kStoredToolScales[] = {1, 2};
+
+/// A picture in one look: in full colour under the mouse, and else as the two functions below make it.
+QImage DrawToolImage(ToolPicture picture, ToolLook look, qreal pixelRatio);
 
 /// A little lighter.
 QImage MakeNormalImage(const QImage& hot);

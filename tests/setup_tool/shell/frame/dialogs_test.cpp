@@ -4,7 +4,7 @@
 #include "platform/qt/profile.h"
 #include "setup_tool/shell/dialogs/email_dialog.h"
 #include "setup_tool/shell/files/mailer.h"
-#include "setup_tool/shell/pictures/tool_icons.h"
+#include "setup_tool/shell/frame/tool_bar_icons.h"
 #include "tests/setup_tool/support/ombrix_test.h"
 
 #include <QClipboard>
@@ -321,6 +321,26 @@ TEST(ToolIcons, LooksAreLighterAndKeepTheirTransparency)
         EXPECT_EQ(MakeNormalImage(hot).pixel(0, 0), pixel.normal) << std::hex << pixel.hot;
         EXPECT_EQ(MakeDisabledImage(hot).pixel(0, 0), pixel.disabled) << std::hex << pixel.hot;
     }
+}
+
+TEST(ToolIcons, KeptPicturesAreThoseThatTheProgramDraws)
+{
+    for (int picture = 0; picture < kToolPictureCount; ++picture) {
+        for (const int scale : kStoredToolScales) {
+            for (int look = 0; look < kToolLookCount; ++look) {
+                const auto which = static_cast<ToolPicture>(picture);
+                const QImage kept = StoredToolImage(which, static_cast<ToolLook>(look), scale);
+                const QImage drawn = DrawToolImage(which, static_cast<ToolLook>(look), scale);
+                ASSERT_EQ(kept.size(), QSize(32, 32) * scale);
+                EXPECT_EQ(kept.devicePixelRatio(), scale);
+                EXPECT_TRUE(kept == drawn.convertToFormat(kept.format()))
+                    << "picture " << picture << " at " << scale * 100 << " %, look " << look;
+            }
+        }
+    }
+    // Between the kept scales it is drawn.
+    EXPECT_TRUE(StoredToolImage(ToolPicture::Com1, ToolLook::Hot, 1.5).isNull());
+    EXPECT_EQ(ToolIcon(ToolPicture::Com1, 1.5).pixmap(QSize(32, 32), 1.5).size(), QSize(48, 48));
 }
 
 } // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+// The toolbar's icons. Ombrix's build draws the pictures at 100 % and 200 % and the program keeps them, so
+// that a start draws none of them at those scales.
+
+#include "setup_tool/shell/pictures/tool_icons.h"
+
+#include <QIcon>
+
+#include <iterator>
+#include <span>
+
+namespace zenthra {
+
+/// Premultiplied pixels, row by row, of each picture, scale by scale of kStoredToolScales, then look by look.
+extern const std::span<const QRgb>
+    kStoredToolPictures[kToolPictureCount * std::size(kStoredToolScales) * kToolLookCount];
+
+/// A picture in its three looks: kept where the build drew it at this scale, and else drawn now.
+QIcon ToolIcon(ToolPicture picture, qreal pixelRatio);
+
+/// As the build drew it; a null image at a scale that it did not draw.
+QImage StoredToolImage(ToolPicture picture, ToolLook look, qreal pixelRatio);
+
+} // namespace zenthra

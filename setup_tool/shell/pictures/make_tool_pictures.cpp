@@ -1,0 +1,47 @@
+// Draws the toolbar's pictures in their three looks at 100 % and 200 % and writes their pixels into a C++
+// source that Ombrix is built with, so that a start neither draws them, nor lays out their letters, nor
+// decodes them. usage: make_tool_pictures OUTPUT.cpp
+
+#include "setup_tool/shell/pictures/tool_icons.h"
+
+#include <QGuiApplication>
+
+#include <fstream>
+#include <iostream>
+#include <span>
+
+int main(int argc, char** argv)
+{
+    using namespace zenthra;
+    if (argc != 2) {
+        std::cerr << "usage: make_tool_pictures OUTPUT.cpp\n";
+        return 2;
+    }
+    QGuiApplication application(argc, argv);
+    std::ofstream out(argv[1], std::ios::binary);
+    out << "// Made by make_tool_pictures.\n\n#include \"setup_tool/shell/frame/tool_bar_icons.h\"\n\n"
+           "namespace zenthra {\nnamespace {\n\n";
+    std::string table;
+    int number = 0;
+    for (int picture = 0; picture < kToolPictureCount; ++picture) {
+        for (const int scale : kStoredToolScales) {
+            for (int look = 0; look < kToolLookCount; ++look, ++number) {
+                const QImage image =
+                    DrawToolImage(static_cast<ToolPicture>(picture), static_cast<ToolLook>(look), scale)
+                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                out << "constexpr QRgb kPicture" << number << "[] = {" << std::hex;
+                int written = 0;
+                for (int y = 0; y < image.height(); ++y) {
+                    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+                    for (const QRgb pixel : std::span(row, static_cast<std::size_t>(image.width())))
+                        out << (written++ % 8 == 0 ? "\n    " : " ") << "0x" << pixel << "U,";
+                }
+                out << std::dec << "\n};\n";
+                table += "    kPicture" + std::to_string(number) + ",\n";
+            }
+        }
+    }
+    out << "\n} // namespace\n\nconst std::span<const QRgb> kStoredToolPictures[" << number << "] = {\n"
+        << table << "};\n\n} // namespace zenthra\n";
+    return out.good() ? 0 : 1;
+}
