@@ -153,7 +153,8 @@ const CommandRow* CMainFrame::FindCommand(Command command)
          .run = [](Frame& f) { f.OnCopyMotorSettings(); }},
         {.command = Command::Parvex, .run = StartParvex},
 
-        {.command = Command::DataLog,        .run = [](Frame& f) { f.OnDataLog(); }},
+        // Mailing the log closes the port for a moment, which would cut a reply short.
+        {.command = Command::DataLog, .idleLink = true, .run = [](Frame& f) { f.OnDataLog(); }},
         {.command = Command::VersionManager, .run = RunFrameDialog<CVersionManagerDlg>},
         // The browser scans the motors again for the new mode.
         {.command = Command::FactoryPassword, .when = When::PortOpen, .idleLink = true, .run = OnFactoryPassword},
