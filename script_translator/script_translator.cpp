@@ -28,38 +28,28 @@ CText PrintMark(std::size_t index)
     return mark + '\x01';
 }
 
-int LineStart(const CText& text, int at)
+/// Whether the lines hold an end of a loop without its loop, as the interpreter reads them: "Lp" and a count
+/// begins a loop and "Lp" alone ends one, except in the lines that go to a motor's program as they stand.
+bool HasStrayLoopEnd(const CText& text)
 {
-    const auto start = text.Str().find_last_of("\r\n", static_cast<std::size_t>(std::max(at - 1, 0)));
-    return at == 0 || start == std::string::npos ? 0 : static_cast<int>(start) + 1;
-}
-
-/// The loops of a text, as the interpreter will read its lines: "Lp" and a count begins one, "Lp" alone
-/// ends it.
-struct LoopNesting {
-    /// Where the lines of the loops that are still open begin, outermost first.
-    std::vector<int> open;
-    /// Where the first end of a loop without its loop begins, if any.
-    std::optional<int> strayEnd;
-};
-
-LoopNesting NestingBefore(const CText& text, int end)
-{
-    LoopNesting nesting;
-    for (int start = 0; start < end && !nesting.strayEnd;) {
-        const auto found = text.Str().find_first_of("\r\n", static_cast<std::size_t>(start));
-        const int stop = found == std::string::npos ? text.GetLength() : static_cast<int>(found);
-        CText line = text.Mid(start, stop - start);
+    int depth = 0;
+    bool programmed = false;
+    for (CText rest = text; !rest.IsEmpty();) {
+        CText line = rest.SplitAt('\r');
         line.Trim();
-        if (line == "Lp" && nesting.open.empty())
-            nesting.strayEnd = start;
-        else if (line == "Lp")
-            nesting.open.pop_back();
-        else if (line.StartsWith("Lp"))
-            nesting.open.push_back(start);
-        start = stop + 1;
+        if (programmed) {
+            programmed = !line.StartsWith("BankEnd");
+        } else if (line.StartsWith("BankStart")) {
+            programmed = true;
+        } else if (line.StartsWith("b") || (line.StartsWith("B") && CText(line[2]).IsNumber())) {
+            return false;
+        } else if (line.StartsWith("Lp")) {
+            depth += line == "Lp" ? -1 : 1;
+            if (depth < 0)
+                return true;
+        }
     }
-    return nesting;
+    return false;
 }
 
 /// One script on its way through the keywords.
@@ -82,8 +72,7 @@ private:
     };
 
     void SetPrintsAside();
-    void EndBefore(int at);
-    void EndAtStrayLoopEnd();
+    void RefuseForLoops();
     bool InInterpreterWord(const Keyword& keyword, int at) const;
     int ExpandCallAt(const Keyword& keyword, int at);
     void CollectDefines();
@@ -119,7 +108,8 @@ void CTranslation::Process(const Keyword& keyword)
 
 CText CTranslation::TakeLines()
 {
-    EndAtStrayLoopEnd();
+    if (HasStrayLoopEnd(m_text))
+        RefuseForLoops();
     for (std::size_t index = 0; index < m_prints.size(); ++index)
         m_text.Replace(PrintMark(index), m_prints[index]);
     CText lines;
@@ -145,22 +135,12 @@ void CTranslation::SetPrintsAside()
     }
 }
 
-/// A loop that cannot be carried out ends the script before its line, and before any loop around it, which
-/// would repeat what came before it.
-void CTranslation::EndBefore(int at)
+/// The end of a loop without its loop would begin a loop without end: none of the script goes out, as for a
+/// loop that cannot count.
+void CTranslation::RefuseForLoops()
 {
-    const int start = LineStart(m_text, at);
-    const LoopNesting nesting = NestingBefore(m_text, start);
-    m_text = m_text.Left(nesting.open.empty() ? start : nesting.open.front());
-}
-
-/// Its "Lp" would begin a loop without end.
-void CTranslation::EndAtStrayLoopEnd()
-{
-    if (const std::optional<int> stray = NestingBefore(m_text, m_text.GetLength()).strayEnd) {
-        ReportScriptError("Loop Error");
-        m_text = m_text.Left(*stray);
-    }
+    ReportScriptError("Loop Error");
+    m_text = CText();
 }
 
 bool CTranslation::InInterpreterWord(const Keyword& keyword, int at) const
@@ -190,9 +170,11 @@ int CTranslation::ExpandCallAt(const Keyword& keyword, int at)
         ApplyDefinitions(keyword);
     }
     const Expansion expansion = Expand(keyword, call, m_unitDivisor);
+    // A loop that cannot count would repeat a motion for ever, or the rest of the script, so none of it goes
+    // out.
     if (!expansion && keyword.kind == Keyword::Kind::Loop) {
-        EndBefore(at);
-        return m_text.GetLength();
+        m_text = CText();
+        return 0;
     }
     const CText ztl = expansion.value_or(CText());
     const int before = m_text.GetLength();

@@ -154,24 +154,25 @@ TEST_F(Translator, APolygonsModeIsZeroOrOne)
     });
 }
 
-TEST_F(Translator, ALoopThatCannotCountEndsTheScriptBeforeIt)
+TEST_F(Translator, ALoopThatCannotCountLeavesNothingOfTheScript)
 {
-    Expect({
-        {"A\rLoop()\r^.1\rLoopEnd\rC", "A", {"Loop Error"}},
-        {"A\rLoop( )\r^.1\rLoopEnd\rC", "A", {"Loop Error"}},
-        {"Define N\rA\rLoop(N)\r^.1\rLoopEnd\rC", "A", {"Loop Error"}},
-        {"A\rLoop(COUNT)\r^.1\rLoopEnd\rC", "A", {"Loop Error"}},
-        {"A\rLoop(-1)\r^.1\rLoopEnd\rC", "A", {"Loop Error"}},
-        {"A\rLoop(1,2)\r^.1\rLoopEnd\rC", "A", {"Loop Error"}},
-        {"A\rLoopEnd\rC", "A", {"Loop Error"}},
-        {"A\rLoop(2)\rB\rLoopEnd\rLp\rC", "A / Lp2 / B / Lp", {"Loop Error"}},
-        // The loop around it would repeat what came before it.
-        {"A\rLoop(2)\rB\rLoop(-1)\rC\rLoopEnd\rLoopEnd\rD", "A", {"Loop Error"}},
-    });
+    const char* const scripts[] = {
+        "A\rLoop()\r^.1\rLoopEnd\rC",
+        "A\rLoop( )\r^.1\rLoopEnd\rC",
+        "Define N\rA\rLoop(N)\r^.1\rLoopEnd",
+        "A\rLoop(COUNT)\r^.1\rLoopEnd\rC",
+        "A\rLoop(-1)\r^.1\rLoopEnd\rC",
+        "A\rLoop(1,2)\r^.1\rLoopEnd\rC",
+        "A\rLoopEnd\rC",
+        "A\rLoop(2)\rB\rLoopEnd\rLp\rC",
+        "Loop(99999999999)\rA\rLoopEnd",
+    };
+    for (const char* script : scripts)
+        Expect({{script, "", {"Loop Error"}}});
     Expect({
         {"Loop(0)\r^.1\rLoopEnd", "Lp0 / ^.1 / Lp"},
-        {"Define N 3\rLoop(N)\rLoop(+2)\r^.1\rLoopEnd\rLoopEnd", "Lp3 / Lp2 / ^.1 / Lp / Lp"},
-        {"Lp2\r^.1\rLoopEnd", "Lp2 / ^.1 / Lp"},
+        {"Define N 3\rLoop(N)\rLoop(+02)\r^.1\rLoopEnd\rLoopEnd", "Lp3 / Lp2 / ^.1 / Lp / Lp"},
+        {"Lp2\r^.1\rLoopEnd\rBankStart\rLp\rBankEnd", "Lp2 / ^.1 / Lp / BankStart / Lp / BankEnd"},
     });
 }
 
