@@ -28,9 +28,11 @@ CText PrintMark(std::size_t index)
     return mark + '\x01';
 }
 
-/// Whether the lines hold an end of a loop without its loop, as the interpreter reads them: "Lp" and a count
-/// begins a loop and "Lp" alone ends one, except in the lines that go to a motor's program as they stand.
-bool HasStrayLoopEnd(const CText& text)
+/// Whether the interpreter can carry out the loops of the lines: "Lp" and a count begins a loop and "Lp"
+/// alone ends one, except in the lines that go to a motor's program as they stand. An end without its loop
+/// would begin a loop without end. A loop may run to the end of the script, but one within it that does too
+/// would be restated with every repetition, and never end.
+bool LoopsAreSound(const CText& text)
 {
     int depth = 0;
     bool programmed = false;
@@ -42,14 +44,14 @@ bool HasStrayLoopEnd(const CText& text)
         } else if (line.StartsWith("BankStart")) {
             programmed = true;
         } else if (line.StartsWith("b") || (line.StartsWith("B") && CText(line[2]).IsNumber())) {
-            return false;
+            break;
         } else if (line.StartsWith("Lp")) {
             depth += line == "Lp" ? -1 : 1;
             if (depth < 0)
-                return true;
+                return false;
         }
     }
-    return false;
+    return depth <= 1;
 }
 
 /// One script on its way through the keywords.
@@ -108,7 +110,7 @@ void CTranslation::Process(const Keyword& keyword)
 
 CText CTranslation::TakeLines()
 {
-    if (HasStrayLoopEnd(m_text))
+    if (!LoopsAreSound(m_text))
         RefuseForLoops();
     for (std::size_t index = 0; index < m_prints.size(); ++index)
         m_text.Replace(PrintMark(index), m_prints[index]);
@@ -135,8 +137,7 @@ void CTranslation::SetPrintsAside()
     }
 }
 
-/// The end of a loop without its loop would begin a loop without end: none of the script goes out, as for a
-/// loop that cannot count.
+/// None of the script goes out, as for a loop that cannot count.
 void CTranslation::RefuseForLoops()
 {
     ReportScriptError("Loop Error");

@@ -115,7 +115,7 @@ private:
         if (Chance(5))
             count = Chance(50) && count > 1 ? count - 1 : count + 1;
         for (std::size_t i = 0; i < count; ++i)
-            call += (i ? "," : "") + Argument(i < roles.size() ? roles.begin()[i] : Role::Position);
+            call += (i ? "," : "") + Argument(i < roles.size() ? roles.begin()[i] : Role::Output);
         return call + ")";
     }
 
@@ -315,9 +315,9 @@ protected:
 
 TEST_F(Scripts, ALoopThatCannotCountSendsNothing)
 {
-    for (const char* script :
-         {"A; Loop(); ^.1; LoopEnd; C", "A; Loop( ); ^.1; LoopEnd; C",
-          "Define N; A; Loop(N); ^.1; LoopEnd; C", "A; Loop(-1); ^.1; LoopEnd; C", "A; LoopEnd; C"}) {
+    for (const char* script : {"A; Loop(); ^.1; LoopEnd; C", "A; Loop( ); ^.1; LoopEnd; C",
+                               "Define N; A; Loop(N); ^.1; LoopEnd; C", "A; Loop(-1); ^.1; LoopEnd; C",
+                               "A; LoopEnd; C", "A; Loop(2); ^.1; Loop(2); C"}) {
         EXPECT_THAT(Run(script), IsEmpty()) << script;
         EXPECT_THAT(m_user.TakeTexts(), ElementsAre("Loop Error")) << script;
     }

@@ -166,11 +166,14 @@ TEST_F(Translator, ALoopThatCannotCountLeavesNothingOfTheScript)
         "A\rLoopEnd\rC",
         "A\rLoop(2)\rB\rLoopEnd\rLp\rC",
         "Loop(99999999999)\rA\rLoopEnd",
+        // The inner loop would be restated with each repetition of the outer one.
+        "Loop(2)\rA\rLoop(2)\rB",
     };
     for (const char* script : scripts)
         Expect({{script, "", {"Loop Error"}}});
     Expect({
         {"Loop(0)\r^.1\rLoopEnd", "Lp0 / ^.1 / Lp"},
+        {"Loop(2)\rA\rLoop(2)\rB\rLoopEnd", "Lp2 / A / Lp2 / B / Lp"},
         {"Define N 3\rLoop(N)\rLoop(+02)\r^.1\rLoopEnd\rLoopEnd", "Lp3 / Lp2 / ^.1 / Lp / Lp"},
         {"Lp2\r^.1\rLoopEnd\rBankStart\rLp\rBankEnd", "Lp2 / ^.1 / Lp / BankStart / Lp / BankEnd"},
     });
