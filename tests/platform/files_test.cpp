@@ -2,8 +2,11 @@
 
 #include "platform/archive.h"
 #include "platform/com_ports.h"
+#include "platform/file_lock.h"
 #include "platform/folders.h"
 #include "tests/support/testing.h"
+
+#include <sys/wait.h>
 
 namespace zenthra {
 namespace {
@@ -59,6 +62,59 @@ struct Settings {
         archive(mode, gain, title);
     }
 };
+
+/// Runs `work` in a child process, which ends with it.
+pid_t InChildProcess(const std::function<bool()>& work)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(work() ? 0 : 1);
+    return child;
+}
+
+bool EndsWell(pid_t child)
+{
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(FileLock, TwoProcessesChangeAFileInTurnAndNoneWaitsForEver)
+{
+    const fs::path path = DataPath("count");
+    ASSERT_TRUE(ReplaceFile(path, "0"));
+    constexpr int kRounds = 200;
+    const auto count = [&] {
+        for (int round = 0; round < kRounds; ++round) {
+            const CFileLock lock(path);
+            const int value = std::stoi(ReadFile(path).value_or("-1"));
+            if (!lock || value < 0 || !ReplaceFile(path, std::to_string(value + 1)))
+                return false;
+        }
+        return true;
+    };
+    const pid_t child = InChildProcess(count);
+    EXPECT_TRUE(count());
+    ASSERT_TRUE(EndsWell(child));
+    EXPECT_EQ(ReadFile(path), std::to_string(2 * kRounds));
+
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = InChildProcess([&] {
+        const CFileLock lock(path);
+        const char byte = lock.IsLocked() ? 'y' : 'n';
+        const bool told = ::write(ready[1], &byte, 1) == 1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return told;
+    });
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    EXPECT_EQ(byte, 'y');
+    EXPECT_FALSE(CFileLock(path, std::chrono::milliseconds(50)).IsLocked());
+    EXPECT_TRUE(CFileLock(path).IsLocked());
+    ASSERT_TRUE(EndsWell(holder));
+    ::close(ready[0]);
+    ::close(ready[1]);
+}
 
 TEST(Archive, TextsHaveThreeLengthFormsAndALoadIsAllOrNothing)
 {

@@ -74,31 +74,39 @@ std::optional<CText> CDataLogDlg::ReadLog() const
 {
     if (std::optional<std::string> text = ReadTextFile(m_logPath))
         return std::move(*text);
-    ShowMessage(FormatString(IDS_FILE_NOT_OPENED, m_logPath.string()));
     return std::nullopt;
+}
+
+void CDataLogDlg::ComplainOfLog() const
+{
+    ShowMessage(FormatString(IDS_FILE_NOT_OPENED, m_logPath.string()));
 }
 
 void CDataLogDlg::OnView()
 {
     // The path is absolute, so it cannot pass for an option.
-    if (ReadLog() && !QProcess::startDetached("xdg-open", {ToQString(m_logPath.string())}))
-        ShowMessage(FormatString(IDS_FILE_NOT_OPENED, m_logPath.string()));
+    if (!ReadLog() || !QProcess::startDetached("xdg-open", {ToQString(m_logPath.string())}))
+        ComplainOfLog();
 }
 
 void CDataLogDlg::OnEMail()
 {
-    // Closing the port ends the log's record.
+    // Closing the port ends the log's record. The port is open again before anything waits for the user, so
+    // that the toolbox can stop the motors meanwhile.
     const bool interrupt = m_logOn->isChecked() && m_link.IsOpen();
     if (interrupt)
         m_link.Close();
-    if (const std::optional<CText> log = ReadLog()) {
-        CEMailDlg mail(this);
-        mail.m_strSubject = LoadString(IDS_LOG_MAIL_SUBJECT);
-        mail.m_strMessage = *log;
-        RunModal(mail);
-    }
+    const std::optional<CText> log = ReadLog();
     if (interrupt)
         m_link.Open(true);
+    if (!log) {
+        ComplainOfLog();
+        return;
+    }
+    CEMailDlg mail(this);
+    mail.m_strSubject = LoadString(IDS_LOG_MAIL_SUBJECT);
+    mail.m_strMessage = *log;
+    RunModal(mail);
 }
 
 } // namespace zenthra

@@ -25,6 +25,7 @@ public:
 
 private:
     std::optional<CText> ReadLog() const;
+    void ComplainOfLog() const;
     void OnView();
     void OnEMail();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "setup_tool/shell/link/addressing.h"
 #include "setup_tool/shell/link/comm_manager.h"
 #include "setup_tool/shell/link/log_file.h"
 
@@ -44,6 +45,10 @@ public:
 
     /// Queues a line as it stands and does not pump. Returns its length, or 0 when it went nowhere.
     int SendLine(const CText& line);
+    /// For one motor: every statement of the line that names no motor is made to name `motor`
+    /// (AddressLine()), so that the line cannot act on whichever motor was named last. Every line that moves,
+    /// stops, writes, stores or unlocks goes this way, or names its motor itself.
+    int SendLine(int motor, const CText& line) { return SendLine(AddressLine(line, motor)); }
     void RunScript(const CText& script);
 
     /// Takes what has arrived since the last read, with CR LF for line ends, and returns its length. While
@@ -57,6 +62,15 @@ public:
     void SendAndCollect(const CText& command, const CText& wait, CText& reply, std::int32_t& value);
     /// The same, for a caller that wants only what has arrived when the exchange ends.
     CText Ask(const CText& command, const CText& wait = "*");
+    /// The same, for one motor, as SendLine(int, const CText&).
+    void SendAndCollect(int motor, const CText& command, const CText& wait, CText& reply, std::int32_t& value)
+    {
+        SendAndCollect(AddressLine(command, motor), wait, reply, value);
+    }
+    CText Ask(int motor, const CText& command, const CText& wait = "*")
+    {
+        return Ask(AddressLine(command, motor), wait);
+    }
 
     /// A pause for a caller that reads the link afterwards. Windows go on working as in PumpFor(), but the
     /// event target is not told of received text meanwhile, so it cannot take the reply away.

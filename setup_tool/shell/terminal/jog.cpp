@@ -35,15 +35,15 @@ int MaxJogSpeed(std::int32_t k37)
                     INT16_MAX);
 }
 
-int CJog::Prepare()
+int CJog::Prepare(int motor)
 {
-    constexpr int kMostMotorsOnLine = 16;
+    m_nMotor = motor;
     // A script would move the motor with no hand on the slider, and at the tick of slow polling the motor
     // would run on for seconds after the hand has gone.
     StopScript(m_link);
     m_link.m_pComm->SetTimerInterval(kUsualTick);
     Send("]\r\n]\r\n");
-    const int motors = std::clamp(Ask("%84.1").value_or(1), 1, kMostMotorsOnLine);
+    const int motors = std::clamp(Ask("%84.1").value_or(1), 1, kMaxMotors);
 
     PumpFor(10ms);
     for (const CText& line : StreamingOffLines()) {
@@ -59,12 +59,9 @@ int CJog::Prepare()
     return motors;
 }
 
-void CJog::Begin(int motor)
+void CJog::Begin()
 {
-    m_nMotor = motor;
-    // A setting that was not read is not assumed: a choice in one list would write the other half from the
-    // guess, and the slider's end would stand for an unknown speed.
-    m_nResolutionCode = ReadStableValue(FormatText("K37.%d\r\n", motor));
+    ReadResolution();
     SendStartLine();
     m_bRunning = true;
     StartPolling();
@@ -77,7 +74,7 @@ void CJog::ChangeMotor(int motor)
     StopPolling();
 
     m_nMotor = motor;
-    m_nResolutionCode = Ask(FormatText("K37.%d\r\n", motor));
+    m_nResolutionCode = Ask("K37\r\n");
     SendStartLine();
     PumpFor(20ms);
     StartPolling();
@@ -92,11 +89,13 @@ void CJog::End()
 
 void CJog::SetJogSpeed(int speed)
 {
+    const int most = m_nResolutionCode ? MaxJogSpeed(*m_nResolutionCode) : 0;
+    speed = std::clamp(speed, -most, most);
     if (std::exchange(m_nLastSpeed, speed) == speed)
         return;
     if (std::exchange(m_bRestart, false))
         SendStartLine();
-    Send(FormatText(m_bRunning ? "S.%d=%d\r\n" : "S.%d=%d,^\r\n", m_nMotor, speed));
+    Send(FormatText(m_bRunning ? "S=%d\r\n" : "S=%d,^\r\n", speed));
 }
 
 bool CJog::IsBacklogged() const
@@ -107,7 +106,7 @@ bool CJog::IsBacklogged() const
 void CJog::SetAcceleration(int acceleration)
 {
     m_nAccel = acceleration;
-    Send(FormatText("A.%d=%d\r\n", m_nMotor, acceleration));
+    Send(FormatText("A=%d\r\n", acceleration));
 }
 
 void CJog::LimitAcceleration(int most)
@@ -119,12 +118,30 @@ void CJog::ApplyResolution(std::int32_t k37)
 {
     Send("]\r\n");
     PumpFor(50ms);
-    // A line to another motor may have come in between, so the write names its motor. What the motor took is
-    // read back: the slider's end must follow the motor's units, not the ones that were asked for.
-    Send(FormatText("K37.%d=%d\r\n", m_nMotor, k37));
+    Send(FormatText("K37=%d\r\n", k37));
     Send("]\r\n");
-    m_nResolutionCode = Ask(FormatText("K37.%d\r\n", m_nMotor));
-    Send(FormatText(".%d\r\nP=1000000000,S=0,A=%d\r\n^\r\n", m_nMotor, m_nAccel));
+    // The slider's end must follow the motor's units, not the ones that were asked for.
+    m_nResolutionCode = Ask("K37\r\n");
+    SendStartLine();
+}
+
+bool CJog::ForgetOnPowerOn(int motor)
+{
+    if (motor != m_nMotor)
+        return false;
+    m_nResolutionCode.reset();
+    m_nLastSpeed = 0;
+    m_bRunning = false;
+    // The far target is gone with the power.
+    m_bRestart = true;
+    return true;
+}
+
+void CJog::ReadResolution()
+{
+    // A setting that was not read is not assumed: a choice in one list would write the other half from the
+    // guess, and the slider's end would stand for an unknown speed.
+    m_nResolutionCode = ReadStableValue("K37\r\n");
 }
 
 void CJog::GoToOrigin()
@@ -145,11 +162,12 @@ std::optional<std::int32_t> CJog::Position() const
     return position == kTimedOut ? std::nullopt : std::optional(position);
 }
 
-/// A link that has been lost would answer every line with a message box.
+/// Each line names the motor, since another window may have named another since. A link that has been lost
+/// would answer every line with a message box.
 void CJog::Send(const CText& line)
 {
     if (m_link.IsOpen())
-        m_link.SendLine(line);
+        m_link.SendLine(m_nMotor, line);
 }
 
 std::optional<std::int32_t> CJog::Ask(const CText& query)
@@ -159,7 +177,7 @@ std::optional<std::int32_t> CJog::Ask(const CText& query)
     std::int32_t value = kNotRun;
     PollUntil([&] {
         CText reply;
-        m_link.SendAndCollect(query, "*", reply, value);
+        m_link.SendAndCollect(m_nMotor, query, "*", reply, value);
         return value != kNotRun || !m_link.IsOpen() || !m_link.m_bSendToMotor;
     });
     return value == kNotRun || value == kTimedOut ? std::nullopt : std::optional(value);
@@ -186,7 +204,7 @@ void CJog::AwaitStandstill(const CText& statusQuery)
 
 void CJog::SendStartLine()
 {
-    Send(FormatText("P.%d=1000000000,S.%d=0,A.%d=%d\r\n^\r\n", m_nMotor, m_nMotor, m_nMotor, m_nAccel));
+    Send(FormatText("P=1000000000,S=0,A=%d\r\n^\r\n", m_nAccel));
 }
 
 void CJog::StartPolling()

@@ -22,14 +22,15 @@ public:
     explicit CJog(CCommLink& link) : m_link(link) {}
 
     /// Brings the line to rest, and returns how many motors it has. Waits.
-    int Prepare();
+    int Prepare(int motor);
     /// Takes the first motor. Waits.
-    void Begin(int motor);
+    void Begin();
     /// Lets go of the present motor and takes another. Waits.
     void ChangeMotor(int motor);
     /// Stops the motor and the poll. Waits.
     void End();
 
+    /// Clipped to 3000 rpm in the motor's units; while these are unknown, only 0 is sent.
     void SetJogSpeed(int speed);
     /// Whether lines are still waiting for the wire, so that a new speed would only queue up behind them.
     bool IsBacklogged() const;
@@ -43,6 +44,12 @@ public:
     std::optional<std::int32_t> ResolutionSetting() const { return m_nResolutionCode; }
     /// Writes K37 and reads back what the motor took. Waits.
     void ApplyResolution(std::int32_t k37);
+
+    /// After a motor has announced its power-on: whether it is this one. It has then lost its motion and may
+    /// have gone back to another K37, so it counts as stopped and its K37 as unknown until ReadResolution().
+    bool ForgetOnPowerOn(int motor);
+    /// Waits.
+    void ReadResolution();
 
     void GoToOrigin();
     void Stop();

@@ -1,5 +1,6 @@
 #include "setup_tool/shell/terminal/jog_dialog.h"
 
+#include "interfaces/motor_event.h"
 #include "platform/qt/wait_cursor.h"
 #include "setup_tool/shell/application.h"
 #include "setup_tool/shell/dialogs/form_parts.h"
@@ -59,6 +60,18 @@ void CJogDlg::OnCommResult(std::int32_t, std::int32_t messageId)
         m_form.position->setText(QString::number(*position));
 }
 
+void CJogDlg::OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record)
+{
+    if (motorEvent != MotorEvent::PowerOn || !m_jog.ForgetOnPowerOn(record.m_nMotorID))
+        return;
+    m_form.speedSlider->LetGo();
+    ShowResolution();
+    m_bReadAgain = true;
+    // The server waits while its event is handled, so the motor cannot be asked from here.
+    if (!m_bLocked)
+        QTimer::singleShot(0, this, [this] { RunHandler(this, [this] { ReadResolutionAgain(); }); });
+}
+
 void CJogDlg::OnInitDialog()
 {
     if (!isVisible())
@@ -66,11 +79,11 @@ void CJogDlg::OnInitDialog()
     RunLocked([this] {
         // The list always shows which motor is going to move, also one that was not counted.
         const int motor = std::max(TheApp().m_nCurrentMotor, 1);
-        ListNumbers(*m_form.motor, std::max(m_jog.Prepare(), motor));
+        ListNumbers(*m_form.motor, std::max(m_jog.Prepare(motor), motor));
         m_form.motor->setCurrentIndex(motor - 1);
         if (!isVisible())
             return;
-        m_jog.Begin(motor);
+        m_jog.Begin();
         ShowResolution();
     });
 }
@@ -104,10 +117,16 @@ void CJogDlg::OnResolutionChosen()
         ShowResolution();
 }
 
+/// The slider never reaches beyond 3000 rpm, and has no travel while the motor's units are unknown.
 void CJogDlg::OnMaxSpeedEdited()
 {
-    if (const int most = m_form.maxSpeed->text().toInt(); most > 10)
-        m_form.ShowSpeedRange(most, 100);
+    const std::optional<std::int32_t> k37 = m_jog.ResolutionSetting();
+    const int limit = k37 ? MaxJogSpeed(*k37) : 0;
+    const int most = m_form.maxSpeed->text().toInt();
+    if (most > limit || limit == 0)
+        m_form.maxSpeed->setText(QString::number(std::min(most, limit)));
+    if (most > 10)
+        m_form.ShowSpeedRange(std::min(most, limit), 100);
 }
 
 void CJogDlg::OnMaxAccelEdited()
@@ -146,17 +165,35 @@ void CJogDlg::ShowResolution()
     m_form.ShowSpeedRange(most, most / 5);
 }
 
+void CJogDlg::ReadResolutionAgain()
+{
+    if (!m_bReadAgain || m_bLocked || !isVisible())
+        return;
+    RunLocked([this] {
+        while (std::exchange(m_bReadAgain, false) && isVisible()) {
+            m_jog.ReadResolution();
+            ShowResolution();
+        }
+    });
+}
+
 /// For a procedure that pumps: only Stop and Close can come between its lines.
 void CJogDlg::RunLocked(const std::function<void()>& procedure)
 {
+    if (m_bLocked)
+        return procedure();
     const CWaitCursor waiting;
     QWidget* focused = focusWidget();
     m_form.stop->setFocus();
     m_form.SetEnabled(false);
+    m_bLocked = true;
     const auto unlock = qScopeGuard([this, focused] {
+        m_bLocked = false;
         m_form.SetEnabled(true);
         if (focused)
             focused->setFocus();
+        if (m_bReadAgain)
+            QTimer::singleShot(0, this, [this] { RunHandler(this, [this] { ReadResolutionAgain(); }); });
     });
     procedure();
 }

@@ -17,6 +17,7 @@ public:
 
     int exec() override;
     void OnCommResult(std::int32_t motor, std::int32_t messageId) override;
+    void OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record) override;
 
 private:
     void OnInitDialog();
@@ -28,11 +29,15 @@ private:
     void FollowSpeedSlider();
 
     void ShowResolution();
+    void ReadResolutionAgain();
     void RunLocked(const std::function<void()>& procedure);
 
     CJog m_jog;
     CJogForm m_form{*this};
     QTimer m_catchUp;
+    bool m_bLocked = false;
+    /// A power-on has made the motor's K37 unknown, and it is to be read when no procedure runs.
+    bool m_bReadAgain = false;
 };
 
 } // namespace zenthra

@@ -1,13 +1,14 @@
 #include "setup_tool/shell/terminal/toolbox_dialog.h"
 
+#include "interfaces/comm_port.h"
 #include "setup_tool/resources/string_table.h"
 #include "setup_tool/shell/application.h"
 #include "setup_tool/shell/controls/k_button.h"
 #include "setup_tool/shell/dialogs/form_parts.h"
 #include "setup_tool/shell/handler.h"
+#include "setup_tool/shell/link/addressing.h"
 #include "setup_tool/shell/link/stopping.h"
 #include "setup_tool/shell/terminal/button_look.h"
-#include "setup_tool/shell/terminal/listed_motors.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -40,7 +41,8 @@ CToolboxDlg::CToolboxDlg() : m_motor(Named<QComboBox>("motor"))
     setWindowTitle(Caption("terminal", "ZT Toolbox"));
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    ListNumbers(*m_motor, kListedMotors);
+    // Every motor that a line can address, since the other windows reach them all.
+    ListNumbers(*m_motor, kMaxMotors);
     m_motor->addItem({});
     Connect(m_motor, &QComboBox::activated, this, &CToolboxDlg::OnMotorChosen);
 
@@ -57,10 +59,12 @@ CToolboxDlg::CToolboxDlg() : m_motor(Named<QComboBox>("motor"))
     }
 }
 
-/// Straight to the server, so that not even a remote session keeps it from this motor.
+/// Straight to the server, so that not even a remote session keeps it from this motor. Only the empty item
+/// leaves the motor unnamed.
 void CToolboxDlg::Send(char command)
 {
-    const CText line = FormatText("%c.%s", command, m_motor->currentText().toStdString());
+    const int motor = m_motor->currentText().toInt();
+    const CText line = motor >= 1 ? AddressLine(CText(command), motor) : FormatText("%c.", command);
     if (command == kStopCommand)
         SendStop(TheLink(), line, "*", 0, 0);
     else
@@ -74,8 +78,10 @@ void CToolboxDlg::OnMotorChosen()
 
 void CToolboxDlg::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous())
-        m_motor->setCurrentIndex(TheApp().m_nCurrentMotor - 1);
+    if (!event->spontaneous()) {
+        const int motor = TheApp().m_nCurrentMotor;
+        m_motor->setCurrentIndex(motor >= 1 && motor <= kMaxMotors ? motor - 1 : m_motor->count() - 1);
+    }
     QDialog::showEvent(event);
 }
 

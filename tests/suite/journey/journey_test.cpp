@@ -92,7 +92,7 @@ protected:
         m_desktop.AwaitText("position", QString::number(m_rig.State().position));
         m_rig.ClearLines();
         m_desktop.Press("Escape");
-        AwaitLine("]");
+        AwaitLine("].1");
     }
 
     void ChartAMove()

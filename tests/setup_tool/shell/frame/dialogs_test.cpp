@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace zenthra {
@@ -141,7 +142,7 @@ TEST_F(Dialogs, TheDataLogIsSwitchedViewedAndMailed)
         EXPECT_TRUE(Eventually([&] { return ReadFile(viewed) == '<' + log.string() + ">\n"; }));
 
         WhenDialog([&](QDialog& mail) {
-            EXPECT_FALSE(Link().IsOpen());
+            EXPECT_TRUE(Link().IsOpen());
             Screenshot(mail, "email");
             for (const char* to : {"", "ann@example.org", "refused"}) {
                 Type("to", to);
@@ -186,19 +187,48 @@ TEST_F(Dialogs, ACancelledDataLogLeavesTheTrafficLogAsTheSettingSays)
     EXPECT_EQ(Link().m_pComm->Getm_WriteToLogFile(), 0);
 }
 
-TEST_F(Dialogs, APortThatGoesWhileTheLogIsMailedShowsAsClosed)
+TEST_F(Dialogs, APortThatCannotBeOpenedAgainForTheMailShowsAsClosed)
 {
     InstallMailProgram();
     IntSetting{"Settings", "LogFile"}.Write(1);
     ConnectTo(sim::MotorKind::Family);
     WhenDialog([&](QDialog&) {
-        WhenDialog([&](QDialog&) { Rig().Unplug(); });
+        Rig().Unplug();
+        WhenDialog([&](QDialog&) { EXPECT_FALSE(Link().IsOpen()); });
         Click("email");
     });
     Trigger(Command::DataLog);
     EXPECT_THAT(m_prompter.TakeTexts(), testing::Contains("Can Not Open Comm !"));
     EXPECT_FALSE(Find("portPane").isVisible());
     EXPECT_FALSE(Find("commandLine").isEnabled());
+}
+
+/// The port is closed only while the log is read, so the toolbox reaches the motors while the mail is
+/// written.
+TEST_F(Dialogs, TheToolboxStopsAMotorWhileTheLogIsMailed)
+{
+    InstallMailProgram();
+    IntSetting{"Settings", "LogFile"}.Write(1);
+    ConnectTo({.motor = {.kind = sim::MotorKind::Family}, .motors = 2});
+    Trigger(Command::Toolbox);
+    QDialog& toolbox = Find<QDialog>("toolbox");
+    Link().SendLine("P.2=1000000000,S.2=50,A.2=100,^.2");
+    Link().SendLine("P.1=1000000000,S.1=50,A.1=100,^.1");
+    ASSERT_TRUE(Eventually([&] { return Rig().State(1).speed == 5000 && Rig().State(2).speed == 5000; }));
+    WhenDialog([&](QDialog&) {
+        WhenDialog([&](QDialog&) {
+            EXPECT_TRUE(Link().IsOpen());
+            // Through the window system, which is what a modal dialog blocks.
+            const QWidget& stop = Find("stop", &toolbox);
+            QTest::mouseClick(toolbox.windowHandle(), Qt::LeftButton, {}, stop.geometry().center());
+            EXPECT_TRUE(Eventually([&] { return Rig().State(1).status == sim::MotorStatus::InPosition; }));
+        });
+        Click("email");
+        Click("ok");
+    });
+    Trigger(Command::DataLog);
+    EXPECT_EQ(Rig().State(2).speed, 5000);
+    EXPECT_TRUE(Link().IsOpen());
 }
 
 TEST(Mail, NothingTypedBecomesAnOptionACommandOrAHeader)

@@ -41,22 +41,51 @@ TEST_F(JogDialog, OpensAndClosesWithThePrescribedLines)
     Rig().SetValue("K37", 23, 2);
     m_app->m_nCurrentMotor = 2;
     Jog([&](QDialog&) {
-        WireLines expected = {"]", "]", "%84.1"};
+        WireLines expected = {"].2", "].2", "%84.1"};
         for (int motor = 15; motor >= 1; --motor)
             expected.push_back(FormatText("K66.%d=0", motor).Str());
         expected.insert(expected.end(),
-                        {"?99.1", "?99.1", "K37.2", "K37.2", "P.2=1000000000,S.2=0,A.2=100", "^"});
+                        {"?99.1", "?99.1", "K37.2", "K37.2", "P.2=1000000000,S.2=0,A.2=100", "^.2"});
         EXPECT_EQ(TakeCommands(), expected);
         EXPECT_EQ(Find<QComboBox>("motor").count(), 3);
         EXPECT_EQ(Selected("resolution") + Selected("speedUnit"), "1000ppr10pps");
         EXPECT_EQ(SpeedSlider().minimum(), -5000);
         EXPECT_TRUE(Frame().m_bHoldPowerOn);
     });
-    EXPECT_THAT(TakeCommands(), ElementsAre("]"));
+    EXPECT_THAT(TakeCommands(), ElementsAre("].2"));
     EXPECT_TRUE(ComesToRest(2));
     EXPECT_EQ(Link().m_pComm->Getm_QueBackCount(), 0);
     EXPECT_TRUE(Frame().m_hEventTarget.Is(Frame().m_pCurrentView));
     EXPECT_FALSE(Frame().m_bHoldPowerOn);
+}
+
+/// Motor 1 is the motor named last, as after the toolbox's Stop for it, while the jog has motor 2: the jog's
+/// lines must reach motor 2 all the same.
+TEST_F(JogDialog, StopsAndSendsToTheOriginItsOwnMotorWhateverWasNamedLast)
+{
+    Start({.motors = 2});
+    Rig().SetPosition(50000, 1);
+    Rig().SetPosition(20000, 2);
+    m_app->m_nCurrentMotor = 2;
+    const auto runMotorTwo = [&] {
+        Link().SendLine("P.2=1000000000,S.2=-50,A.2=100,^.2");
+        ASSERT_TRUE(Reaches(-5000, 2));
+        Link().SendLine("].1");
+    };
+    Jog([&](QDialog&) {
+        runMotorTwo();
+        Click("stop");
+        EXPECT_TRUE(ComesToRest(2));
+
+        Link().SendLine("].1");
+        Click("goToOrigin");
+        EXPECT_TRUE(Eventually([&] { return Rig().State(2).position == 0; }));
+        EXPECT_TRUE(ComesToRest(2));
+        runMotorTwo();
+    });
+    EXPECT_TRUE(ComesToRest(2)) << "closing stops it";
+    EXPECT_EQ(Rig().State(1).position, 50000);
+    EXPECT_TRUE(ComesToRest(1));
 }
 
 TEST_F(JogDialog, MotorRunsOnlyWhileTheSliderIsHeld)
@@ -104,8 +133,8 @@ TEST_F(JogDialog, StartsAgainAfterStopAndAfterGoingToTheOrigin)
         EXPECT_TRUE(Eventually([&] { return Rig().State().position == 0; }));
         HoldAt(10);
         EXPECT_TRUE(Reaches(1000));
-        EXPECT_THAT(TakeCommands(), ElementsAre("]", "S.1=120,^", "S.1=0,^", "]", "|1",
-                                                "P.1=1000000000,S.1=0,A.1=100", "^", "S.1=10,^"));
+        EXPECT_THAT(TakeCommands(), ElementsAre("].1", "S.1=120,^.1", "S.1=0,^.1", "].1", "|1.1",
+                                                "P.1=1000000000,S.1=0,A.1=100", "^.1", "S.1=10,^.1"));
     });
 }
 
@@ -116,15 +145,15 @@ TEST_F(JogDialog, WritesResolutionAndAccelerationToTheChosenMotor)
     Jog([&](QDialog&) {
         TakeCommands();
         Choose("motor", "2");
-        EXPECT_THAT(TakeCommands(), ElementsAre("]", "K37.2", "P.2=1000000000,S.2=0,A.2=100", "^"));
+        EXPECT_THAT(TakeCommands(), ElementsAre("].1", "K37.2", "P.2=1000000000,S.2=0,A.2=100", "^.2"));
         EXPECT_EQ(Text("maxSpeed"), "1000");
 
         Type("maxAccel", "400");
         Find<QSlider>("accelSlider").setValue(250);
         // Named, so that no line to another motor in between can take it there.
         Choose("resolution", "50000ppr");
-        EXPECT_THAT(TakeCommands(), ElementsAre("A.2=250", "]", "K37.2=30", "]", "K37.2", ".2",
-                                                "P=1000000000,S=0,A=250", "^"));
+        EXPECT_THAT(TakeCommands(), ElementsAre("A.2=250", "].2", "K37.2=30", "].2", "K37.2",
+                                                "P.2=1000000000,S.2=0,A.2=250", "^.2"));
 
         Type("maxSpeed", "40");
         HoldAt(1000);
@@ -286,6 +315,63 @@ TEST_F(JogDialog, ShowsWhatTheMotorKeptWhenItRefusesTheWrite)
     EXPECT_EQ(Rig().Value("K37"), 43);
 }
 
+/// A power cycle brings back the stored K37, which is not the one that the jog wrote.
+TEST_F(JogDialog, ReadsTheResolutionAgainWhenItsMotorIsPoweredOn)
+{
+    Start({.motors = 2});
+    Rig().SetValue("K37", 43);
+    Rig().SetValue("K37", 43, 2);
+    Jog([&](QDialog&) {
+        Choose("speedUnit", "10pps");
+        ASSERT_EQ(Rig().Value("K37"), 63);
+        ASSERT_EQ(Text("maxSpeed"), "4000");
+        Rig().PowerCycle();
+        EXPECT_TRUE(Eventually([] { return Text("maxSpeed") == "400"; }));
+        EXPECT_EQ(Selected("resolution") + Selected("speedUnit"), "800ppr100pps");
+        EXPECT_EQ(SpeedSlider().maximum(), 400);
+        Type("maxSpeed", "4000");
+        EXPECT_EQ(Text("maxSpeed"), "400") << "no higher than 3000 rpm";
+        EXPECT_EQ(SpeedSlider().maximum(), 400);
+
+        Type("maxAccel", "2000");
+        Find<QSlider>("accelSlider").setValue(2000);
+        TakeCommands();
+        HoldAt(SpeedSlider().maximum());
+        EXPECT_TRUE(Reaches(40000)) << "started again, in the units of the stored K37";
+        LetGo();
+        EXPECT_TRUE(Reaches(0));
+        EXPECT_THAT(TakeCommands(),
+                    ElementsAre("P.1=1000000000,S.1=0,A.1=2000", "^.1", "S.1=400,^.1", "S.1=0,^.1"));
+        EXPECT_EQ(Rig().State(2).speed, 0);
+    });
+}
+
+/// A K37 that cannot be read after the power-on is as unknown as one that cannot be read at opening.
+TEST_F(JogDialog, ShowsTheResolutionAsUnknownWhenItCannotBeReadAfterAPowerOn)
+{
+    Start();
+    Rig().SetValue("K37", 43);
+    Jog([&](QDialog& jog) {
+        Choose("speedUnit", "10pps");
+        ASSERT_EQ(Text("maxSpeed"), "4000");
+        Rig().Inject({.kind = sim::FaultKind::Silent, .at = "K37"});
+        Rig().PowerCycle();
+        EXPECT_TRUE(Eventually([] { return Text("maxSpeed") == "0"; }));
+        EXPECT_TRUE(Eventually([] { return Find("speedSlider").isEnabled(); }));
+        EXPECT_EQ(Selected("resolution") + Selected("speedUnit"), "");
+        EXPECT_EQ(SpeedSlider().maximum(), 0);
+        Screenshot(jog, "jog_unknown_after_power_on");
+        Type("maxSpeed", "500");
+        EXPECT_EQ(Text("maxSpeed"), "0");
+        EXPECT_EQ(SpeedSlider().maximum(), 0);
+        TakeCommands();
+        HoldAt(100);
+        LetGo();
+        EXPECT_THAT(TakeCommands(), testing::IsEmpty());
+    });
+    EXPECT_EQ(Rig().State().speed, 0);
+}
+
 TEST_F(JogDialog, OpensAlthoughTheMotorKeepsReportingMotion)
 {
     Start();
@@ -300,7 +386,7 @@ TEST_F(JogDialog, TakesTheMotorFromARunningScript)
     Jog([&](QDialog&) {
         ASSERT_TRUE(ScriptEnds());
         EXPECT_TRUE(Reaches(0));
-        EXPECT_THAT(TakeCommands(), testing::Not(testing::Contains("^.1")));
+        EXPECT_THAT(TakeCommands(), testing::Not(testing::Contains("P.1=-100000000")));
     });
 }
 
@@ -319,10 +405,29 @@ TEST_F(JogDialog, ToolboxStopsTheMotorWhileTheDialogIsOpen)
     });
 }
 
+/// Every motor that the jog can run, the toolbox can stop, also when another motor was named last.
+TEST_F(JogDialog, TheToolboxStopsTheLastMotorOfTheJog)
+{
+    Start({.motors = 16});
+    Jog([&](QDialog&) { Choose("motor", "16"); });
+    QDialog& toolbox = ShowToolbox();
+    EXPECT_EQ(Find<QComboBox>("motor", &toolbox).currentText(), "16");
+    Screenshot(toolbox, "toolbox_motor_16");
+    for (const int motor : {16, 1})
+        Link().SendLine(FormatText("P.%d=1000000000,S.%d=50,A.%d=100,^.%d", motor, motor, motor, motor));
+    ASSERT_TRUE(Reaches(5000, 16));
+    ASSERT_TRUE(Reaches(5000, 1));
+    TakeCommands();
+    Click("stop", &toolbox);
+    EXPECT_TRUE(ComesToRest(16));
+    EXPECT_THAT(TakeCommands(), ElementsAre("].16"));
+    EXPECT_EQ(Rig().State(1).speed, 5000);
+}
+
 TEST_F(JogDialog, CanBeLeftAtAnyMomentOfItsPreparation)
 {
     Start();
-    for (const char* moment : {"]", "K66.8=0", "?99.1", "K37.1"}) {
+    for (const char* moment : {"].1", "K66.8=0", "?99.1", "K37.1"}) {
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             if (!Rig().Received(moment))
@@ -333,7 +438,7 @@ TEST_F(JogDialog, CanBeLeftAtAnyMomentOfItsPreparation)
         });
         poll.start(1);
         Trigger(Command::Jog);
-        EXPECT_EQ(TakeCommands().back(), "]") << moment;
+        EXPECT_EQ(TakeCommands().back(), "].1") << moment;
         EXPECT_TRUE(ComesToRest()) << moment;
     }
 }
@@ -341,7 +446,7 @@ TEST_F(JogDialog, CanBeLeftAtAnyMomentOfItsPreparation)
 TEST_F(JogDialog, ClosedDuringAWriteStillWritesWhatWasChosenAndStops)
 {
     Start();
-    for (const char* moment : {"]", "K37.1=63", "K37.1"}) {
+    for (const char* moment : {"].1", "K37.1=63", "K37.1"}) {
         Rig().SetValue("K37", 43);
         Jog([&](QDialog& jog) {
             TakeCommands();
@@ -355,7 +460,7 @@ TEST_F(JogDialog, ClosedDuringAWriteStillWritesWhatWasChosenAndStops)
             poll.start(1);
             Choose("speedUnit", "10pps");
         });
-        EXPECT_EQ(TakeCommands().back(), "]") << moment;
+        EXPECT_EQ(TakeCommands().back(), "].1") << moment;
         EXPECT_TRUE(ComesToRest()) << moment;
         EXPECT_EQ(Rig().Value("K37"), 63) << moment;
     }
