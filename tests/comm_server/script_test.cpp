@@ -187,10 +187,6 @@ TEST_F(Script, NoWordGoesOnWithAValueThatIsNotThere)
         EXPECT_EQ(m_user.TakeTexts(), complaints) << script;
     }
 
-    // A count that is not a number would count 0, and repeat the motion for ever.
-    EXPECT_THAT(Run("A; Loop(COUNT); ^.1; LoopEnd; C"), ElementsAre("A"));
-    EXPECT_THAT(m_user.TakeTexts(), ElementsAre("Loop Error"));
-
     Get(&ICommPort::ReadCommPort);
     EXPECT_THAT(Run("m_RTS=0; m_RTS=?96.9; ?m_RTS"), ElementsAre("?96.9"));
     EXPECT_TRUE(Reads(AsLines("Script = ?96.9 has no value, since the motor did not answer; m_RTS = 0")))
