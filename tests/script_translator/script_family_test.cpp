@@ -1,6 +1,7 @@
 // Scripts run through the translator and the interpreter onto simulated motors: what reaches a motor is only
 // what the script's text says.
 
+#include "interfaces/ztl_script.h"
 #include "tests/comm_server/comm_port_fixture.h"
 
 #include <random>
@@ -231,19 +232,23 @@ private:
     int m_blocks = 0;
 };
 
-/// Faults of the interpreter that are not mended yet. A script that would meet one is left out of the run,
-/// and the count of those is told.
-bool MeetsAnOpenFaultOfTheInterpreter(const std::string& script)
+/// Faults of the interpreter that are not mended yet. A script whose translation would meet one is left out
+/// of the run, and the count of those is told.
+bool MeetsAnOpenFaultOfTheInterpreter(const std::string& ztl)
 {
-    // A variable in a line is named by its first digit only.
-    if (script.find("sVar12") != std::string::npos)
-        return true;
-    // A Print of a text without quotes, and a condition's operand that is a name, go to the motors as
-    // queries.
-    for (CText rest = script; !rest.IsEmpty();) {
+    for (CText rest = ztl; !rest.IsEmpty();) {
         const CText line = rest.SplitAt("\r\n");
+        // A variable in a line is named by its first digit only.
+        const std::size_t variable = line.Str().find("sVar", 1);
+        const bool ztlLine =
+            !line.StartsWith("If(") && !line.StartsWith("Print(") && !line.StartsWith("sVar");
+        if (ztlLine && variable != std::string::npos &&
+            CText(line.Mid(static_cast<int>(variable) + 4, 2)).IsNumber())
+            return true;
+        // A Print of a text without quotes, and a condition's operand that is a name, go to the motors as
+        // queries.
         if ((line.StartsWith("Print(") && !line.Contains('"')) ||
-            (line.StartsWith("If(") && line.Contains('N')))
+            (line.StartsWith("If(") && line.Contains("POS")))
             return true;
     }
     return false;
@@ -357,11 +362,15 @@ TEST_F(Scripts, DoOnlyWhatTheirTextSays)
         repeated ? static_cast<std::uint32_t>(std::strtoul(repeated, nullptr, 10)) : std::random_device()();
     SCOPED_TRACE(FormatText("Scripts written from seed %u", seed).Str());
     CScriptWriter writer(seed);
+    std::shared_ptr<IZTLScript> translator;
+    ThrowIfFailed(CreateInstance(CLSID_ZTLScript, translator));
     constexpr int kScripts = 300;
     int skipped = 0;
     for (int round = 0; round < kScripts; ++round) {
         const CScriptWriter::Script script = writer.Write();
-        if (MeetsAnOpenFaultOfTheInterpreter(script.text)) {
+        std::string translation;
+        ASSERT_TRUE(IsOk(translator->m_Script2ZTL(script.text, translation)));
+        if (MeetsAnOpenFaultOfTheInterpreter(translation)) {
             ++skipped;
             continue;
         }
