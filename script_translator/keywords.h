@@ -29,7 +29,7 @@ struct Keyword {
     /// For CCall::Fill(), unless `expand` does the work.
     std::string_view pattern;
     Expansion (*expand)(const CCall& call, int unitDivisor) = nullptr;
-    /// For a pattern; an expansion checks its own.
+    /// What each argument may be; Name where the expansion checks it.
     std::array<Argument, 9> arguments{};
     /// How its error message spells it, where that differs.
     std::string_view nameInErrors = name;
