@@ -108,6 +108,8 @@ private:
     enum class Life { Running, Closing, Closed };
 
     static const CommandRow* FindCommand(Command command);
+    /// No handler exchanges with the motors or waits for a reply.
+    bool IsLinkIdle() const;
 
     // frame/creation.cpp
     void CreateTimers();

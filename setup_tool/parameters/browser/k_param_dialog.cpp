@@ -39,7 +39,7 @@ QLineEdit* NewFact(const char* name, const CText& text)
 } // namespace
 
 CKParamDlg::CKParamDlg(CText name, CKParamInfo info, const CText& value, std::int32_t pulseType)
-    : m_strName(std::move(name)), m_info(std::move(info)),
+    : m_strName(std::move(name)), m_info(std::move(info)), m_strHeld(value),
       m_value(Named<QLineEdit>("value", ToQString(value), this)),
       m_options(Named<QListWidget>("options", this))
 {
@@ -94,7 +94,7 @@ void CKParamDlg::LayOut()
 
 void CKParamDlg::accept()
 {
-    const CheckedValue checked = CheckValue(m_strName, m_info, m_value->text().toStdString());
+    const CheckedValue checked = CheckValue(m_strName, m_info, m_value->text().toStdString(), m_strHeld);
     for (const CText& warning : checked.warnings)
         ShowMessage(warning, {}, Icon::Warning);
     m_strEdit = checked.text;

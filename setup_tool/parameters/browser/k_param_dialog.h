@@ -26,6 +26,8 @@ private:
 
     CText m_strName;
     CKParamInfo m_info;
+    /// What the motor holds, which a value that is no option leaves as it is.
+    CText m_strHeld;
     QLineEdit* m_value;
     QListWidget* m_options;
 };

@@ -50,7 +50,9 @@ CMotorBrowser::CMotorBrowser() : m_form(new CBrowserForm(this))
     Connect(m_form->m_applyAll, &QPushButton::clicked, this, &CMotorBrowser::OnApplyAll);
     Connect(m_form->m_apply, &QPushButton::clicked, this, &CMotorBrowser::OnApply);
     m_form->m_banks->onEdited = [this](int index, const CText& text) { OnBankEdited(index, text); };
-    HandleCommand(Command::DumpParameters, [this] { SaveToFile(); });
+    // A list in the middle of a reading is not the motor's.
+    HandleCommand(
+        Command::DumpParameters, [this] { SaveToFile(); }, [this] { return !m_bExchanging; });
 }
 
 void CMotorBrowser::OnInitialUpdate()

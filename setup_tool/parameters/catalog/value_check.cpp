@@ -1,6 +1,7 @@
 #include "setup_tool/parameters/catalog/value_check.h"
 
 #include "setup_tool/resources/strings/parameters.h"
+#include "setup_tool/shell/terminal/resolution.h"
 
 #include <algorithm>
 #include <optional>
@@ -50,15 +51,21 @@ std::vector<CText> OfferedOptions(const CText& name, const CKParamInfo& info, st
     return options;
 }
 
-CheckedValue CheckValue(const CText& name, const CKParamInfo& info, const CText& typed)
+CheckedValue CheckValue(const CText& name, const CKParamInfo& info, const CText& typed, const CText& held)
 {
     CheckedValue checked{typed, {}};
     if (typed.IsEmpty())
         checked.warnings.push_back(LoadString(IDS_PARAMETER_EMPTY));
-    if (std::ranges::count(kRowsOfDigits, name.Str()) > 0)
+    if (std::ranges::count(kRowsOfDigits, name.Str()) > 0) {
         CheckDigits(info, checked);
-    else if (const auto bound = CrossedBound(typed.DecimalToInt(), info, checked.warnings))
+    } else if (const auto bound = CrossedBound(typed.DecimalToInt(), info, checked.warnings)) {
         checked.text = *bound;
+    }
+    // The range of "K37" holds codes between its options, with which a motor would not know its resolution.
+    if (name == "K37" && PulsesPerRevolution(checked.text.DecimalToInt()) == 0) {
+        checked.warnings.push_back(LoadString(IDS_PARAMETER_NO_SUCH_CODE));
+        checked.text = held;
+    }
     return checked;
 }
 

@@ -19,7 +19,8 @@ struct CheckedValue {
     std::vector<CText> warnings;
 };
 
-/// Moves what lies outside the range to its nearest bound: the value, or each digit of a row of digits.
-CheckedValue CheckValue(const CText& name, const CKParamInfo& info, const CText& typed);
+/// Moves what lies outside the range to its nearest bound: the value, or each digit of a row of digits. A
+/// code of "K37" that stands for no resolution and speed unit gives back the value `held`.
+CheckedValue CheckValue(const CText& name, const CKParamInfo& info, const CText& typed, const CText& held);
 
 } // namespace zenthra

@@ -181,7 +181,7 @@ bool CMotorReader::ReadAllPrograms()
     // The ladder programs are as many as the banks, so that both totals are always listed.
     const CText listing =
         WithoutStatusReports(ExchangeListing(m_link, Addressed("?1000"), "B*", HasBothTotals));
-    if (!HasBothTotals(listing))
+    if (!HasBothTotals(listing) || !ListsEveryProgram(listing, m_data.m_layout.m_sizeB, m_data.m_nMotor))
         return false;
     for (const ProgramKind kind : {ProgramKind::Bank, ProgramKind::Ladder})
         m_data.ProgramsOf(kind).texts = SplitListing(listing, kind, m_data.m_layout.m_sizeB, m_data.m_nMotor);

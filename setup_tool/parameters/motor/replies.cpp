@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 namespace zenthra {
 namespace {
@@ -41,11 +42,20 @@ std::vector<CText> DumpedValues(CText dump, TableId table)
     dump = dump.Left(lastSeparator == std::string::npos ? 0 : static_cast<int>(lastSeparator));
 
     std::vector<CText> values;
+    std::optional<int> previous;
     while (!dump.IsEmpty()) {
         CText field = dump.NextField();
         field.Trim();
         if (!IsValueOf(table, field))
             continue;
+        // Values are taken by their place, so that one whose number is out of turn shows a lost line,
+        // behind which every value would go to the entry before its own.
+        if (table != TableId::Singles) {
+            const int number = field.Mid(1).ToInt();
+            if (previous && number != *previous + 1)
+                return {};
+            previous = number;
+        }
         field.SplitAt('=');
         field.Trim();
         values.push_back(field);
@@ -74,6 +84,62 @@ bool HasBothTotals(CText listing)
     listing.SplitAt(kTotal);
     listing.SplitAt(kTotal);
     return listing.Contains("END");
+}
+
+namespace {
+
+/// The part of the reply to "?1000" that lists the programs of one kind, and the total of their steps
+/// that ends it; none when the total is missing.
+std::optional<std::pair<CText, int>> ProgramsPart(CText listing, ProgramKind kind)
+{
+    if (kind == ProgramKind::Ladder)
+        listing.SplitAt("steps -");
+    if (!listing.Contains(kTotal))
+        return std::nullopt;
+    CText part = listing.SplitAt(kTotal);
+    CText total = listing.SplitAt('\n');
+    total.Trim();
+    if (total.IsEmpty() || std::isdigit(static_cast<unsigned char>(total[0])) == 0)
+        return std::nullopt;
+    return std::pair(part, total.ToInt());
+}
+
+bool IsHeaderLine(const CText& line, ProgramKind kind, int motor)
+{
+    const int number = line.Mid(1).ToInt();
+    return number > 0 && line == ProgramHeader(kind, number, motor, Generation::Third);
+}
+
+bool IsWhole(const CText& listing, ProgramKind kind, int count, int motor)
+{
+    const auto part = ProgramsPart(listing, kind);
+    if (!part)
+        return false;
+    CText lines = part->first;
+    bool inProgram = false;
+    int steps = 0;
+    int headers = 0;
+    while (!lines.IsEmpty()) {
+        CText line = lines.SplitAt('\n');
+        line.Trim();
+        if (IsHeaderLine(line, kind, motor)) {
+            inProgram = true;
+            // The headers come in order, so that one that is missing shows as a number out of turn.
+            if (headers < count && line == ProgramHeader(kind, headers + 1, motor, Generation::Third))
+                ++headers;
+        } else if (inProgram && !line.IsEmpty()) {
+            ++steps;
+        }
+    }
+    return headers == count && steps == part->second;
+}
+
+} // namespace
+
+bool ListsEveryProgram(const CText& listing, int count, int motor)
+{
+    return IsWhole(listing, ProgramKind::Bank, count, motor) &&
+           IsWhole(listing, ProgramKind::Ladder, count, motor);
 }
 
 std::vector<CText> SplitListing(CText listing, ProgramKind kind, int count, int motor)

@@ -741,5 +741,9 @@ Do you want to save them to motor or not ?</source>
         <source>Writes your changes to the selected motor and has it store them.</source>
         <translation>選択したモータに変更を書き込み、保存させます。</translation>
     </message>
+    <message>
+        <source>The value you set is none of the options! The value is kept.</source>
+        <translation>設定した値はどの選択肢にもありません。値は変更されません。</translation>
+    </message>
 </context>
 </TS>

@@ -63,6 +63,8 @@ inline constexpr StringResource IDS_PARAMETER_TOO_LARGE{
     61255, OMBRIX_TEXT("parameters", "The value you set is too large!")};
 inline constexpr StringResource IDS_PARAMETER_TOO_SMALL{
     61256, OMBRIX_TEXT("parameters", "The value you set is too small!")};
+inline constexpr StringResource IDS_PARAMETER_NO_SUCH_CODE{
+    62705, OMBRIX_TEXT("parameters", "The value you set is none of the options! The value is kept.")};
 inline constexpr StringResource IDS_ASK_SAVE_CHANGES{
     61284,
     OMBRIX_TEXT(

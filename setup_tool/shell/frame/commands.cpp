@@ -109,7 +109,7 @@ struct CommandRow {
     When when = When::Always;
     std::optional<ViewKind> view;
     std::optional<DialogKind> dialog;
-    /// Not while a handler exchanges with the motors: the dialog would stop, query or write to a motor in
+    /// Not while a handler exchanges with the motors: the command would stop, query or write to a motor in
     /// the middle of being read, take the replies meant for the reader, or leave it what it had before.
     bool idleLink = false;
     void (*run)(CMainFrame&) = nullptr;
@@ -129,7 +129,7 @@ const CommandRow* CMainFrame::FindCommand(Command command)
         {.command = Command::OpenCom5, .when = When::PortClosed, .run = [](Frame& f) { f.OpenSerialPort(5); }},
         {.command = Command::OpenCom6, .when = When::PortClosed, .run = [](Frame& f) { f.OpenSerialPort(6); }},
         {.command = Command::ClosePort, .when = When::PortOpen,  .run = [](Frame& f) { f.ClosePort(); }},
-        {.command = Command::CommSettings, .run = RunFrameDialog<CCommSettingsDlg>},
+        {.command = Command::CommSettings, .idleLink = true, .run = RunFrameDialog<CCommSettingsDlg>},
         {.command = Command::SessionId, .when = When::InSession, .run = OnSessionId},
         {.command = Command::ScanEthernet, .run = [](Frame& f) { f.OnScanEthernet(); }},
 
@@ -145,7 +145,7 @@ const CommandRow* CMainFrame::FindCommand(Command command)
         {.command = Command::Jog, .when = When::PortOpen, .dialog = DialogKind::Jog, .idleLink = true},
         {.command = Command::Toolbox,           .dialog = DialogKind::Toolbox},
         {.command = Command::SpeedCalculator,   .dialog = DialogKind::SpeedCalculator},
-        {.command = Command::MotionCalculator,  .dialog = DialogKind::MotionCalculator},
+        {.command = Command::MotionCalculator,  .dialog = DialogKind::MotionCalculator, .idleLink = true},
         {.command = Command::CopyMotorSettings, .dialog = DialogKind::CopyMotor, .idleLink = true,
          .run = [](Frame& f) { f.OnCopyMotorSettings(); }},
         {.command = Command::Parvex, .run = StartParvex},
@@ -155,8 +155,11 @@ const CommandRow* CMainFrame::FindCommand(Command command)
         {.command = Command::FactoryPassword, .when = When::PortOpen, .run = OnFactoryPassword},
         {.command = Command::ChartPassword,   .when = When::PortOpen, .run = OnChartPassword},
         {.command = Command::DatabaseUrl,     .when = When::PortOpen, .run = OnDatabaseUrl},
-        {.command = Command::English,  .when = When::PortOpen, .run = [](Frame& f) { f.SetLanguage(Language::English); }},
-        {.command = Command::Japanese, .when = When::PortOpen, .run = [](Frame& f) { f.SetLanguage(Language::Japanese); }},
+        // A switch makes the view and the calculators anew, and they read the motor.
+        {.command = Command::English,  .when = When::PortOpen, .idleLink = true,
+         .run = [](Frame& f) { f.SetLanguage(Language::English); }},
+        {.command = Command::Japanese, .when = When::PortOpen, .idleLink = true,
+         .run = [](Frame& f) { f.SetLanguage(Language::Japanese); }},
 
         {.command = Command::ViewToolBar,   .run = [](Frame& f) { ToggleVisible(*f.m_wndToolBar); }},
         {.command = Command::ViewStatusBar, .run = [](Frame& f) { ToggleVisible(*f.m_wndStatusBar); }},
@@ -179,12 +182,17 @@ bool CMainFrame::IsCommandEnabled(Command command) const
 
     const CommandRow* row = FindCommand(command);
     if (!row || (row->view && !m_app.m_tools.views.contains(*row->view)) ||
-        (row->dialog && !m_app.m_tools.dialogs.contains(*row->dialog)) || (row->idleLink && m_link.m_bBusy))
+        (row->dialog && !m_app.m_tools.dialogs.contains(*row->dialog)) || (row->idleLink && !IsLinkIdle()))
         return false;
     using When = CommandRow::When;
     if (row->when == When::InSession)
         return m_bRemoteSession;
     return row->when == When::Always || (row->when == When::PortOpen) == m_link.IsOpen();
+}
+
+bool CMainFrame::IsLinkIdle() const
+{
+    return !m_link.m_bBusy && !m_link.IsAwaitingReply();
 }
 
 void CMainFrame::RunCommand(Command command)

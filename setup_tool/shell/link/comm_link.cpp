@@ -112,6 +112,14 @@ void CCommLink::RunScript(const CText& script)
 
 int CCommLink::ReadReply(CText& text)
 {
+    // Whatever arrives now belongs to the exchange or the pause under way.
+    if (m_bAwaitingReply)
+        return 0;
+    return ReadPending(text);
+}
+
+int CCommLink::ReadPending(CText& text)
+{
     if (!m_bOpen || !m_pComm)
         return 0;
     text = m_pComm->ReadCommPort();
@@ -136,10 +144,23 @@ CText CCommLink::ReadReply()
     return text;
 }
 
+void CCommLink::ReadPending()
+{
+    CText text;
+    ReadPending(text);
+}
+
 void CCommLink::SendAndCollect(const CText& command, const CText& wait, CText& reply, std::int32_t& value)
 {
     if (m_bSendToMotor && m_pComm) {
-        ReadReply();
+        // The text waiting on the line is another exchange's reply, which reading would cut.
+        if (m_bAwaitingReply) {
+            reply = CText();
+            value = kTimedOut;
+            return;
+        }
+        const QScopedValueRollback awaiting(m_bAwaitingReply, true);
+        ReadPending();
         PumpMessage();
         reply = Exchange(command, wait, value);
         PumpMessage();
@@ -157,7 +178,6 @@ CText CCommLink::Ask(const CText& command, const CText& wait)
 
 CText CCommLink::Exchange(const CText& command, const CText& wait, std::int32_t& value)
 {
-    const QScopedValueRollback awaiting(m_bAwaitingReply, true);
     m_pOwner->CountBytes(ILinkOwner::Direction::Transmitted, command.GetLength());
     m_pComm->ReadCommPort();
 

@@ -52,13 +52,15 @@ public:
     void RunScript(const CText& script);
 
     /// Takes what has arrived since the last read, with CR LF for line ends, and returns its length. While
-    /// the link is closed it returns 0 and leaves `text` alone.
+    /// the link is closed, or an exchange or a pause awaits the text, it returns 0 and leaves `text` alone.
     int ReadReply(CText& text);
     CText ReadReply();
 
     /// One exchange. It then collects until the reply holds `wait` less its trailing "*", or the motor has
     /// been silent for 0.1 s, and for 2 s at most, since a motor that streams never falls silent. `value` is
     /// kTimedOut without an answer; when the exchange cannot run, as on a closed port, it stays as it was.
+    /// One asked for while another exchange or a pause awaits its reply is refused: it sends nothing, and
+    /// answers as a time-out with an empty reply.
     void SendAndCollect(const CText& command, const CText& wait, CText& reply, std::int32_t& value);
     /// The same, for a caller that wants only what has arrived when the exchange ends.
     CText Ask(const CText& command, const CText& wait = "*");
@@ -111,6 +113,8 @@ public:
 
 private:
     CText SerialSetting() const;
+    int ReadPending(CText& text);
+    void ReadPending();
     bool OpenServerPort();
     CText Exchange(const CText& command, const CText& wait, std::int32_t& value);
     void CollectUntil(const CText& pattern, CText& reply);

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 #include "setup_tool/parameters/motor/exchange.h"
+#include "setup_tool/parameters/motor/replies.h"
 #include "tests/setup_tool/parameters/parameters_fixture.h"
 
 #include <QLineEdit>
@@ -369,6 +370,30 @@ TEST_F(Browser, AListingThatBreaksOffInItsLastProgramIsNotWhole)
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(NotRead(1, "?1000.1")));
 }
 
+TEST_F(Browser, AListingThatLostALineInItsMiddleIsNotWhole)
+{
+    // Else the steps of a program whose header was lost would pass for those of the one before it.
+    Open({.motor = {.kind = MotorKind::ThirdGeneration}});
+    Rig().SetBank(4, "P4\r\n");
+    Rig().SetBank(5, "P5\r\nS5\r\n");
+    Rig().SetLadder(2, "I2\r\n");
+    CText whole = ExchangeListing(Link(), "?1000.1", "B*", HasBothTotals);
+    whole.SplitAt("?1000.1\r\n");
+    ASSERT_TRUE(whole.StartsWith("B1.1\r\n")) << whole.Str();
+    for (const char* lost : {"B5.1\r\n", "S5\r\n", "L2.1\r\n", "I2\r\n", "B30.1\r\n"}) {
+        std::string text = whole.Str();
+        text.erase(text.find(lost), std::string_view(lost).size());
+        Rig().Inject({.kind = FaultKind::Answer, .at = "?1000", .span = sim::FaultSpan::Once, .text = text});
+        Select("Bank Programs");
+        EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(NotRead(1, "?1000.1"))) << lost;
+        EXPECT_FALSE(Find("banks").isVisible() || CanApply());
+    }
+    Select("Bank Programs");
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+    EXPECT_EQ(Bank(4), "B4.1\nP4");
+    EXPECT_EQ(Bank(5), "B5.1\nP5\nS5");
+}
+
 TEST_F(Browser, LadderProgramsHaveTwoPages)
 {
     Open({.motor = {.kind = MotorKind::ThirdGeneration}, .motors = 2});
@@ -441,6 +466,23 @@ TEST_P(BrowserOfKind, AMotorThatAnswersInPartStaysUnread)
     EXPECT_TRUE(Bank(1).contains("S5,A4,P2"));
 }
 
+TEST_F(Browser, TakesOnlyTheCodesOfK37ThatNameAResolution)
+{
+    Open();
+    Select("Resolution + Speed Unit");
+    const QString held = ValueOf("K37");
+    for (const char* code : {"35", "9"}) {
+        Edit("K37", code);
+        EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(LoadString(IDS_PARAMETER_NO_SUCH_CODE).Str()));
+        EXPECT_EQ(ValueOf("K37"), held);
+        EXPECT_FALSE(CanApply());
+    }
+    Edit("K37", "30");
+    TakeLines();
+    Confirm("apply");
+    EXPECT_THAT(TakeLines(), ElementsAre("K37.1=30", "$.1"));
+}
+
 TEST_F(Browser, ProtectedParametersNeedAPasswordOnce)
 {
     Open();
@@ -501,6 +543,47 @@ TEST_F(Browser, NoJogWhileAMotorIsBeingRead)
     Select("Position");
     EXPECT_EQ(offered, false);
     EXPECT_TRUE(Action(Command::Jog).isEnabled());
+}
+
+TEST_F(Browser, CommandsThatReadTheMotorWaitUntilAMotorHasBeenRead)
+{
+    // Each would exchange with the motor, or save a list, in the middle of a bank's listing.
+    Open();
+    std::string steps;
+    for (int step = 0; step < 400; ++step)
+        steps += "S1,A1,P1\r\n";
+    Rig().SetBank(1, steps);
+    const std::filesystem::path dump = DataPath("KParam.dat");
+    const auto duringListing = [&](const std::function<void()>& act) {
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (Rig().Received("?1.1")) {
+                poll.stop();
+                act();
+            }
+        });
+        poll.start(1);
+        Select("Bank Programs");
+        EXPECT_FALSE(poll.isActive());
+        EXPECT_EQ(Bank(1).count("S1,A1,P1"), 400);
+    };
+
+    duringListing([&] {
+        for (const Command command : {Command::MotionCalculator, Command::DumpParameters, Command::Japanese})
+            Frame().RunCommand(command);
+    });
+    EXPECT_EQ(FindWidget("motionCalculator"), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(dump));
+    EXPECT_EQ(Frame().m_strLanguage, "English");
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+
+    // A language switch makes the calculator anew.
+    Trigger(Command::MotionCalculator);
+    Reopen();
+    duringListing([&] { Frame().RunCommand(Command::Japanese); });
+    EXPECT_EQ(Frame().m_strLanguage, "English");
+    Trigger(Command::DumpParameters);
+    EXPECT_TRUE(std::filesystem::exists(dump));
 }
 
 TEST_F(Browser, PowerOnBehindADialogEmptiesTheView)
@@ -749,6 +832,22 @@ TEST_F(Browser, CutsAKTableThatItsFileIsFarFromDescribing)
     Reopen();
     Select("All Parameters");
     EXPECT_EQ(Contents(), " K20 .. K89");
+}
+
+TEST_F(Browser, ADumpThatLostALineInItsMiddleIsNotTaken)
+{
+    // This motor lists more than is shown, so that the values behind a lost line are still enough.
+    Open({.motor = {.kind = MotorKind::Family, .kParameters = 90}});
+    std::string dump = Link().Ask("?87.1", "K90.1*").Str();
+    const std::size_t lost = dump.find("K21.1=");
+    dump.erase(dump.rfind('\n', lost) + 1, dump.find('\n', lost) - dump.rfind('\n', lost));
+    dump.erase(0, dump.find('\n') + 1);
+    Rig().Inject({.kind = FaultKind::Answer, .at = "?87", .span = sim::FaultSpan::Once, .text = dump});
+    Select("All Parameters");
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(NotRead(1, "?87.1")));
+    Select("Position");
+    Select("All Parameters");
+    EXPECT_EQ(ValueOf("K69"), QString::number(Rig().Value("K69")));
 }
 
 TEST_F(Browser, AMotorWhoseTablesChangedIsReadAgain)

@@ -154,6 +154,7 @@ TEST(ValueCheck, MovesValuesAndDigitsIntoTheRange)
     const CText empty = "Input value could not be empty!";
     const CText large = "The value you set is too large!";
     const CText small = "The value you set is too small!";
+    const CText none = "The value you set is none of the options! The value is kept.";
     const struct {
         const char* name;
         const char* typed;
@@ -168,9 +169,14 @@ TEST(ValueCheck, MovesValuesAndDigitsIntoTheRange)
         {"K17", "4294967346", "100", {large}},
         {"K17", "", "10", {empty, small}},
         {"K20", "", "", {empty}},
+        // Codes of K37 between its options are kept from the motor, as it holds 3.
+        {"K37", "35", "3", {none}},
+        {"K37", "29", "3", {none}},
+        {"K37", "30", "30", {}},
+        {"K37", "101", "100", {large}},
     };
     for (const auto& each : cases) {
-        const CheckedValue checked = CheckValue(each.name, catalog.Find(each.name), each.typed);
+        const CheckedValue checked = CheckValue(each.name, catalog.Find(each.name), each.typed, "3");
         EXPECT_EQ(checked.text, each.result) << each.name;
         EXPECT_EQ(checked.warnings, each.warnings) << each.name;
     }

@@ -153,6 +153,9 @@ TEST(Replies, CountOnlyWholeValuesOfTheirOwnTable)
               (std::vector<CText>{"-5", "6"}));
     EXPECT_TRUE(DumpedValues("?91.1\r\n", TableId::P).empty());
     EXPECT_EQ(DumpedValues("V1.1=\"N\"\r\nM1.1=9\r\nN1.1=4\r\n", TableId::N), std::vector<CText>{"4"});
+    // A line lost in the middle.
+    EXPECT_TRUE(DumpedValues("K1.1=1,K2.1=2\r\nK5.1=5,K6.1=6\r\n", TableId::K).empty());
+    EXPECT_EQ(DumpedValues("H0.1=7,H1.1=8\r\n", TableId::H), (std::vector<CText>{"7", "8"}));
 }
 
 TEST(Replies, EndAProgramAtTheNextHeaderOnly)

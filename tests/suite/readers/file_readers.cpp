@@ -45,7 +45,7 @@ void ReadCatalog(const std::string& input)
     for (const char* name :
          {"K1", "K2", "K3", "K20", "K26", "K26_3_digit", "K27_1_digit", "K37", "H0", "S0", "R0"}) {
         OfferedOptions(name, catalog.Find(name), kPulseTypeRunsBanks);
-        CheckValue(name, catalog.Find(name), "-1234");
+        CheckValue(name, catalog.Find(name), "-1234", "0");
     }
 }
 

@@ -304,6 +304,36 @@ TEST_F(FrameTest, AnExchangeEndsWhileAMotorStreamsAndItsAnswerIsLost)
     EXPECT_THAT(reply.Str(), testing::Not(testing::HasSubstr("Px")));
 }
 
+TEST_F(FrameTest, AnExchangeAskedForWhileAnotherWaitsTakesNoneOfItsReply)
+{
+    // A handler that runs inside the wait, such as a dialog that reads the motor when it opens.
+    ShowProbe();
+    Rig().ClearLines();
+    Rig().Inject({.kind = sim::FaultKind::ByteAtATime, .at = "?87.1", .span = sim::FaultSpan::Once});
+    std::optional<std::int32_t> nestedValue;
+    CText nestedReply = "untouched";
+    CText nestedRead = "untouched";
+    QTimer::singleShot(300ms, [&] {
+        std::int32_t value = 0;
+        Link().SendAndCollect("K37.1", "*", nestedReply, value);
+        nestedValue = value;
+        Link().ReadReply(nestedRead);
+    });
+    CText reply;
+    std::int32_t value = 0;
+    Link().SendAndCollect("?87.1", "K69.1*", reply, value);
+
+    ASSERT_TRUE(nestedValue.has_value());
+    EXPECT_EQ(*nestedValue, kTimedOut);
+    EXPECT_EQ(nestedReply, "");
+    EXPECT_EQ(nestedRead, "untouched");
+    EXPECT_THAT(Rig().Lines(), testing::Not(Contains("K37.1")));
+    // The exchange ends when the name of the last value has come; a listing's reader awaits the rest.
+    for (int k = 1; k < 69; ++k)
+        EXPECT_THAT(reply.Str(), testing::HasSubstr(
+                                     FormatText("K%d.1=%d", k, Rig().Value("K" + std::to_string(k))).Str()));
+}
+
 TEST_F(FrameTest, AnEchoOrHalfAnAnswerIsNoReading)
 {
     ShowProbe();
