@@ -11,6 +11,7 @@ namespace zenthra {
 namespace {
 
 constexpr Event kRunFinished{MotorEvent::ScriptFinished, 0, 0};
+constexpr Event kTranslated{MotorEvent::ScriptTranslated, 0, 0};
 /// What the variables hold at the start of each run: a motor, and a speed or a position that ends soon.
 constexpr std::int32_t kVariableValue = 2;
 
@@ -382,12 +383,16 @@ TEST_F(Scripts, DoOnlyWhatTheirTextSays)
         std::vector<std::string> lines;
         m_heard = {};
         m_port->RunScript(script.text);
-        bool ended = Eventually([&] { return std::ranges::count(m_heard.motorEvents, kRunFinished) > 0; },
-                                script.endless ? 1s : 10s);
-        if (!ended) {
+        // The end of the run that was stopped before may still be on its way.
+        const auto finished = [&] {
+            const std::vector<Event>& events = m_heard.motorEvents;
+            const auto translated = std::ranges::find(events, kTranslated);
+            return std::find(translated, events.end(), kRunFinished) != events.end();
+        };
+        if (!Eventually(finished, script.endless ? 1s : 10s)) {
             ASSERT_TRUE(script.endless) << "It did not end";
             m_port->StopMScript(1);
-            m_port->put_DisableBlock(0);
+            ASSERT_TRUE(Eventually(finished));
         }
         ASSERT_TRUE(Eventually([&] { return Get(&ICommPort::get_DisableBlock) == 0; }));
         lines = LinesSent();
