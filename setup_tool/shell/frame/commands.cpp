@@ -228,6 +228,8 @@ void CMainFrame::SetMessageText(const CText& text)
 
 void CMainFrame::ShowDialog(DialogKind kind)
 {
+    if (kind == DialogKind::Jog && RefusesJogInSession())
+        return;
     if (kind == DialogKind::Jog || kind == DialogKind::CopyMotor) {
         RunModal(*m_app.m_tools.dialogs.at(kind)());
     } else if (kind == DialogKind::Toolbox && IsToolboxShown()) {
