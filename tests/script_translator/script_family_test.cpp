@@ -239,13 +239,6 @@ bool MeetsAnOpenFaultOfTheInterpreter(const std::string& ztl)
 {
     for (CText rest = ztl; !rest.IsEmpty();) {
         const CText line = rest.SplitAt("\r\n");
-        // A variable in a line is named by its first digit only.
-        const bool ztlLine =
-            !line.StartsWith("If(") && !line.StartsWith("Print(") && !line.StartsWith("sVar");
-        for (int at = line.Find("sVar", 1); ztlLine && at >= 0; at = line.Find("sVar", at + 1)) {
-            if (line.Mid(at + 4, 2).IsNumber())
-                return true;
-        }
         // A Print of a text without quotes, and a condition's operand that is a name, go to the motors as
         // queries.
         if ((line.StartsWith("Print(") && !line.Contains('"')) ||
