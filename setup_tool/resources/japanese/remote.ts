@@ -115,5 +115,11 @@ Please disconnect the session, or join it in Control local motor mode.</source>
         <translation>リモート接続中に送信内容が相手側へも送られる間はジョグ画面を開けません。相手側のモータが各速度を自分の分解能の単位で、しかもスライダを離した後もしばらく実行してしまいます。<byte value="xd"/>
 リモート接続を切断するか、「こちらのモータを操作」モードで接続してください。</translation>
     </message>
+    <message>
+        <source>The other party&apos;s motor %d reported event %d (%d).<byte value="xd"/>
+</source>
+        <translation>相手側のモータ%dがイベント%dを通知しました (%d)。<byte value="xd"/>
+</translation>
+    </message>
 </context>
 </TS>

@@ -27,6 +27,8 @@ inline constexpr StringResource IDS_REMOTE_NO_JOG{
                           "remote help session: its motor would run each speed in the units of its own "
                           "resolution, and long after the slider is let go.\r\n"
                           "Please disconnect the session, or join it in Control local motor mode.")};
+inline constexpr StringResource IDS_REMOTE_PARTY_EVENT{
+    62943, OMBRIX_TEXT("remote", "The other party's motor %d reported event %d (%d).\r\n")};
 
 inline constexpr Translatable kRemoteInstructions = OMBRIX_TEXT(
     "remote",
