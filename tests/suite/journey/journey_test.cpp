@@ -156,7 +156,8 @@ protected:
     std::string SizeAnActuator()
     {
         const std::filesystem::path presets = DataPath("actuator.txt");
-        EXPECT_TRUE(ReplaceFile(presets, "mine,1,1,2.5,0.1,0.1,0.1,0.1,0.1,0.1,0,0.1,0.1,0.1,0.1,0.1,0.1\r\n"));
+        EXPECT_TRUE(
+            ReplaceFile(presets, "mine,1,1,2.5,0.1,0.1,0.1,0.1,0.1,0.1,0,0.1,0.1,0.1,0.1,0.1,0.1\r\n"));
         m_desktop.Start("parvex");
         m_desktop.Click("inputTabs Motion");
         m_desktop.Click("resultTabs Torque");
