@@ -190,6 +190,17 @@ TEST_F(Terminal, IsDisabledWhileThePortIsClosed)
     EXPECT_THAT(TakeLines(), testing::Contains("?96.1"));
 }
 
+TEST_F(Terminal, ALineQueuedOnAPortThatOmbrixClosedReachesNoMotor)
+{
+    Start();
+    Trigger(Command::ClosePort);
+    Rig().ClearLines();
+    Link().SendLine(1, "P1=77");
+    PumpFor(std::chrono::milliseconds(800));
+    EXPECT_THAT(Rig().Lines(), IsEmpty());
+    EXPECT_FALSE(Link().IsOpen());
+}
+
 TEST_F(Terminal, AScriptBeingWrittenOutlivesAPowerOn)
 {
     Start();
