@@ -194,6 +194,8 @@ TEST_F(Terminal, ALineQueuedOnAPortThatOmbrixClosedReachesNoMotor)
 {
     Start();
     Trigger(Command::ClosePort);
+    // Long after the close has emptied the queues.
+    PumpFor(std::chrono::milliseconds(500));
     Rig().ClearLines();
     Link().SendLine(1, "P1=77");
     PumpFor(std::chrono::milliseconds(800));
