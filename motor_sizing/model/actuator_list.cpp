@@ -47,20 +47,8 @@ bool CActuatorList::Load()
 
 void CActuatorList::AddLines(std::string_view text)
 {
-    while (!text.empty()) {
-        const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
-        text.remove_prefix(std::min(line.size() + 1, text.size()));
-        if (line.find_first_not_of(" \t") != std::string_view::npos)
-            Add(CActuatorRecord::FromLine(line));
-    }
-}
-
-std::string CActuatorList::ToText() const
-{
-    std::string text;
-    for (const CActuatorRecord& record : m_records)
-        text += record.ToLine();
-    return text;
+    for (SavedLine& line : LinesOf(text))
+        Add(std::move(line.record));
 }
 
 bool CActuatorList::Save() const
@@ -74,32 +62,55 @@ bool CActuatorList::Save() const
     const std::optional<std::string> text = file ? ReadTextFile(*file) : std::string();
     if (!text)
         return false;
-    CActuatorList saved;
-    saved.AddLines(*text);
+    std::vector<SavedLine> saved = LinesOf(*text);
     ChangeAsHere(saved);
-    const std::string changed = saved.ToText();
+    std::string changed;
+    for (const SavedLine& line : saved)
+        changed += line.text;
     return (file && changed == *text) || ReplaceFile(Path(), changed);
 }
 
-void CActuatorList::ChangeAsHere(CActuatorList& saved) const
+std::vector<CActuatorList::SavedLine> CActuatorList::LinesOf(std::string_view text)
 {
+    std::vector<SavedLine> lines;
+    while (!text.empty()) {
+        const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
+        text.remove_prefix(std::min(line.size() + 1, text.size()));
+        if (line.find_first_not_of(" \t") != std::string_view::npos)
+            InsertSorted(lines, {CActuatorRecord::FromLine(line), std::string(line) + "\r\n"});
+    }
+    return lines;
+}
+
+void CActuatorList::InsertSorted(std::vector<SavedLine>& lines, SavedLine line)
+{
+    const auto place =
+        std::upper_bound(lines.begin(), lines.end(), line, [](const auto& left, const auto& right) {
+            return InOrder(left.record, right.record);
+        });
+    lines.insert(place, std::move(line));
+}
+
+void CActuatorList::ChangeAsHere(std::vector<SavedLine>& saved) const
+{
+    // A line that this list has not changed stays as it stands: written by hand it may hold more decimals
+    // than a record writes, or be no record at all.
     const auto sameName = [](const CActuatorRecord& left, const CActuatorRecord& right) {
         return strcasecmp(left.Name().c_str(), right.Name().c_str()) == 0;
     };
     for (const CActuatorRecord& loaded : m_loaded) {
         if (std::ranges::find(m_records, loaded.Name(), &CActuatorRecord::Name) == m_records.end())
-            std::erase_if(saved.m_records,
-                          [&](const CActuatorRecord& record) { return record.Name() == loaded.Name(); });
+            std::erase_if(saved, [&](const SavedLine& line) { return line.record.Name() == loaded.Name(); });
     }
     for (const CActuatorRecord& record : m_records) {
-        const std::string line = record.ToLine();
+        std::string line = record.ToLine();
         const bool changed = std::ranges::none_of(
             m_loaded, [&](const CActuatorRecord& loaded) { return loaded.ToLine() == line; });
         if (!changed)
             continue;
         // An update may change the case of the name.
-        std::erase_if(saved.m_records, [&](const CActuatorRecord& other) { return sameName(other, record); });
-        saved.Add(record);
+        std::erase_if(saved, [&](const SavedLine& other) { return sameName(other.record, record); });
+        InsertSorted(saved, {record, std::move(line)});
     }
 }
 

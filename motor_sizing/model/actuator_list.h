@@ -37,10 +37,17 @@ public:
     void Remove(int position) { m_records.erase(m_records.begin() + position); }
 
 private:
+    /// A line of the file as it stands, with the record that it gives.
+    struct SavedLine {
+        CActuatorRecord record;
+        std::string text;
+    };
+
     void AddLines(std::string_view text);
-    std::string ToText() const;
+    static std::vector<SavedLine> LinesOf(std::string_view text);
+    static void InsertSorted(std::vector<SavedLine>& lines, SavedLine line);
     /// Makes this list's own changes to what `saved` holds.
-    void ChangeAsHere(CActuatorList& saved) const;
+    void ChangeAsHere(std::vector<SavedLine>& saved) const;
 
     std::vector<CActuatorRecord> m_records;
     bool m_fileUnreadable = false;
