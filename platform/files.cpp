@@ -62,8 +62,11 @@ std::optional<std::string> ConvertFrom(const char* encoding, std::string_view by
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path)
 {
-    const CFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.IsOpen())
+    // Without O_NONBLOCK, opening a pipe would wait for a writer; and neither a pipe nor a device need ever
+    // end.
+    const CFileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
     std::string bytes;
     for (char block[16384];;) {

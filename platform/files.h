@@ -11,7 +11,7 @@ namespace zenthra {
 
 enum class FileAccess { Usual, OwnerOnly };
 
-/// The bytes of a file; nothing when it cannot be read to its end.
+/// The bytes of a plain file; nothing when it cannot be read to its end, or is a pipe, a device or a folder.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 /// As ReadFile(), decoded by DecodeText().

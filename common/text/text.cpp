@@ -268,11 +268,13 @@ std::string CText::Print(const char* format, ...)
 
 namespace {
 
-/// What printf takes for each field of a format, as one word per field: "*" for a width or precision that
-/// is an argument, then the length and the kind of the conversion. A position ("%1$s") is kept in the word,
-/// so that it matches only itself.
+/// What printf takes for each field of a format, as one word per field: its position ("%1$s"), its width and
+/// precision (a number, or "*" for one that is an argument), then the length and the kind of the conversion.
+/// The width and precision are kept because they decide how long the text grows: a translation may not make
+/// "%s" into "%999999999s". Flags change neither, and are left out.
 std::vector<std::string> ArgumentsOf(std::string_view format)
 {
+    constexpr std::string_view kDigits = "0123456789";
     constexpr std::string_view kFlags = "-+ #0'";
     constexpr std::string_view kLengths = "hlLqjzt";
     constexpr std::string_view kIntegers = "diouxXc";
@@ -297,19 +299,23 @@ std::vector<std::string> ArgumentsOf(std::string_view format)
                 field += '*';
                 ++at;
             }
-            take("0123456789$", true);
+            take(kDigits, true);
         };
-        take("0123456789$", true);
-        if (!field.empty() && !field.ends_with('$'))
-            field.clear(); // A width, which takes no argument.
+        // A position, or a width that begins without flags.
+        take(kDigits, true);
+        if (at < format.size() && format[at] == '$') {
+            field += '$';
+            ++at;
+        } else {
+            field.erase(0, field.find_first_not_of('0')); // The flag "0", not a width.
+        }
         take(kFlags, false);
         takeNumber();
         if (at < format.size() && format[at] == '.') {
+            field += '.';
             ++at;
             takeNumber();
         }
-        // Digits of a width or precision take no argument.
-        std::erase_if(field, [](char c) { return c >= '0' && c <= '9'; });
         take(kLengths, true);
         const char conversion = at < format.size() ? format[at++] : '\0';
         if (kIntegers.find(conversion) != std::string_view::npos)

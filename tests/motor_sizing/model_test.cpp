@@ -127,6 +127,22 @@ TEST(ActuatorList, UnchangedListKeepsWhatAnotherHasSaved)
     EXPECT_THAT(ReadFile(CActuatorList::Path()).value_or(""), testing::HasSubstr("Shuttle,"));
 }
 
+TEST(ActuatorList, ASaveRewritesNoLineThatThisParvexLeftAlone)
+{
+    // Written by hand, or by another program: more decimals than "%f" keeps, a note, a short line.
+    const std::string untouched = "Fine,0,1,0.5,0.0000004,0,0,0,0,0,0,1000,1,1,0,0,0\r\n"
+                                  "Note of the site\r\n"
+                                  "Screw,1,1,2\r\n";
+    ASSERT_TRUE(ReplaceFile(CActuatorList::Path(), untouched));
+    CActuatorList list;
+    ASSERT_TRUE(list.Load());
+    list.Add(CActuatorRecord({.actuatorName = "Lift"}));
+    ASSERT_TRUE(list.Save());
+    const std::string saved = ReadFile(CActuatorList::Path()).value_or("");
+    EXPECT_THAT(saved, testing::StartsWith("Fine,0,1,0.5,0.0000004,0,0,0,0,0,0,1000,1,1,0,0,0\r\nLift,"));
+    EXPECT_THAT(saved, testing::EndsWith("\r\nNote of the site\r\nScrew,1,1,2\r\n"));
+}
+
 TEST(ActuatorList, TwoParvexesKeepEachOthersChanges)
 {
     ASSERT_TRUE(ReplaceFile(CActuatorList::Path(), "Belt,0,1,1\r\nScrew,1,1,2\r\n"));

@@ -7,6 +7,11 @@
 #include "tests/support/child_process.h"
 #include "tests/support/testing.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 namespace zenthra {
 namespace {
 
@@ -41,6 +46,22 @@ TEST(Files, ReplacingLeavesNoTraceAndReportsFailure)
     EXPECT_FALSE(AppendToFile("/dev/full", "x"));
     EXPECT_FALSE(ReadFile(DataFolder()));
     EXPECT_THAT(ListFolder(DataFolder()), testing::ElementsAre(path));
+}
+
+TEST(Files, OnlyAPlainFileIsRead)
+{
+    // A pipe would hold the reader until someone writes and closes it, and a device may never end.
+    const fs::path pipe = ScratchFolder() / "actuator.txt";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const int writer = ::open(pipe.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::write(writer, "x", 1), 1);
+    const std::jthread closer([writer] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ::close(writer);
+    });
+    EXPECT_FALSE(ReadFile(pipe));
+    EXPECT_FALSE(ReadFile("/dev/zero"));
 }
 
 TEST(Files, TextThatIsNotUtf8IsShiftJis)

@@ -122,8 +122,13 @@ TEST(Text, AFormatFromAFileMustTakeTheArgumentsOfItsOriginal)
         bool same;
     } cases[] = {
         {"%sを保存できません。", "%s could not be saved.", true},
-        {"100%% %5d:%-8.2f %s", "%d of %f in %s is 100%%", true},
+        {"100%% %5d:%-8.2f %s", "%5d of %8.2f in %s is 100%%", true},
+        // A width or a precision decides how long the text grows.
+        {"%999999999s", "%s", false},
+        {"%.999999999f", "%.0f", false},
+        {"%2$s %1$s", "%1$s %2$s", false},
         {"%x", "%d", true},
+        {"%05d", "%-5d", true},
         {"%s%s%s%s%s を保存できません。", "%s could not be saved.", false},
         {"を保存できません。", "%s could not be saved.", false},
         {"%d %s", "%s %d", false},

@@ -339,6 +339,10 @@ TEST(Http, AReplyIsWholeOnlyWhenItsBodyHasEnded)
         {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 204 No Content\r\n\r\n", false, 204, ""},
         {"HTTP/1.1 200\r\nContent-Length: 2\r\nContent-Length: 2\r\n\r\nab", false, 200, "ab"},
         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: Chunked\r\n\r\n1\r\na\r\n0\r\nX: 1\r\n\r\n", false, 200, "a"},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1A ; name=\"x;y\"\r\n" + std::string(26, 'k') +
+             "\r\n0\r\n\r\n",
+         false, 200, std::string(26, 'k')},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", false, 200, ""},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.bytes);

@@ -190,6 +190,19 @@ TEST_F(Terminal, IsDisabledWhileThePortIsClosed)
     EXPECT_THAT(TakeLines(), testing::Contains("?96.1"));
 }
 
+TEST_F(Terminal, ALineQueuedOnAPortThatOmbrixClosedReachesNoMotor)
+{
+    Start();
+    Trigger(Command::ClosePort);
+    // Long after the close has emptied the queues.
+    PumpFor(std::chrono::milliseconds(500));
+    Rig().ClearLines();
+    Link().SendLine(1, "P1=77");
+    PumpFor(std::chrono::milliseconds(800));
+    EXPECT_THAT(Rig().Lines(), IsEmpty());
+    EXPECT_FALSE(Link().IsOpen());
+}
+
 TEST_F(Terminal, AScriptBeingWrittenOutlivesAPowerOn)
 {
     Start();
