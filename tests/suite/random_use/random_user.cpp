@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -80,9 +81,33 @@ void CRandomUser::ActInFrame()
         Choose(m_habits.tool);
     } else if (m_dice.OneIn(8)) {
         ChooseAnyCommand();
+    } else if (isConnected && m_dice.OneIn(20)) {
+        UseToolboxOnAnotherMotor();
     } else {
         OperateControl(TheFrame());
     }
+}
+
+void CRandomUser::UseToolboxOnAnotherMotor()
+{
+    const std::optional<int> shown = MotorOfWindow(TheFrame());
+    if (!shown)
+        return;
+    Choose(Command::Toolbox);
+    const QWidgetList windows = WindowsInReach();
+    const auto toolbox = std::ranges::find(windows, QString("toolbox"),
+                                           [](const QWidget* window) { return window->objectName(); });
+    if (toolbox == windows.end())
+        return;
+    auto& list = Find<QComboBox>("motor", *toolbox);
+    const int other = list.findText(QString::number(*shown == 1 ? 2 : 1));
+    Say("use", list);
+    list.setCurrentIndex(other);
+    emit list.activated(other);
+    QWidget& button = Find(m_dice.OneIn(2) ? "stop" : "enable", *toolbox);
+    Announce(**toolbox);
+    Say("use", button);
+    ClickAt(button, button.rect().center());
 }
 
 void CRandomUser::ActInDialog(QWidget& dialog)

@@ -35,6 +35,8 @@ private:
     /// Tells the motors which motor the window that is about to be worked is for.
     void Announce(const QWidget& window);
     void ActInFrame();
+    /// What a user does with the toolbox while a window works one motor: stops or enables the other.
+    void UseToolboxOnAnotherMotor();
     void ActInDialog(QWidget& dialog);
     void Reconnect(QWidget& settings);
     void OperateControl(QWidget& window);

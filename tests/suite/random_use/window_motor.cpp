@@ -42,6 +42,9 @@ std::optional<int> MotorOfWindow(const QWidget& window)
         // The factory reset is for the one motor on the link, which answers as motor 1.
         if (TheFrame().m_nViewKind == ViewKind::ResetMotor)
             return 1;
+        // The H-infinity design tunes motor 1, whichever motor the toolbox or the jog chose since.
+        if (TheFrame().m_nViewKind == ViewKind::HinfDesign)
+            return 1;
         // The browser writes to any of the motors that it has read, and each line says which.
         if (TheFrame().m_nViewKind == ViewKind::MotorBrowser)
             return std::nullopt;
