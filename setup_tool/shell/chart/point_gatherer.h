@@ -3,30 +3,38 @@
 #include "setup_tool/shell/chart/sampling_plan.h"
 
 #include <algorithm>
-#include <span>
+#include <limits>
+#include <optional>
+#include <utility>
 
 namespace zenthra {
 
-/// Gathers the samples of several motors into the points of a time history, one motor to a line.
+/// Gathers the samples of several motors into the points of a chart, one motor to a line: those of a time
+/// history, or the X and Y of a pair.
 class CPointGatherer {
 public:
     CPointGatherer() = default;
-    explicit CPointGatherer(const std::vector<Channel>& lines) : m_lines(lines), m_samples(lines.size()) {}
+    explicit CPointGatherer(const std::vector<Channel>& lines)
+        : m_lines(lines), m_samples(lines.size(), kNone)
+    {
+    }
 
-    /// True when the sample completes a point, which that of the last line does.
-    bool Take(int motor, double value)
+    /// The point, when the sample completes one, which that of the last line does. A line whose sample did
+    /// not come since the last point has none in it, which the chart leaves empty.
+    std::optional<std::vector<double>> Take(int motor, double value)
     {
         const auto line = std::ranges::find(m_lines, motor, &Channel::motor);
         if (line == m_lines.end())
-            return false;
+            return std::nullopt;
         m_samples[line - m_lines.begin()] = value;
-        return line + 1 == m_lines.end();
+        if (line + 1 != m_lines.end())
+            return std::nullopt;
+        return std::exchange(m_samples, std::vector<double>(m_lines.size(), kNone));
     }
 
-    /// The latest sample of each line.
-    std::span<const double> Point() const { return m_samples; }
-
 private:
+    static constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+
     std::vector<Channel> m_lines;
     std::vector<double> m_samples;
 };

@@ -136,6 +136,21 @@ TEST_F(ChartSettings, AMotorCountThatWentUnansweredKeepsThePlotOfSeveralMotors)
     EXPECT_EQ(Chart().Getm_Title(), "Pair");
 }
 
+TEST_F(ChartSettings, ATypeThatTheMotorDoesNotOfferIsNotSent)
+{
+    // Saved for a motor of the maker's own line.
+    ASSERT_TRUE(ReplaceFile(DataPath("Dig.ini"), FileBytes(5)));
+    StartChart({.motor = {.kind = sim::MotorKind::Family}, .motors = 3});
+    Click("timeHistory");
+    Click("polling");
+    Click("draw");
+    PumpFor(std::chrono::milliseconds(300));
+    const WireLines lines = TakeLines();
+    EXPECT_THAT(lines, testing::Contains("?98.2"));
+    EXPECT_THAT(lines, testing::Each(testing::Not(testing::HasSubstr("?80"))));
+    EXPECT_EQ(Chart().Getm_nTotalLineNumber(), 1);
+}
+
 TEST_F(ChartSettings, CancelUndoesEveryLiveChange)
 {
     StartChart({.motors = 3});
