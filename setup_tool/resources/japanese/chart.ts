@@ -491,5 +491,13 @@ Decrease speed, or increase acceleration or distance.</source>
         <source>K37 could not be read</source>
         <translation>K37を読めませんでした</translation>
     </message>
+    <message>
+        <source>Experimental Data</source>
+        <translation>実験データ</translation>
+    </message>
+    <message>
+        <source>Time(sampling point)</source>
+        <translation>時間(サンプリング点)</translation>
+    </message>
 </context>
 </TS>

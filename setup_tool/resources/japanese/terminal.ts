@@ -471,5 +471,9 @@ The following is the response from the motor:<byte value="xd"/>
         <source>Motor ID</source>
         <translation>モータ ID</translation>
     </message>
+    <message>
+        <source>Run</source>
+        <translation>実行</translation>
+    </message>
 </context>
 </TS>

@@ -15,6 +15,11 @@ inline constexpr StringResource IDS_Y_START_TOO_HIGH{51629,
 inline constexpr Translatable kBadPollingTime =
     OMBRIX_TEXT("chart", "Polling needs a sampling time between %d and %d ms.");
 
+// The chart's own texts until the user sets others. A file keeps them in English, and they are shown in the
+// language in force.
+inline constexpr Translatable kChartTitle = OMBRIX_TEXT("chart", "Experimental Data");
+inline constexpr Translatable kTimeAxisLabel = OMBRIX_TEXT("chart", "Time(sampling point)");
+
 // The data types.
 inline constexpr StringResource IDS_DATA_NONE{51639, OMBRIX_TEXT("chart", "No Action")};
 inline constexpr StringResource IDS_DATA_POSITION{51640, OMBRIX_TEXT("chart", "RealPos")};

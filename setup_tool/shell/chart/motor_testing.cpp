@@ -114,8 +114,9 @@ void CMotorTesting::RestoreState()
     m_state.m_nPointCount = m_chart.Getm_nTotalPointNumber();
     m_state.m_settingsXY.ReadFrom(m_chart);
     m_state.m_settingsTime = m_state.m_settingsXY;
-    m_state.m_settingsTime.m_strXLabel = "Time(sampling point)";
-    LoadArchiveFile(kChartFileName, m_state);
+    m_state.m_settingsTime.m_strXLabel = LoadString(kTimeAxisLabel);
+    if (LoadArchiveFile(kChartFileName, m_state))
+        m_state.ShowDefaultTexts();
     m_restoredChoice = {m_state.m_plot, m_state.m_strXMotor, m_state.m_strYMotor};
 
     // All else that the file says of the chart itself follows from the plot type and its settings.
@@ -150,7 +151,9 @@ void CMotorTesting::SaveState()
         m_state.m_strYMotor = m_restoredChoice.yMotor;
     }
     // A look that cannot be kept is not worth a message on the way out.
-    std::ignore = StoreArchiveFile(kChartFileName, m_state);
+    CChartFile stored = m_state;
+    stored.StoreDefaultTexts();
+    std::ignore = StoreArchiveFile(kChartFileName, stored);
 }
 
 void CMotorTesting::OnCloseRequested()

@@ -210,6 +210,8 @@ TEST_F(Calculators, SpeakBothLanguages)
         Screenshot(calculator, "motion-calculator" + suffix);
     }
     EXPECT_EQ(Field("solution"), "距離: 2000 p");
+    EXPECT_THAT(EnglishTextsShown(*Find("input1").window()), testing::IsEmpty());
+    EXPECT_THAT(EnglishTextsShown(*Find("rpm").window()), testing::IsEmpty());
     EXPECT_EQ(Find<QTreeWidget>("speedTable").headerItem()->text(3), "速度 (rpm)");
 }
 

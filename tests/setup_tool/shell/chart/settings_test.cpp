@@ -242,9 +242,23 @@ TEST_F(ChartSettings, SpeaksBothLanguages)
         Settle();
         Show(Command::MotionChart);
         Screenshot(Frame(), "motion-chart" + suffix);
-        EditProperties([&](QDialog& dialog) { Screenshot(dialog, "graph-properties" + suffix); });
+        EditProperties([&](QDialog& dialog) {
+            Screenshot(dialog, "graph-properties" + suffix);
+            if (language == Command::Japanese) {
+                EXPECT_THAT(EnglishTextsShown(dialog), IsEmpty());
+            }
+        });
     }
     EXPECT_EQ(Find<QGroupBox>("selectionGroup").title(), "データ選択");
+    EXPECT_THAT(EnglishTextsShown(Frame()), IsEmpty());
+    Click("xyPlot");
+    EXPECT_THAT(EnglishTextsShown(Frame()), IsEmpty());
+
+    // The file keeps the chart's own texts in English, for either language to show.
+    CloseFrame();
+    const std::string file = ReadFile(DataPath("Dig.ini")).value_or("");
+    EXPECT_THAT(file, testing::HasSubstr("Time(sampling point)"));
+    EXPECT_THAT(file, testing::Not(testing::HasSubstr("実験")));
 }
 
 } // namespace
