@@ -82,7 +82,8 @@ CAwaitedReply::CAwaitedReply(const CText& line, const CText& wait, std::int32_t 
     : m_echo(WithoutLineEnds(line)), m_second(wait), m_firstIsEcho(wait.Contains(line))
 {
     m_second.Trim();
-    if (m_second == "*") {
+    m_awaitsTheLinesReply = m_second == "*";
+    if (m_awaitsTheLinesReply) {
         const bool unaddressed = !line.IsEmpty() && !line.Contains('.') && !line.Contains('=');
         const CText addressed = unaddressed ? line + '.' + CText(motor) : line;
         m_second = CZTLChecker::DeriveReplyPattern(addressed, motor, model) + '*';

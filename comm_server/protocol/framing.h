@@ -23,6 +23,8 @@ public:
     /// `line` is normalised. A lone "*" stands for the reply that the line calls for.
     CAwaitedReply(const CText& line, const CText& wait, std::int32_t motor, std::int32_t model);
 
+    /// Whether the wait was a lone "*", which stands for the reply that the line calls for.
+    bool AwaitsTheLinesReply() const { return m_awaitsTheLinesReply; }
     /// Whether the exchange is over as soon as the line is written.
     bool AwaitsNothing() const { return m_first.GetLength() == 1; }
     bool HasValue() const { return m_first.GetLength() > 1; }
@@ -41,6 +43,7 @@ private:
     CText m_second;
     bool m_hexadecimal;
     bool m_firstIsEcho;
+    bool m_awaitsTheLinesReply = false;
 };
 
 } // namespace zenthra

@@ -37,8 +37,10 @@ void CExchanger::AwaitReply(CAwaitedReply& awaited, Clock::duration timeOut, Out
     CReceiveBuffer::Waited waited{WaitEnd::Found, {}};
     if (!awaited.AwaitsNothing())
         waited = await(&CAwaitedReply::FindFirstPart);
-    // A quiet line ends a listing of unknown length, but silence after the echo is no answer.
-    if (waited.end == WaitEnd::LineQuiet && !awaited.IsAnswer(waited.reply))
+    // A quiet line ends a listing of unknown length, but silence after the echo is no answer. Nor is a
+    // status report or an announcement that came in place of the reply that a lone "*" awaits.
+    if (waited.end == WaitEnd::LineQuiet &&
+        (awaited.AwaitsTheLinesReply() || !awaited.IsAnswer(waited.reply)))
         waited.end = WaitEnd::TimedOut;
     if (waited.end == WaitEnd::Found && awaited.HasValue()) {
         waited = await(&CAwaitedReply::FindSecondPart);

@@ -51,6 +51,11 @@ void CScriptRunner::Load(const std::vector<CText>& texts)
         bank.text = m_translator.Translate(texts[index]);
         m_control.StoreTranslation(static_cast<std::int32_t>(index) + 1, bank.text);
         Fire(MotorEvent::ScriptTranslated, 0);
+        // A loop that would repeat for ever, or repeat what follows it, moves nothing at all.
+        if (!LoopsAreWhole(bank.text)) {
+            m_context.window.Tell("Loop Error");
+            bank.text = CText();
+        }
     }
 }
 
@@ -124,7 +129,8 @@ bool CScriptRunner::GatherLines(Bank& bank, CText& lines)
                 ChooseBranch(bank.text, *condition);
             else
                 bank = {};
-        } else if (bank.text.StartsWith("Lp") && !HasLoopCount(bank.text)) {
+        } else if (bank.text.StartsWith("Lp") && LoopLineAt(bank.text) != LoopLine::Start) {
+            // The end of a loop whose start a condition has left out.
             m_context.window.Tell("Loop Error");
             bank = {};
         } else if (bank.text.StartsWith("Lp")) {

@@ -3,6 +3,8 @@
 #include "comm_server/protocol/ztl_checker.h"
 #include "interfaces/motor_event.h"
 
+#include <algorithm>
+
 namespace zenthra {
 namespace {
 
@@ -17,12 +19,28 @@ constexpr MotionCommand kMotionCommands[] = {{"^", MotorEvent::Status},
                                              {"|.", MotorEvent::Origin},
                                              {"@", MotorEvent::Status}};
 
-/// What an "Lp" does to the depth, by the character behind it. One with a signed count stands alone.
-int DepthChange(char next)
+/// What follows "Lp" on its line.
+CText LoopHead(const CText& afterLp)
 {
-    if (next >= '0' && next <= '9')
-        return 1;
-    return next == '+' || next == '-' ? 0 : -1;
+    CText head = afterLp.Str().substr(0, afterLp.Str().find('\r'));
+    head.Trim();
+    return head;
+}
+
+/// An optional sign and digits, and nothing else.
+bool IsWholeNumber(const CText& text)
+{
+    const std::string_view digits = std::string_view(text.Str()).substr(text[0] == '+' || text[0] == '-');
+    return !digits.empty() &&
+           std::ranges::all_of(digits, [](char each) { return each >= '0' && each <= '9'; });
+}
+
+LoopLine LoopLineBehind(const CText& afterLp)
+{
+    const CText count = LoopHead(afterLp);
+    if (count.IsEmpty())
+        return LoopLine::End;
+    return IsWholeNumber(count) && count.ToLong() >= 0 ? LoopLine::Start : LoopLine::Fault;
 }
 
 CText TakeLoopBody(CText& text)
@@ -30,7 +48,7 @@ CText TakeLoopBody(CText& text)
     CText body = text.SplitAt("Lp");
     text.TrimLeft();
     for (int depth = 1; !text.IsEmpty();) {
-        depth += DepthChange(text[0]);
+        depth += LoopLineBehind(text) == LoopLine::Start ? 1 : -1;
         if (depth == 0)
             break;
         body += "Lp" + text.SplitAt("Lp");
@@ -64,38 +82,51 @@ Branch TakeBranch(CText& text, bool endsAtElse)
 
 } // namespace
 
-namespace {
-
-CText LoopCountText(const CText& text)
+LoopLine LoopLineAt(const CText& text)
 {
-    CText head = text.Str().substr(0, text.Str().find('\r'));
-    head.Trim();
-    return head.Mid(2);
+    return LoopLineBehind(text.Mid(2));
 }
-
-} // namespace
 
 std::int32_t LoopCount(const CText& text)
 {
-    return LoopCountText(text).ToLong();
+    return LoopHead(text.Mid(2)).ToLong();
 }
 
-bool HasLoopCount(const CText& text)
+bool LoopsAreWhole(const CText& bank)
 {
-    const CText count = LoopCountText(text);
-    return count.IsEmpty() || count.IsNumber();
+    int depth = 0;
+    bool inMotorBlock = false;
+    for (CText rest = bank; !rest.IsEmpty();) {
+        CText line = rest.SplitAt('\r');
+        line.Trim();
+        if (inMotorBlock) {
+            inMotorBlock = !line.StartsWith("BankEnd");
+        } else if (line.StartsWith("BankStart")) {
+            inMotorBlock = true;
+        } else if (OpensMotorBank(line)) {
+            break;
+        } else if (line.StartsWith("Lp")) {
+            const LoopLine kind = LoopLineAt(line);
+            depth += kind == LoopLine::Start ? 1 : -1;
+            if (kind == LoopLine::Fault || depth < 0)
+                return false;
+        }
+    }
+    return true;
 }
 
 void UnrollLoop(CText& text)
 {
     const std::int32_t count = LoopCount(text);
     text.SplitAt('\r');
-    if (count >= 0) {
-        const CText body = TakeLoopBody(text);
-        const CText restated =
-            count == 1 ? CText() : FormatText("Lp%d\r%sLp\r", std::max(count - 1, 0), body);
-        text = body + restated + text;
-    }
+    const CText body = TakeLoopBody(text);
+    const CText restated = count == 1 ? CText() : FormatText("Lp%d\r%sLp\r", std::max(count - 1, 0), body);
+    text = body + restated + text;
+}
+
+bool OpensMotorBank(const CText& text)
+{
+    return text[0] == 'b' || (text[0] == 'B' && CText(text[2]).IsNumber());
 }
 
 void ChooseBranch(CText& text, bool condition)

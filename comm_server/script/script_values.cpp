@@ -47,6 +47,14 @@ CText TrimmedOperand(CText text)
     return text;
 }
 
+/// The digits that follow "sVar", taken off the text. None is variable 0.
+CText TakeIndex(CText& text)
+{
+    CText index = text.Str().substr(0, text.Str().find_first_not_of(kDigits));
+    text = text.Mid(index.GetLength());
+    return index;
+}
+
 } // namespace
 
 std::int32_t CScriptValues::Evaluate(CText operand)
@@ -62,8 +70,8 @@ std::int32_t CScriptValues::Evaluate(CText operand)
 
 std::int32_t CScriptValues::EvaluateVariable(CText expression)
 {
-    const CText index = expression.Str().substr(0, expression.Str().find_first_not_of(kDigits));
-    expression = TrimmedOperand(expression.Mid(index.GetLength()));
+    const CText index = TakeIndex(expression);
+    expression = TrimmedOperand(expression);
     const std::int32_t value = Variable(index.ToLong());
     return value == kTimedOut ? value : Calculate(value, expression[0], expression.Mid(1).ToLong());
 }
@@ -162,15 +170,21 @@ std::optional<CText> CScriptValues::Substitute(CText line)
     CText done;
     while (line.Find(kVariable) > 0) {
         done += line.SplitAt(kVariable);
-        const bool numbered = kDigits.find(line[0]) != std::string_view::npos;
-        const std::int32_t index = numbered ? line[0] - '0' : 0;
-        const std::int32_t value = Variable(index);
+        const CText index = TakeIndex(line);
+        const CText name = CText(kVariable) + index;
+        // Saturates, so that no run of digits, however long, comes back into range.
+        if (!CResultSlots::Has(index.ToLong())) {
+            m_complain(
+                FormatText("%s has no value, since variables are numbered 0 to %d", name, kResultSlots - 1));
+            return std::nullopt;
+        }
+        const std::int32_t value = Variable(index.ToLong());
         if (value == kTimedOut) {
-            m_complain(NoValue(FormatText("sVar%d", index)));
+            m_complain(NoValue(name));
             return std::nullopt;
         }
         done += CText(value);
-        line = TrimmedOperand(line.Mid(numbered ? 1 : 0));
+        line = TrimmedOperand(line);
     }
     if (line.StartsWith(kVariable))
         m_complain("sVar should not be in the beginning");

@@ -39,8 +39,8 @@ public:
     /// How a script says that what it wanted of a motor did not arrive.
     static CText NoValue(const CText& what);
 
-    /// A ZTL line with the values of the variables 0 to 9 in place of their names. Nothing when one of
-    /// them holds a time-out, which a motor would take for a number.
+    /// A ZTL line with the values of the variables in place of their names. Nothing when one of them holds a
+    /// time-out, which a motor would take for a number, or has no number from 0 to 1023.
     std::optional<CText> Substitute(CText line);
 
 private:

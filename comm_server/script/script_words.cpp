@@ -1,13 +1,9 @@
 #include "comm_server/script/script_words.h"
 
+#include "comm_server/script/script_text.h"
+
 namespace zenthra {
 namespace {
-
-/// "B01.1" or "b1.1" opens a bank of the motor's own, which is written as it stands.
-bool OpensMotorBank(const CText& text)
-{
-    return text[0] == 'b' || (text[0] == 'B' && CText(text[2]).IsNumber());
-}
 
 /// Drops a leading word and all up to `end`.
 bool TakeWord(CText& text, std::string_view word, std::string_view end)

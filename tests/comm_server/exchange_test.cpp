@@ -124,6 +124,95 @@ TEST_P(ExchangeOverEither, NoiseDoesNotSpoilTheNextExchange)
     EXPECT_EQ(Block("?96.1").value, 31);
 }
 
+/// One kind of motor, with echo on or off, on a serial line.
+class ExchangeWith : public CCommPortFixture,
+                     public testing::WithParamInterface<std::tuple<sim::MotorKind, bool>> {};
+
+std::string MotorName(const testing::TestParamInfo<ExchangeWith::ParamType>& each)
+{
+    constexpr std::array<const char*, 3> kKinds = {"Maker", "Family", "Third"};
+    return std::string(kKinds.at(static_cast<std::size_t>(std::get<0>(each.param)))) +
+           (std::get<1>(each.param) ? "Echo" : "Quiet");
+}
+
+INSTANTIATE_TEST_SUITE_P(Motors, ExchangeWith,
+                         testing::Combine(testing::Values(sim::MotorKind::Maker, sim::MotorKind::Family,
+                                                          sim::MotorKind::ThirdGeneration),
+                                          testing::Bool()),
+                         MotorName);
+
+TEST_P(ExchangeWith, OnlyAnExchangeWithoutTheReplyThatItAwaitsEndsAsATimeOut)
+{
+    const auto [kind, echo] = GetParam();
+    Open({.motor = {.kind = kind, .echo = echo}, .motors = 2, .baud = 0});
+
+    enum Ends : bool { Answered = true, TimedOut = false };
+    struct Pair {
+        const char* line;
+        const char* wait;
+        /// With echo off and on.
+        std::array<Ends, 2> healthy;
+        /// When a status report comes in place of the answer.
+        std::array<Ends, 2> displaced;
+    };
+    // With a lone "*", the first four await their own echo, which only a motor with echo on sends, and the
+    // unaddressed listing an echo with its motor number, which no motor sends. A wait with a text of its own
+    // ends when the line falls quiet, as listings of unknown length need; its caller reads the text.
+    constexpr Pair kPairs[] = {
+        {"?90.1", "*", {TimedOut, Answered}, {TimedOut, Answered}},
+        {"%100.1", "*", {TimedOut, Answered}, {TimedOut, Answered}},
+        {"?3.1", "*", {TimedOut, Answered}, {TimedOut, Answered}},
+        {"P3.1=850", "*", {TimedOut, Answered}, {TimedOut, Answered}},
+        {"?87", "*", {TimedOut, TimedOut}, {TimedOut, TimedOut}},
+        {"%84.1", "*", {Answered, Answered}, {TimedOut, TimedOut}},
+        {"?71.1", "*", {Answered, Answered}, {TimedOut, TimedOut}},
+        {"?96.1", "*", {Answered, Answered}, {TimedOut, TimedOut}},
+        {"K37.1", "*", {Answered, Answered}, {TimedOut, TimedOut}},
+        {"?99.2", "*", {Answered, Answered}, {TimedOut, TimedOut}},
+        {"%100.1", "HK*", {Answered, Answered}, {Answered, Answered}},
+        {"?94.1", "T8*", {Answered, Answered}, {Answered, Answered}},
+        {"?3.1", "B*", {Answered, Answered}, {Answered, Answered}},
+        {"?1", "END*", {Answered, Answered}, {Answered, Answered}},
+        {"?3", "aaaa", {Answered, Answered}, {Answered, Answered}},
+        {"%84.1", "maxAxisNo=*", {Answered, Answered}, {Answered, Answered}},
+    };
+
+    std::int32_t id = 1000;
+    const auto queued = [&](const Pair& pair) {
+        constexpr std::int32_t kSlot = 7;
+        m_port->SendZTL(pair.line, pair.wait, kSlot, ++id);
+        const auto completion = [&] {
+            return std::ranges::find_if(m_heard.completions, [&](Event event) { return event[2] == id; });
+        };
+        EXPECT_TRUE(Eventually([&] { return completion() != m_heard.completions.end(); })) << pair.line;
+        return std::pair{(*completion())[0], Slot(kSlot)};
+    };
+    const auto blocking = [&](const Pair& pair) {
+        const Reply reply = Block(pair.line, pair.wait);
+        return std::pair{reply.error, reply.value};
+    };
+
+    std::vector<std::string> wrong;
+    for (const bool displaced : {false, true}) {
+        m_rig->ClearFaults();
+        if (displaced)
+            m_rig->Inject({.kind = FaultKind::Answer, .text = "Ux.1=8\r\n"});
+        for (const Pair& pair : kPairs) {
+            const Ends expected = (displaced ? pair.displaced : pair.healthy)[echo];
+            for (const bool isQueued : {false, true}) {
+                const auto [error, value] = isQueued ? queued(pair) : blocking(pair);
+                const bool answered = error != vbTimeout && value != kTimedOut;
+                if (answered != expected || (!answered && (error != vbTimeout || value != kTimedOut)))
+                    wrong.push_back(FormatText("%s %s%s%s: %d, %d", pair.line, pair.wait,
+                                               displaced ? " displaced" : "", isQueued ? " queued" : "",
+                                               error, value)
+                                        .Str());
+            }
+        }
+    }
+    EXPECT_THAT(wrong, IsEmpty());
+}
+
 using Exchange = CCommPortFixture;
 
 TEST_F(Exchange, AnEarlierReplyIsNotTakenForThePresentOne)

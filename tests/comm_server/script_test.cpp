@@ -65,9 +65,19 @@ TEST_F(ScriptValues, VariablesAreSetShownAndSubstituted)
     EXPECT_EQ(m_values.Assign("sVar1024=1"), "OverLimit");
     EXPECT_EQ(m_values.Show("?sVar2"), "15");
     EXPECT_EQ(m_values.Show("?sVar-1"), "OverLimit");
-    EXPECT_EQ(m_values.Substitute("P.1=sVar2 ,S.1=sVar12,A.1=sVar"), "P.1=15,S.1=52,A.1=0");
+    m_variables[12].scriptVariable = -7;
+    m_variables[1023].scriptVariable = 9;
+    EXPECT_EQ(m_values.Substitute("P.1=sVar2 ,S.1=sVar12,A.1=sVar,T.1=sVar01023"),
+              "P.1=15,S.1=-7,A.1=0,T.1=9");
     EXPECT_EQ(m_values.Substitute("P.1=sVar1sVar2"), "P.1=5sVar2");
     EXPECT_THAT(m_complaints, ElementsAre("sVar should not be in the beginning"));
+
+    m_complaints.clear();
+    for (const char* line : {"P.1=sVar1024,^.1", "P.1=sVar99999999999"})
+        EXPECT_EQ(m_values.Substitute(line), std::nullopt) << line;
+    EXPECT_THAT(m_complaints,
+                ElementsAre("sVar1024 has no value, since variables are numbered 0 to 1023",
+                            "sVar99999999999 has no value, since variables are numbered 0 to 1023"));
 }
 
 TEST_F(ScriptValues, AValueThatDidNotArriveIsSaidInWords)
@@ -137,6 +147,7 @@ TEST_F(Script, LoopsAndConditionsChooseTheLines)
     const std::pair<const char*, std::vector<std::string>> cases[] = {
         {"Loop(3); A; LoopEnd; C", {"A", "A", "A", "C"}},
         {"Lp2; A; Lp2; M; Lp; Lp; C", {"A", "M", "M", "A", "M", "M", "C"}},
+        {"BankStart; Lp; BankEnd; Lp+2; A; Lp 2; M; Lp; Lp", {"Lp", "A", "M", "M", "A", "M", "M"}},
         {"If(sVar1==5); A; Else; M; End If; C", {"A", "C"}},
         {"If(sVar1>5); If(1==1); A; Else; M; End If; Else; S; End If; C", {"S", "C"}},
         {"If(sVar1!=5); A; End If", {}},
@@ -187,14 +198,30 @@ TEST_F(Script, NoWordGoesOnWithAValueThatIsNotThere)
         EXPECT_EQ(m_user.TakeTexts(), complaints) << script;
     }
 
-    // A count that is not a number would count 0, and repeat the motion for ever.
-    EXPECT_THAT(Run("A; Loop(COUNT); ^.1; LoopEnd; C"), ElementsAre("A"));
-    EXPECT_THAT(m_user.TakeTexts(), ElementsAre("Loop Error"));
+    EXPECT_THAT(Run("sVar102=5; A; P.1=sVar1024,^.1; C"), ElementsAre("A"));
+    EXPECT_THAT(m_user.TakeTexts(),
+                ElementsAre("sVar1024 has no value, since variables are numbered 0 to 1023"));
 
     Get(&ICommPort::ReadCommPort);
     EXPECT_THAT(Run("m_RTS=0; m_RTS=?96.9; ?m_RTS"), ElementsAre("?96.9"));
     EXPECT_TRUE(Reads(AsLines("Script = ?96.9 has no value, since the motor did not answer; m_RTS = 0")))
         << m_read;
+}
+
+TEST_F(Script, ALoopThatWouldNotEndAsWrittenEndsItsBankBeforeItsFirstLine)
+{
+    // Each would repeat a motion for ever, or the rest of the bank.
+    for (const char* script : {"A; Loop(); ^.1; LoopEnd; C", "A; Loop( ); ^.1; LoopEnd; C",
+                               "Define N; A; Loop(N); ^.1; LoopEnd; C", "A; Loop(COUNT); ^.1; LoopEnd; C",
+                               "A; Loop(-1); ^.1; LoopEnd; C", "A; ^.1; LoopEnd; C", "A; Lp3x; ^.1; Lp; C",
+                               "A; Lp2; ^.1; Lp; Lp; C", "A; Lp1-; ^.1; Lp; C"}) {
+        EXPECT_THAT(Run(script), IsEmpty()) << script;
+        EXPECT_THAT(m_user.TakeTexts(), testing::Contains("Loop Error")) << script;
+    }
+
+    // A condition that leaves out the start of a loop leaves its end alone.
+    EXPECT_THAT(Run("If(1==2); Lp2; End If; A; Lp; C"), ElementsAre("A"));
+    EXPECT_THAT(m_user.TakeTexts(), ElementsAre("Loop Error"));
 }
 
 TEST_F(Script, WhatTheMotorsReportWhileLinesEndInCrAloneIsHeardAfterwards)

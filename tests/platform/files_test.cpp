@@ -4,9 +4,8 @@
 #include "platform/com_ports.h"
 #include "platform/file_lock.h"
 #include "platform/folders.h"
+#include "tests/support/child_process.h"
 #include "tests/support/testing.h"
-
-#include <sys/wait.h>
 
 namespace zenthra {
 namespace {
@@ -62,21 +61,6 @@ struct Settings {
         archive(mode, gain, title);
     }
 };
-
-/// Runs `work` in a child process, which ends with it.
-pid_t InChildProcess(const std::function<bool()>& work)
-{
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(work() ? 0 : 1);
-    return child;
-}
-
-bool EndsWell(pid_t child)
-{
-    int status = 0;
-    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 TEST(FileLock, TwoProcessesChangeAFileInTurnAndNoneWaitsForEver)
 {

@@ -1,5 +1,6 @@
 #include "setup_tool/factory/records/factory_data.h"
 
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/prompt.h"
@@ -30,12 +31,12 @@ constexpr RememberedKey kRememberedKeys[] = {
     {"UserID", &RememberedFields::UserID},           {"OverWrite", &RememberedFields::OverWrite},
 };
 
-/// A line of one of the three files, with blanks for commas and without "=".
+/// A line of one of the three files, with blanks for commas and "=".
 CText AsValues(std::string_view line)
 {
     CText values(line);
     values.Replace(",", " ");
-    values.Replace("=", "");
+    values.Replace("=", " ");
     values.Trim();
     return values;
 }
@@ -46,48 +47,25 @@ std::string ReadDataFile(const char* name)
     return path ? ReadTextFile(*path).value_or("") : "";
 }
 
-std::vector<CText> ReadValueLines(const char* name)
-{
-    std::vector<CText> lines = NonBlankLines(ReadDataFile(name));
-    std::ranges::for_each(lines, [](CText& line) { line = AsValues(line); });
-    std::erase_if(lines, [](const CText& line) { return line.IsEmpty(); });
-    return lines;
-}
-
-/// Behind the end of the line that begins at `start`, whether CR LF, CR or LF ends it.
-std::size_t BehindLine(std::string_view text, std::size_t start)
-{
-    const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-    return end + (text.substr(end, 2) == "\r\n" ? 2 : end < text.size() ? 1 : 0);
-}
-
 /// A first line that holds "No" is no record, but says how many of the following lines count. The rest of
 /// the file is none of the program's business, and goes back into it as it stands.
 RecordFile ReadRecordFile(const char* name)
 {
-    const std::string text = ReadDataFile(name);
-    const std::string_view rest = text;
-    RecordFile file;
+    RecordFile file{.lines = LinesWithEnds(ReadDataFile(name))};
     std::optional<std::int32_t> counted;
-    std::size_t start = 0;
-    while (start < rest.size() && std::ssize(file.records) < counted.value_or(INT32_MAX)) {
-        const std::size_t end = BehindLine(rest, start);
-        const std::string_view line = rest.substr(start, end - start);
-        start = end;
+    for (const CText& line : file.lines) {
         CText values = AsValues(line);
-        if (values.IsEmpty())
+        if (values.IsEmpty() || std::ssize(file.records) >= counted.value_or(INT32_MAX))
             continue;
         if (file.records.empty() && !counted && values.Contains("No")) {
-            file.header = line;
             values.SplitAt("No");
             values.Trim();
             counted = std::max(values.ToLong(), 0);
         } else {
-            file.records.push_back(std::move(values));
+            file.records.push_back(
+                {.line = static_cast<std::size_t>(&line - file.lines.data()), .values = std::move(values)});
         }
     }
-    if (counted)
-        file.unread = rest.substr(start);
     return file;
 }
 
@@ -97,12 +75,50 @@ CText TakeWord(CText& line)
     return line.SplitAt(' ');
 }
 
+template <class Names, class Name>
+bool Holds(const Names& names, const Name& name)
+{
+    return std::ranges::find(names, name) != std::ranges::end(names);
+}
+
+bool ReportNotSaved(const char* name)
+{
+    ShowMessage(FormatString(IDS_FACTORY_FILE_NOT_SAVED, name), {}, Icon::Stop);
+    return false;
+}
+
 bool SaveOrReport(const char* name, const CText& text, FileAccess access)
 {
-    const bool saved = ReplaceFile(DataPath(name), text, access);
-    if (!saved)
-        ShowMessage(FormatString(IDS_FACTORY_FILE_NOT_SAVED, name), {}, Icon::Stop);
-    return saved;
+    return ReplaceFile(DataPath(name), text, access) || ReportNotSaved(name);
+}
+
+std::vector<CDeviceRecord> DeviceRecordsOf(const RecordFile& file)
+{
+    std::vector<CDeviceRecord> records;
+    for (const RecordFile::Record& each : file.records) {
+        CText line = each.values;
+        records.push_back(
+            {.name = TakeWord(line),
+             .range = {.counter = TakeWord(line), .ending = TakeWord(line), .starting = TakeWord(line)}});
+    }
+    return records;
+}
+
+CText DeviceRecordLine(const CDeviceRecord& record)
+{
+    return FormatText("%s =  %s, %s, %s\r\n", record.name, record.range.counter, record.range.ending,
+                      record.range.starting);
+}
+
+/// A product ID goes into K13.
+std::optional<std::int32_t> ProductId(const CText& number)
+{
+    constexpr std::int32_t kHighestProductId = 32767;
+    constexpr int kMostDigits = 5;
+    if (number.IsEmpty() || number.GetLength() > kMostDigits || !IsAllDigits(number))
+        return std::nullopt;
+    const std::int32_t value = number.ToInt();
+    return value >= 1 && value <= kHighestProductId ? std::optional(value) : std::nullopt;
 }
 
 template <class Records>
@@ -126,48 +142,70 @@ void CounterRange::AdvanceCounter()
     counter = PaddedCounter(CText(std::atoi(counter.CStr()) + 1));
 }
 
+/// A product ID that a reset would write into K13 unchosen refuses the whole file.
 bool CFactoryData::LoadDeviceInfo()
 {
-    std::vector<CText> lines = ReadRecordFile(kDeviceInfoFile).records;
-    if (lines.empty()) {
+    const RecordFile file = ReadRecordFile(kDeviceInfoFile);
+    if (file.records.empty()) {
         ShowMessage(LoadString(IDS_NO_DEVICE_INFO));
         return false;
     }
-    m_deviceInfo.clear();
-    for (CText& line : lines)
-        m_deviceInfo.push_back({.code = line.SplitAt(' '), .number = line.SplitAt(' ')});
+    std::vector<CDeviceInfoRecord> types;
+    for (const auto& [line, values] : file.records) {
+        CText rest = values;
+        CDeviceInfoRecord type{.code = TakeWord(rest), .number = TakeWord(rest)};
+        if (!ProductId(type.number)) {
+            CText shown = file.lines[line];
+            shown.Trim();
+            ShowMessage(FormatString(IDS_BAD_PRODUCT_ID, kDeviceInfoFile, static_cast<int>(line + 1), shown),
+                        {}, Icon::Stop);
+            return false;
+        }
+        types.push_back(std::move(type));
+    }
+    m_deviceInfo = std::move(types);
     return true;
 }
 
 bool CFactoryData::LoadDeviceRecords()
 {
-    RecordFile file = ReadRecordFile(kDeviceRecordFile);
+    const RecordFile file = ReadRecordFile(kDeviceRecordFile);
     if (file.records.empty()) {
         ShowMessage(LoadString(IDS_NO_DEVICE_RECORDS));
         return false;
     }
-    m_deviceRecords.clear();
-    for (CText& line : file.records) {
-        m_deviceRecords.push_back(
-            {.name = TakeWord(line),
-             .range = {.counter = TakeWord(line), .ending = TakeWord(line), .starting = TakeWord(line)}});
-    }
-    m_recordFile = std::move(file);
+    m_deviceRecords = DeviceRecordsOf(file);
+    m_changedRecords.clear();
     return true;
 }
 
+/// By its keys, so that a line that is missing shifts no value into the place of another. A line that names
+/// no key, or one a second time, is no line of this file, and then none is trusted.
 void CFactoryData::LoadSettings()
 {
-    std::vector<CText> lines = ReadValueLines(kRememberedFieldsFile);
-    if (lines.empty())
-        return;
-    lines.resize(std::size(kRememberedKeys));
-    auto line = lines.begin();
-    for (const RememberedKey& key : kRememberedKeys) {
-        line->SplitAt(key.name);
-        line->Trim();
-        m_settings.*key.field = *line++;
+    const std::vector<CText> lines = LinesWithEnds(ReadDataFile(kRememberedFieldsFile));
+    RememberedFields fields;
+    std::vector<std::string_view> seen;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        CText value = AsValues(lines[index]);
+        if (value.IsEmpty())
+            continue;
+        const CText key = TakeWord(value);
+        value.Trim();
+        const auto known = std::ranges::find_if(
+            kRememberedKeys, [&](const RememberedKey& candidate) { return key == candidate.name; });
+        if (known == std::end(kRememberedKeys) || Holds(seen, std::string_view(known->name))) {
+            CText shown = lines[index];
+            shown.Trim();
+            ShowMessage(FormatString(IDS_BAD_SETTINGS_LINE, kRememberedFieldsFile,
+                                     static_cast<int>(index + 1), shown),
+                        {}, Icon::Warning);
+            return;
+        }
+        seen.push_back(known->name);
+        fields.*known->field = std::move(value);
     }
+    m_settings = std::move(fields);
 }
 
 bool CFactoryData::ListKFiles()
@@ -177,20 +215,95 @@ bool CFactoryData::ListKFiles()
     return !m_kFileNames.empty();
 }
 
-bool CFactoryData::SaveDeviceRecords() const
+bool CFactoryData::SaveDeviceRecords()
 {
-    // A file that could not be read is not replaced by an empty one.
-    if (m_deviceRecords.empty())
+    if (m_changedRecords.empty())
         return true;
-    CText text = m_recordFile.header;
-    if (!text.IsEmpty() && !text.EndsWith("\n") && !text.EndsWith("\r"))
-        text += "\r\n";
-    for (const auto& [name, range] : m_deviceRecords)
-        text += FormatText("%s =  %s, %s, %s\r\n", name, range.counter, range.ending, range.starting);
-    return SaveOrReport(kDeviceRecordFile, text + m_recordFile.unread, FileAccess::Usual);
+    const CFileLock lock(DataPath(kDeviceRecordFile));
+    return (lock && WriteDeviceRecords(ReadRecordFile(kDeviceRecordFile))) ||
+           ReportNotSaved(kDeviceRecordFile);
 }
 
-bool CFactoryData::SaveSettings() const
+/// Another instance may have changed the other records, or the counters of these, since they were read.
+bool CFactoryData::WriteDeviceRecords(const RecordFile& file)
+{
+    std::vector<CDeviceRecord> onFile = DeviceRecordsOf(file);
+    std::vector<CText> lines = file.lines;
+    std::size_t written = 0;
+    for (std::size_t index = 0; index < onFile.size(); ++index) {
+        const auto changed = std::ranges::find(m_changedRecords, onFile[index].name);
+        const CDeviceRecord* mine = FindDeviceRecord(m_deviceRecords, onFile[index].name);
+        if (changed == m_changedRecords.end() || !mine || mine->name != onFile[index].name)
+            continue;
+        onFile[index].range = mine->range;
+        lines[file.records[index].line] = DeviceRecordLine(*mine);
+        ++written;
+    }
+    // Records are never added, and one that has gone from the file cannot keep its counter.
+    if (written < m_changedRecords.size())
+        return false;
+    // A last line without its end would run into the record that follows it.
+    for (std::size_t index = 0; index + 1 < lines.size(); ++index) {
+        if (!EndsLine(lines[index]))
+            lines[index] += "\r\n";
+    }
+    CText text;
+    for (const CText& line : lines)
+        text += line;
+    if (!ReplaceFile(DataPath(kDeviceRecordFile), text, FileAccess::Usual))
+        return false;
+    m_deviceRecords = std::move(onFile);
+    m_changedRecords.clear();
+    return true;
+}
+
+CounterTaken CFactoryData::TakeCounter(const CText& name, const CText& date, CText& wanted)
+{
+    const CFileLock lock(DataPath(kDeviceRecordFile));
+    const RecordFile file = lock ? ReadRecordFile(kDeviceRecordFile) : RecordFile();
+    const CDeviceRecord* mine = FindDeviceRecord(m_deviceRecords, name);
+    const std::vector<CDeviceRecord> onFile = DeviceRecordsOf(file);
+    const auto theirs = mine ? std::ranges::find(onFile, mine->name, &CDeviceRecord::name) : onFile.end();
+    if (theirs == onFile.end()) {
+        ReportNotSaved(kDeviceRecordFile);
+        return CounterTaken::NotSaved;
+    }
+
+    // Another instance may have used counters of the range meanwhile.
+    CounterRange range = Holds(m_changedRecords, mine->name) ? mine->range : theirs->range;
+    if (std::atoi(theirs->range.counter.CStr()) > std::atoi(wanted.CStr()))
+        wanted = theirs->range.counter;
+    range.counter = wanted;
+    if (!range.IsCounterInRange() || std::atoi(range.counter.CStr()) > HighestCounter(date))
+        return CounterTaken::BeyondRange;
+    range.AdvanceCounter();
+    MarkChanged(mine->name, range);
+    if (!WriteDeviceRecords(file)) {
+        ReportNotSaved(kDeviceRecordFile);
+        return CounterTaken::NotSaved;
+    }
+    return CounterTaken::Taken;
+}
+
+void CFactoryData::ReturnCounter(const CText& name, const CText& counter)
+{
+    const CFileLock lock(DataPath(kDeviceRecordFile));
+    const CDeviceRecord* mine = FindDeviceRecord(m_deviceRecords, name);
+    if (!lock || !mine)
+        return;
+    const RecordFile file = ReadRecordFile(kDeviceRecordFile);
+    const std::vector<CDeviceRecord> onFile = DeviceRecordsOf(file);
+    const auto theirs = std::ranges::find(onFile, mine->name, &CDeviceRecord::name);
+    if (theirs == onFile.end() || std::atoi(theirs->range.counter.CStr()) != std::atoi(counter.CStr()) + 1)
+        return;
+    CounterRange range = theirs->range;
+    range.counter = counter;
+    MarkChanged(mine->name, range);
+    // A number that cannot be given back is only lost, never handed out twice.
+    WriteDeviceRecords(file);
+}
+
+bool CFactoryData::SaveSettings()
 {
     CText text;
     for (const RememberedKey& key : kRememberedKeys)
@@ -223,8 +336,18 @@ bool CFactoryData::SetDeviceRecord(const CText& name, const CounterRange& range)
     // An empty value would make the others change places in the file.
     if (!record || range.counter.IsEmpty() || range.ending.IsEmpty() || range.starting.IsEmpty())
         return false;
+    // Only what changes here is saved over what another instance may have saved meanwhile.
+    if (record->range != range && !Holds(m_changedRecords, record->name))
+        m_changedRecords.push_back(record->name);
     record->range = range;
     return true;
+}
+
+void CFactoryData::MarkChanged(const CText& name, const CounterRange& range)
+{
+    SetDeviceRecord(name, range);
+    if (!Holds(m_changedRecords, name))
+        m_changedRecords.push_back(name);
 }
 
 const CDeviceInfoRecord* CFactoryData::FindDeviceType(const CText& text) const

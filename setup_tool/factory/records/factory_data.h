@@ -45,13 +45,19 @@ struct RememberedFields {
 
 /// A file of records as it was read: the records, and what it holds besides them.
 struct RecordFile {
-    /// The line that says how many records follow, with its line end; empty when there is none.
-    CText header;
-    /// With blanks for commas and without "=".
-    std::vector<CText> records;
-    /// What follows the records that the header counts, as it stands.
-    CText unread;
+    /// The file as it stands, line by line, each with its line end. A first line that holds "No" says how
+    /// many records follow; the lines behind them, and blank ones, are none.
+    std::vector<CText> lines;
+    struct Record {
+        std::size_t line = 0;
+        /// With blanks for commas and "=".
+        CText values;
+    };
+    std::vector<Record> records;
 };
+
+/// What comes of taking a serial counter.
+enum class CounterTaken { Taken, BeyondRange, NotSaved };
 
 /// The files behind the reset view: device types, serial counters, remembered fields and the list of K files.
 /// A file that is missing or cannot be saved is reported to the user.
@@ -63,9 +69,10 @@ public:
     /// Lists the files whose names hold a device type; false when there is none.
     bool ListKFiles();
 
-    bool SaveDeviceRecords() const;
+    /// Reads the file again under its lock and changes only the records that were changed here.
+    bool SaveDeviceRecords();
     /// The remembered fields and the device records.
-    bool SaveSettings() const;
+    bool SaveSettings();
 
     bool HasDeviceTypes() const { return !m_deviceInfo.empty(); }
     /// The number of the first device type whose code occurs in the name, or -1.
@@ -77,16 +84,29 @@ public:
     CounterRange GetDeviceRecord(const CText& name) const;
     bool SetDeviceRecord(const CText& name, const CounterRange& range);
 
+    /// Takes the counter of a serial number for the record of a K file, before the number goes to a motor:
+    /// under the file's lock, the higher of `wanted` and the record's counter in the file, provided that it
+    /// lies in the range and K19 can hold it on `date`. The record's next counter is saved before this
+    /// returns, so no other instance and no crash hands the number out again. The user is told when it cannot
+    /// be saved.
+    CounterTaken TakeCounter(const CText& name, const CText& date, CText& wanted);
+    /// Gives a counter back that went to no motor, unless a later one has been taken meanwhile.
+    void ReturnCounter(const CText& name, const CText& counter);
+
     RememberedFields m_settings;
     std::vector<CText> m_kFileNames;
 
 private:
     const CDeviceInfoRecord* FindDeviceType(const CText& text) const;
+    /// Of a record that is to be saved, whatever the file holds.
+    void MarkChanged(const CText& name, const CounterRange& range);
+    /// Of a file that has been read already, under the lock that the caller holds.
+    bool WriteDeviceRecords(const RecordFile& file);
 
     std::vector<CDeviceInfoRecord> m_deviceInfo;
     std::vector<CDeviceRecord> m_deviceRecords;
-    /// Of DeviceRecord.ini, whose records are the ones above.
-    RecordFile m_recordFile;
+    /// The names of the records above that this instance has changed, and is to save.
+    std::vector<CText> m_changedRecords;
 };
 
 } // namespace zenthra

@@ -1,5 +1,6 @@
 #include "setup_tool/factory/records/reset_log.h"
 
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "setup_tool/factory/records/lines.h"
@@ -10,6 +11,7 @@ namespace zenthra {
 namespace {
 
 constexpr const char* kNotSent = "NotSent";
+constexpr const char* kSent = "Sent";
 
 /// `gap` follows the date and the file name: the reset writes a blank there, the registration nothing.
 CText RecordLine(const CResetLogRecord& record, const char* state, const char* gap = "")
@@ -19,22 +21,29 @@ CText RecordLine(const CResetLogRecord& record, const char* state, const char* g
                       record.agentPassword, record.userId, state);
 }
 
-CText RecordLines(const std::vector<CResetLogRecord>& records, const char* state)
-{
-    CText lines;
-    for (const CResetLogRecord& record : records)
-        lines += RecordLine(record, state);
-    return lines;
-}
-
 CResetLogRecord ParseRecord(CText line)
 {
-    CResetLogRecord record;
+    CResetLogRecord record{.line = line};
     for (CText CResetLogRecord::*field : kResetLogFields) {
         record.*field = line.NextField();
         (record.*field).Trim();
     }
     return record;
+}
+
+/// Of a log that may have been cut in the middle of a line: the bytes are put after a line end.
+bool AppendLines(const std::filesystem::path& path, const CText& lines)
+{
+    const CFileLock lock(path);
+    const std::optional<std::string> text = ReadFile(path);
+    const bool startsLine = !text || EndsLine(*text);
+    return lock && AppendToFile(path, startsLine ? lines : "\r\n" + lines, FileAccess::OwnerOnly);
+}
+
+CText WithoutBlanksAround(CText line)
+{
+    line.Trim();
+    return line;
 }
 
 } // namespace
@@ -46,9 +55,25 @@ bool CResetLogRecord::FitsOnOneLine() const
     });
 }
 
+bool CResetLogRecord::IsWhole() const
+{
+    CText rest = line;
+    for ([[maybe_unused]] auto field : kResetLogFields)
+        rest.NextField();
+    rest.Trim();
+    // What follows the ninth field is the start of another record that lost its line end.
+    return rest.IsEmpty() && (state == kNotSent || state == kSent);
+}
+
+bool CResetLogRecord::operator==(const CResetLogRecord& other) const
+{
+    return std::ranges::all_of(kResetLogFields,
+                               [&](CText CResetLogRecord::*field) { return this->*field == other.*field; });
+}
+
 bool AppendResetLog(const CResetLogRecord& record)
 {
-    return AppendToFile(DataPath(kResetLogName), RecordLine(record, kNotSent, " "), FileAccess::OwnerOnly);
+    return AppendLines(DataPath(kResetLogName), RecordLine(record, kNotSent, " "));
 }
 
 std::optional<std::vector<CResetLogRecord>> ReadResetLog()
@@ -67,14 +92,30 @@ std::optional<std::vector<CResetLogRecord>> ReadResetLog()
     return records;
 }
 
-bool RewriteResetLog(const std::vector<CResetLogRecord>& records)
-{
-    return ReplaceFile(DataPath(kResetLogName), RecordLines(records, kNotSent), FileAccess::OwnerOnly);
-}
-
 bool AppendRegisteredLog(const std::vector<CResetLogRecord>& records)
 {
-    return AppendToFile(DataPath(kRegisteredLogName), RecordLines(records, "Sent"), FileAccess::OwnerOnly);
+    CText sent;
+    for (const CResetLogRecord& record : records)
+        sent += RecordLine(record, kSent);
+    return AppendLines(DataPath(kRegisteredLogName), sent);
+}
+
+bool RemoveFromResetLog(const std::vector<CResetLogRecord>& registered)
+{
+    const std::filesystem::path path = DataPath(kResetLogName);
+    // Read again: another instance may have logged a reset since the records were read.
+    const CFileLock lock(path);
+    const std::optional<std::string> text = ReadTextFile(path);
+    std::vector<CText> lines = LinesWithEnds(text.value_or(""));
+    for (const CResetLogRecord& record : registered) {
+        const auto found = std::ranges::find(lines, record.line, WithoutBlanksAround);
+        if (found != lines.end())
+            lines.erase(found);
+    }
+    CText kept;
+    for (CText& line : lines)
+        kept += EndsLine(kept) ? line : "\r\n" + line;
+    return lock && (text || !std::filesystem::exists(path)) && ReplaceFile(path, kept, FileAccess::OwnerOnly);
 }
 
 } // namespace zenthra

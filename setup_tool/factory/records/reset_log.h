@@ -24,11 +24,16 @@ struct CResetLogRecord {
     CText agentPassword;
     CText userId;
     CText state;
+    /// The line of the log that the record was read from, as it stands; empty for one that is new.
+    CText line;
 
     /// False when a comma or a line break in a field would shift the others.
     bool FitsOnOneLine() const;
+    /// Whether its line held nine fields and a state, so that it can be registered.
+    bool IsWhole() const;
 
-    bool operator==(const CResetLogRecord&) const = default;
+    /// By the fields.
+    bool operator==(const CResetLogRecord& other) const;
 };
 
 /// The fields in the order of a line.
@@ -37,15 +42,20 @@ inline constexpr CText CResetLogRecord::*kResetLogFields[] = {
     &CResetLogRecord::date,          &CResetLogRecord::kFile,          &CResetLogRecord::motorPassword,
     &CResetLogRecord::agentPassword, &CResetLogRecord::userId,         &CResetLogRecord::state};
 
+// Two instances may share the logs, so each change takes the log's lock and changes only its own lines.
+
+/// On a line of its own, whatever the log's last line was.
 [[nodiscard]] bool AppendResetLog(const CResetLogRecord& record);
 
-/// The records, the last first. None without a log; nothing when there is one that cannot be read.
+/// The records, the last first; a line that is no whole record is one too. None without a log; nothing when
+/// there is one that cannot be read.
 std::optional<std::vector<CResetLogRecord>> ReadResetLog();
-
-/// Replaces the log atomically.
-[[nodiscard]] bool RewriteResetLog(const std::vector<CResetLogRecord>& records);
 
 /// Adds to the records that have been registered; the file is created even when there is nothing to add.
 [[nodiscard]] bool AppendRegisteredLog(const std::vector<CResetLogRecord>& records);
+
+/// Takes registered records, by their lines, out of the log, and leaves every other line as it stands. The
+/// log is replaced even when there is nothing to take out.
+[[nodiscard]] bool RemoveFromResetLog(const std::vector<CResetLogRecord>& registered);
 
 } // namespace zenthra

@@ -5,6 +5,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <cctype>
 
 namespace zenthra {
 namespace {
@@ -69,6 +70,15 @@ CheckedCounter CheckRangeEnd(const CText& typed)
         typed.ToLong() == kHighestCounter + 1)
         return {.value = typed};
     return CheckCounter(typed);
+}
+
+std::int32_t HighestCounter(const CText& date)
+{
+    constexpr std::int32_t kHighestK19 = 32767;
+    constexpr std::int32_t kDayDigitWeight = 10000;
+    const int dayDigit =
+        date.GetLength() > 3 && std::isdigit(static_cast<unsigned char>(date[3])) ? date[3] - '0' : 0;
+    return std::min(kHighestCounter, kHighestK19 - dayDigit * kDayDigitWeight);
 }
 
 std::int32_t HighestStartingCounter(const CText& date)

@@ -51,6 +51,9 @@ CheckedCounter CheckCounter(const CText& typed);
 /// An ending value, which may lie one past the highest counter.
 CheckedCounter CheckRangeEnd(const CText& typed);
 
+/// The highest counter that K19 can hold on a date: the first digit of the day goes in front of it.
+std::int32_t HighestCounter(const CText& date);
+
 /// The highest counter with which a range may start on a date.
 std::int32_t HighestStartingCounter(const CText& date);
 

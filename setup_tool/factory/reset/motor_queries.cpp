@@ -62,9 +62,22 @@ std::optional<ParameterReading> AwaitReading(CCommLink& link, CText& reply, cons
     return FindReading(reply, key);
 }
 
+/// With the echo on, the answer follows the echo of its query. What comes before that, such as the echo of an
+/// assignment to the same parameter, is no answer.
+CText BehindEcho(const CText& reply, const CText& query)
+{
+    const std::string echo = query.Str() + "\r\n";
+    for (std::size_t at = reply.Str().rfind(echo); at != std::string::npos;
+         at = at == 0 ? std::string::npos : reply.Str().rfind(echo, at - 1)) {
+        if (at == 0 || reply[static_cast<int>(at) - 1] == '\n')
+            return reply.Mid(static_cast<int>(at + echo.size()));
+    }
+    return reply;
+}
+
 std::optional<std::int32_t> ReadMotorPassword(CCommLink& link, const CText& query)
 {
-    CText reply = link.Ask(query, ",");
+    CText reply = link.Ask(kResetMotor, query, ",");
     const std::optional<ParameterReading> password = AwaitReading(link, reply, "K0");
     return password ? std::optional(password->value) : std::nullopt;
 }
@@ -74,7 +87,7 @@ std::optional<std::int32_t> ReadMotorPassword(CCommLink& link, const CText& quer
 MotorStatus ReadMotorStatus(CCommLink& link, const CText& query)
 {
     constexpr std::int32_t kInPosition = 8;
-    CText reply = link.Ask(query);
+    CText reply = link.Ask(kResetMotor, query);
     // "Ux" or "Uq", depending on the firmware.
     const std::optional<ParameterReading> status = AwaitReading(link, reply, "U");
     return {.powered = !reply.IsEmpty(), .inPosition = status && status->value == kInPosition};
@@ -82,9 +95,11 @@ MotorStatus ReadMotorStatus(CCommLink& link, const CText& query)
 
 std::optional<ParameterReading> ReadParameter(CCommLink& link, const CText& name)
 {
-    // The motor's number tells its answer from the echo of the assignment that went before.
-    CText reply = link.Ask(name);
-    return AwaitReading(link, reply, name + '.');
+    const CText query = AddressLine(name, kResetMotor);
+    CText reply = link.Ask(query);
+    const auto reading = [&] { return FindReading(BehindEcho(reply, query), name + '.'); };
+    CollectUntil(link, reply, [&] { return reading().has_value(); });
+    return reading();
 }
 
 std::optional<SerialParameters> ReadSerialParameters(CCommLink& link)
@@ -99,10 +114,10 @@ std::optional<SerialParameters> ReadSerialParameters(CCommLink& link)
 std::vector<CText> ListBank(CCommLink& link, const CText& number)
 {
     // A listing has no end mark, so the exchange waits for a text that never comes.
-    CText listing = link.Ask("?" + number, "aaaa");
+    const CText query = AddressLine("?" + number, kResetMotor);
+    CText listing = link.Ask(query, "aaaa");
     CollectUntil(link, listing, [] { return false; });
-    if (const CText echo = "?" + number + '\r'; listing.Contains(echo))
-        listing.SplitAt(echo);
+    listing = BehindEcho(listing, query);
     listing.Replace(".1", "");
     std::vector<CText> steps = WholeFields(listing);
     // The third generation heads its listing with the bank's name.
@@ -116,9 +131,9 @@ std::optional<MotorBackup> ReadMotorKValues(CCommLink& link)
     const std::optional<std::int32_t> password = ReadMotorPassword(link, "%85.1");
     if (!password)
         return std::nullopt;
-    link.SendLine("w=" + CText(*password));
+    link.SendLine(kResetMotor, "w=" + CText(*password));
 
-    CText reply = link.Ask("?87");
+    CText reply = link.Ask(kResetMotor, "?87");
     CollectUntil(link, reply, [] { return false; });
     reply.SplitAt('K');
     MotorBackup backup{.m_nK = {{"K0", *password}}, .m_strMotorDump = "K" + reply};
@@ -139,7 +154,7 @@ std::optional<MotorPasswords> ReadMotorPasswords(CCommLink& link)
     const std::optional<std::int32_t> motor = ReadMotorPassword(link, "%85");
     if (!motor)
         return std::nullopt;
-    link.Ask("w=" + CText(*motor));
+    link.Ask(kResetMotor, "w=" + CText(*motor));
     const std::optional<ParameterReading> agent = ReadParameter(link, "K15");
     if (!agent)
         return std::nullopt;
@@ -148,7 +163,7 @@ std::optional<MotorPasswords> ReadMotorPasswords(CCommLink& link)
 
 std::optional<CurrentOffsets> ReadCurrentOffsets(CCommLink& link)
 {
-    CText reply = link.Ask("%85", ",K*");
+    CText reply = link.Ask(kResetMotor, "%85", ",K*");
     const std::optional<ParameterReading> ia = AwaitReading(link, reply, "iaOffset=");
     const std::optional<ParameterReading> ib = AwaitReading(link, reply, "ibOffset=");
     if (!ia || !ib)

@@ -13,6 +13,10 @@ namespace zenthra {
 
 class CCommLink;
 
+/// Every line of the factory names the one motor on the link, so that a line that another window sent for
+/// another motor meanwhile cannot turn the rest of a reset to that one.
+inline constexpr int kResetMotor = 1;
+
 inline constexpr const char* kWriteDisableLine = "W=0";
 
 struct MotorStatus {
@@ -22,7 +26,7 @@ struct MotorStatus {
     bool inPosition = false;
 };
 
-/// The query is "?99", with or without the motor's number.
+/// The query is "?99".
 MotorStatus ReadMotorStatus(CCommLink& link, const CText& query);
 
 struct ParameterReading {

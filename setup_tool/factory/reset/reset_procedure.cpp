@@ -3,12 +3,12 @@
 #include "platform/message_queue.h"
 #include "platform/prompt.h"
 #include "setup_tool/factory/records/lines.h"
-#include "setup_tool/factory/site_settings.h"
 #include "setup_tool/resources/strings/factory.h"
 #include "setup_tool/shell/link/comm_link.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace zenthra {
 namespace {
@@ -25,6 +25,9 @@ constexpr int kFieldMessageId = -1;
 constexpr int kBankMessageId = 100;
 constexpr int kRestoreMessageId = 0;
 
+/// What a motor lists behind a bank's last step, without the motor's number.
+constexpr const char* kListingEnd = "AA";
+
 /// It switches the echo, and so goes last of all.
 constexpr const char* kEchoParameter = "K14";
 
@@ -40,11 +43,6 @@ CText WithoutPassword(const CText& field)
 {
     const bool secret = field.StartsWith("K15") && !field.Mid(3, 1).IsNumber();
     return secret ? field.Left(field.Find('=') + 1) + "****" : field;
-}
-
-CText WriteEnableLine()
-{
-    return "W=" + kWriteEnableCodeSetting.Read();
 }
 
 /// A bank's program from one of its steps on, as the file has it.
@@ -77,15 +75,15 @@ CResetProcedure::CResetProcedure(CCommLink& link, IResetOperator& user, ResetOrd
 
 void CResetProcedure::Run()
 {
-    if (Reset()) {
-        m_user.OnMotorWritten(m_order.serial.value_or(SerialNumber::FromMotor(m_backup.Serial())),
-                              m_order.serial.has_value());
-    } else if (!m_bStored) {
+    const bool written = Reset();
+    if (!written && !m_bStored)
         m_user.ShowStatus(LoadString(IDS_PARAMETERS_NOT_SET));
-    } else if (m_order.serial) {
-        m_user.OnSerialTaken(*m_order.serial);
-    }
-    m_link.Ask(kWriteDisableLine);
+    // A motor that may hold a serial number is to be registered, whatever else it did not take.
+    if (written || m_bSerialSent || m_bStored)
+        m_user.OnMotorWritten(m_order.serial.value_or(SerialNumber::FromMotor(m_backup.Serial())), written);
+    else if (m_order.serial)
+        m_user.OnSerialUnused(*m_order.serial);
+    m_link.Ask(kResetMotor, kWriteDisableLine);
     m_link.Pause(kClosingPause);
     m_link.ReadReply();
 }
@@ -142,7 +140,7 @@ std::optional<CurrentOffsets> CResetProcedure::RunCalibration()
 {
     m_bAnnounced = false;
     const Clock::time_point deadline = Clock::now() + kCalibrationTimeOut;
-    m_link.Ask("!85", "ID*");
+    m_link.Ask(kResetMotor, "!85", "ID*");
     if (!PumpUntil([this] { return m_bAnnounced; }, deadline))
         ShowMessage(LoadString(IDS_CALIBRATION_TIME_OUT));
     return ReadCurrentOffsets(m_link);
@@ -152,14 +150,15 @@ bool CResetProcedure::Write()
 {
     m_link.Pause(kPauseBeforeTransfer);
     m_bAnnounced = false;
-    if (!SendField({.field = WriteEnableLine()}) || !SendAndVerify(m_order.parameters))
+    if (!SendField({.field = "W=" + m_order.writeEnableCode}) || !SendAndVerify(m_order.parameters))
         return false;
     m_link.Pause(kPauseBeforeTransfer);
+    m_bSerialSent = m_order.serial.has_value();
     if (!SendAndVerify(Identification()))
         return false;
 
     m_bStored = true;
-    m_link.SendLine("$");
+    m_link.SendLine(kResetMotor, "$");
     m_user.ShowStatus(LoadString(IDS_WRITING_EEPROM));
     return OfferSerial() && SetPasswords(m_order.passwords.value_or(m_ownPasswords));
 }
@@ -177,9 +176,11 @@ bool CResetProcedure::OfferSerial()
     if (!m_order.passwords || m_order.serial || m_backup.Serial() != kNoSerialNumber)
         return true;
     m_order.serial = m_user.AskForSerial();
-    if (m_order.serial)
+    if (m_order.serial) {
+        m_bSerialSent = true;
         return SendAndVerify(ParseParameterText(m_order.serial->ToMotorLines()));
-    m_link.SendLine(FormatText("K19=%d,K2=%d\r\n", kNoSerialNumber.k19, kNoSerialNumber.k2));
+    }
+    m_link.SendLine(kResetMotor, FormatText("K19=%d,K2=%d\r\n", kNoSerialNumber.k19, kNoSerialNumber.k2));
     return true;
 }
 
@@ -191,7 +192,7 @@ bool CResetProcedure::SetPasswords(const MotorPasswords& passwords)
         FormatText("K0=%s\r\nw=%s\r\nK15=%s\r\n", passwords.motor, passwords.motor, passwords.agent);
     if (setsEcho)
         lines += echo->field + "\r\n";
-    m_link.Ask(lines);
+    m_link.Ask(kResetMotor, lines);
 
     // The log is going to be the only record of these passwords, so they must be the motor's.
     const std::optional<MotorPasswords> held = ReadMotorPasswords(m_link);
@@ -206,10 +207,12 @@ void CResetProcedure::Restore()
 {
     // A restart has locked the motor.
     if (m_bAnnounced)
-        m_link.Ask(WriteEnableLine());
+        m_link.Ask(kResetMotor, "W=" + m_order.writeEnableCode);
     const std::int32_t password = m_backup.m_nK.at("K0");
-    m_link.m_pComm->SendFile(FormatText("K0=%d\r\nw.1=%d\r\n", password, password) + m_backup.m_strMotorDump,
-                             kRestoreMessageId);
+    m_link.m_pComm->SendFile(
+        AddressLine(FormatText("K0=%d\r\nw=%d\r\n", password, password) + m_backup.m_strMotorDump,
+                    kResetMotor),
+        kRestoreMessageId);
 }
 
 bool CResetProcedure::SendAndVerify(const ParameterList& entries)
@@ -226,7 +229,7 @@ bool CResetProcedure::SendField(const ParameterEntry& entry)
 {
     if (entry.Name() == kEchoParameter)
         return true;
-    m_link.m_pComm->SendZTL(entry.field, "*", 0, kFieldMessageId);
+    m_link.m_pComm->SendZTL(AddressLine(entry.field, kResetMotor), "*", 0, kFieldMessageId);
     return !CanBeReadBack(entry) || ReadBack(entry);
 }
 
@@ -235,17 +238,23 @@ bool CResetProcedure::SendBank(const ParameterEntry& bank)
     CText program;
     for (const CText& line : bank.program)
         program += line + "\r\n";
-    m_link.m_pComm->SendFile(bank.field + "\r\n" + program, kBankMessageId);
+    // A bank's lines cannot name the motor, which must therefore have been named just before them.
+    m_link.m_pComm->SendFile(FormatText(".%d\r\n", kResetMotor) + bank.field + "\r\n" + program,
+                             kBankMessageId);
 
     std::vector<CText> steps = NonBlankFields(program);
     // It closes the program and is no step of it.
     if (!steps.empty() && steps.back() == "END")
         steps.pop_back();
+    // A listing that goes on, or stops short, holds another program than the file's.
+    steps.emplace_back(kListingEnd);
     const std::vector<CText> listing = ListBank(m_link, bank.field.Mid(1));
-    const auto differing = std::ranges::mismatch(steps, listing).in1;
+    const auto differing = std::ranges::mismatch(steps, listing).in1 - steps.begin();
+    if (std::cmp_equal(differing, steps.size()) && listing.size() == steps.size())
+        return true;
     // What follows the first difference has not been confirmed either.
-    return differing == steps.end() ||
-           Fail(bank.field + ' ' + ProgramFrom(bank.program, differing - steps.begin()));
+    const CText rest = ProgramFrom(bank.program, differing);
+    return Fail(rest.IsEmpty() ? bank.field : bank.field + ' ' + rest);
 }
 
 bool CResetProcedure::ReadBack(const ParameterEntry& entry)

@@ -8,8 +8,11 @@ namespace zenthra {
 /// What a motor is to hold after its reset. Of what is not given it keeps its own.
 struct ResetOrder {
     ParameterList parameters;
+    /// What follows "W=" to open the protected parameters.
+    CText writeEnableCode;
     CText productId;
     std::optional<CText> interfaceCode;
+    /// A new serial number, counted as used before the order is given.
     std::optional<SerialNumber> serial;
     std::optional<MotorPasswords> passwords;
 };
@@ -22,12 +25,14 @@ public:
     virtual void ShowStatus(const CText& text) = 0;
     /// The motor has been read, and nothing has been written yet.
     virtual void OnMotorRead(const MotorBackup& motor) = 0;
-    /// The motor has no serial number and the order gives it none: the one to give it after all, if any.
+    /// The motor has no serial number and the order gives it none: the one to give it after all, if any,
+    /// already counted as used.
     virtual std::optional<SerialNumber> AskForSerial() = 0;
-    /// The motor has confirmed everything. It holds this serial number, which may be newly `assigned`.
-    virtual void OnMotorWritten(const SerialNumber& serial, bool assigned) = 0;
-    /// The reset has failed after the motor stored this newly assigned serial number, which is used up.
-    virtual void OnSerialTaken(const SerialNumber& serial) = 0;
+    /// The motor may hold this serial number and the file: it has `confirmed` everything, or else the reset
+    /// failed after the number or the stored file had reached it.
+    virtual void OnMotorWritten(const SerialNumber& serial, bool confirmed) = 0;
+    /// The reset has ended before the serial number of its order, counted as used, went to the motor.
+    virtual void OnSerialUnused(const SerialNumber& serial) = 0;
 };
 
 /// One reset of the motor on the link: calibrate, write, read back, store. When a step fails, the user is
@@ -67,6 +72,8 @@ private:
     MotorBackup m_backup;
     MotorPasswords m_ownPasswords;
     bool m_bAnnounced = false;
+    /// The new serial number may have reached the motor.
+    bool m_bSerialSent = false;
     bool m_bStored = false;
 };
 

@@ -94,6 +94,9 @@ void CRegisterWebDbDlg::AddRow(const CResetLogRecord& record)
 
 void CRegisterWebDbDlg::OnRegister()
 {
+    // Another instance may have logged resets since the dialog opened.
+    m_records = ReadResetLog();
+    RefreshList();
     if (!m_records) {
         ShowMessage(FormatString(IDS_FACTORY_FILE_NOT_READ, kResetLogName));
         ShowMessage(LoadString(IDS_REGISTER_FAILED));

@@ -6,6 +6,7 @@
 #include "platform/prompt.h"
 #include "platform/qt/convert.h"
 #include "setup_tool/factory/records/reset_log.h"
+#include "setup_tool/factory/site_settings.h"
 #include "setup_tool/resources/strings/factory.h"
 #include "setup_tool/shell/guards.h"
 #include "setup_tool/shell/main_frame.h"
@@ -49,7 +50,7 @@ bool CResetMotorFactory::CheckMotorPowered()
     }
     if (!status.inPosition) {
         if (AskAboutMotor(IDS_STOP_RUNNING_MOTOR) == Answer::Ok)
-            m_link.SendLine("]");
+            m_link.SendLine(kResetMotor, "]");
         ShowStatus(LoadString(IDS_SELECT_MOTOR_TYPE));
     }
     return true;
@@ -109,17 +110,32 @@ std::optional<ResetOrder> CResetMotorFactory::PrepareOrder()
     if (!Require(text.has_value(), IDS_K_FILE_MISSING))
         return std::nullopt;
 
+    const std::optional<CText> writeCode = WriteEnableCode();
     ResetOrder order{.parameters = ParseParameterText(*text), .productId = record.productId};
-    if (!Require(!order.parameters.empty(), IDS_K_FILE_EMPTY) ||
-        !Require(!m_bOverwriteSN || m_form.Range().IsCounterInRange(), IDS_SERIAL_BEYOND_RANGE))
+    if (!writeCode || !Require(!order.parameters.empty(), IDS_K_FILE_EMPTY))
         return std::nullopt;
+    order.writeEnableCode = *writeCode;
     if (m_bFactoryMode) {
         order.interfaceCode = record.interfaceIndex;
         order.passwords = {.motor = record.motorPassword, .agent = record.agentPassword};
     }
-    if (m_bOverwriteSN)
-        order.serial = {.date = record.date, .counter = m_form.m_strCounter.Get()};
+    // Last, since it counts the number as used.
+    if (m_bOverwriteSN) {
+        order.serial = TakeSerial({.date = record.date, .counter = m_form.m_strCounter.Get()});
+        if (!order.serial)
+            return std::nullopt;
+    }
     return order;
+}
+
+/// Counts the number as used before it goes to a motor, or tells the user why it cannot go.
+std::optional<SerialNumber> CResetMotorFactory::TakeSerial(const SerialNumber& wanted)
+{
+    SerialNumber serial = wanted;
+    const CounterTaken taken = m_factoryData.TakeCounter(m_strKFileName, serial.date, serial.counter);
+    if (!Require(taken != CounterTaken::BeyondRange, IDS_SERIAL_BEYOND_RANGE) || taken != CounterTaken::Taken)
+        return std::nullopt;
+    return serial;
 }
 
 void CResetMotorFactory::RunReset()
@@ -161,32 +177,33 @@ void CResetMotorFactory::OnMotorRead(const MotorBackup& motor)
 
 std::optional<SerialNumber> CResetMotorFactory::AskForSerial()
 {
-    const CounterRange range = m_factoryData.GetDeviceRecord(m_strKFileName);
-    if (!Confirms(LoadString(IDS_SET_MISSING_SERIAL)) ||
-        !Require(range.IsCounterInRange(), IDS_SERIAL_BEYOND_RANGE))
+    if (!Confirms(LoadString(IDS_SET_MISSING_SERIAL)))
         return std::nullopt;
-    m_form.ShowRange(range);
-    return SerialNumber{.date = TodaysDate(), .counter = range.counter};
+    m_form.ShowRange(m_factoryData.GetDeviceRecord(m_strKFileName));
+    return TakeSerial({.date = TodaysDate(), .counter = m_form.m_strCounter.Get()});
 }
 
-void CResetMotorFactory::OnMotorWritten(const SerialNumber& serial, bool assigned)
+/// The log is the only way by which the web database learns of a serial number that a motor holds.
+void CResetMotorFactory::OnMotorWritten(const SerialNumber& serial, bool confirmed)
 {
     ShowSerial(serial);
     const CResetLogRecord record = LogRecord();
-    if (assigned)
-        AdvanceCounter();
+    if (m_bOverwriteSN)
+        ShowDeviceRecord();
     Require(AppendResetLog(record), IDS_RESET_LOG_NOT_OPENED);
+    if (!confirmed)
+        return;
 
     ShowStatus(LoadString(IDS_RESET_SUCCEEDED));
     const bool canBeTested = m_form.m_strInterfaceType.Get() == "Computer";
     ShowStatus(LoadString(canBeTested ? IDS_CLICK_TEST_MOTOR : IDS_TURN_OFF_POWER));
 }
 
-void CResetMotorFactory::OnSerialTaken(const SerialNumber& serial)
+void CResetMotorFactory::OnSerialUnused(const SerialNumber& serial)
 {
-    // Another motor must not get the same number.
-    ShowSerial(serial);
-    AdvanceCounter();
+    m_factoryData.ReturnCounter(m_strKFileName, serial.counter);
+    if (m_bOverwriteSN)
+        ShowDeviceRecord();
 }
 
 void CResetMotorFactory::OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& /*record*/)
@@ -199,13 +216,13 @@ void CResetMotorFactory::OnMotorEvent(std::int32_t motorEvent, const CMotorEvent
 
 void CResetMotorFactory::OnTestMotor()
 {
-    m_link.SendLine("[1");
+    m_link.SendLine(kResetMotor, "[1");
     ShowStatus(LoadString(IDS_CLICK_STOP_MOTOR));
 }
 
 void CResetMotorFactory::OnStopMotor()
 {
-    m_link.SendLine("]");
+    m_link.SendLine(kResetMotor, "]");
     // In the middle of a reset this is no advice to give.
     if (!m_pProcedure)
         ShowStatus(LoadString(IDS_TURN_OFF_POWER));

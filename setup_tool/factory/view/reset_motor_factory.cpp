@@ -151,7 +151,7 @@ void CResetMotorFactory::OnDestroy()
         StoreSettings();
     // Opening the view unlocked the motor, and there may have been no reset to lock it again.
     if (m_link.IsOpen())
-        m_link.SendLine(kWriteDisableLine);
+        m_link.SendLine(kResetMotor, kWriteDisableLine);
     if (m_app.m_settings.m_nLogFile != 0)
         m_link.m_pComm->Setm_WriteToLogFile(1);
 }

@@ -46,7 +46,7 @@ private:
                          CheckedCounter (*check)(const CText&) = CheckCounter);
     void KeepRange();
     void AdoptRange(const SerialRange& range);
-    void AdvanceCounter();
+    void ShowDeviceRecord();
 
     // reset_commands.cpp
     bool CheckMotorPowered();
@@ -61,8 +61,9 @@ private:
     void ShowStatus(const CText& text) override;
     void OnMotorRead(const MotorBackup& motor) override;
     std::optional<SerialNumber> AskForSerial() override;
-    void OnMotorWritten(const SerialNumber& serial, bool assigned) override;
-    void OnSerialTaken(const SerialNumber& serial) override;
+    std::optional<SerialNumber> TakeSerial(const SerialNumber& wanted);
+    void OnMotorWritten(const SerialNumber& serial, bool confirmed) override;
+    void OnSerialUnused(const SerialNumber& serial) override;
 
     // web_commands.cpp
     void OnDownloadKParamRange();

@@ -9,6 +9,8 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 
+#include <cstdlib>
+
 namespace zenthra {
 
 void CResetMotorFactory::SetOverwriteSerial(bool overwrite)
@@ -26,8 +28,7 @@ void CResetMotorFactory::SetOverwriteSerial(bool overwrite)
 void CResetMotorFactory::ShowNextSerial()
 {
     m_form.m_strProductDate.Set(TodaysDate());
-    m_form.m_strCounter.Set(m_factoryData.GetDeviceRecord(m_strKFileName).counter);
-    ComposeSerial();
+    ShowDeviceRecord();
 }
 
 void CResetMotorFactory::ShowMotorSerial()
@@ -86,15 +87,17 @@ void CResetMotorFactory::AdoptRange(const SerialRange& range)
     m_factoryData.SaveDeviceRecords();
 }
 
-/// Saves the counter at once, so that no crash can hand its number out again.
-void CResetMotorFactory::AdvanceCounter()
+/// The record's next serial number, or that its range is used up: a counter beyond it would make a serial
+/// number that no motor can hold.
+void CResetMotorFactory::ShowDeviceRecord()
 {
-    CounterRange range = m_form.Range();
-    range.AdvanceCounter();
-    m_factoryData.SetDeviceRecord(m_strKFileName, range);
-    m_factoryData.SaveDeviceRecords();
-    if (m_bOverwriteSN)
-        ShowSerial({.date = m_form.m_strProductDate.Get(), .counter = range.counter});
+    const CounterRange range = m_factoryData.GetDeviceRecord(m_strKFileName);
+    const CText date = m_form.m_strProductDate.Get();
+    m_form.ShowRange(range);
+    if (range.IsCounterInRange() && std::atoi(range.counter.CStr()) <= HighestCounter(date))
+        return ShowSerial({.date = date, .counter = range.counter});
+    m_form.m_strCounter.Set({});
+    m_form.m_strSerialNumber.Set(LoadString(IDS_RANGE_USED_UP));
 }
 
 } // namespace zenthra

@@ -3,16 +3,19 @@
 #include "platform/prompt.h"
 #include "setup_tool/resources/strings/factory.h"
 
+#include <algorithm>
+
 namespace zenthra {
 namespace {
 
-bool SaveLogs(const std::vector<CResetLogRecord>& waiting, const std::vector<CResetLogRecord>& registered)
+/// A record that could not be noted as registered stays in the log, to be sent again.
+bool SaveLogs(const std::vector<CResetLogRecord>& registered)
 {
     const bool appended = AppendRegisteredLog(registered);
-    const bool rewritten = RewriteResetLog(waiting);
-    if (!appended || !rewritten)
-        ShowMessage(FormatString(IDS_FACTORY_FILE_NOT_SAVED, rewritten ? kRegisteredLogName : kResetLogName));
-    return appended && rewritten;
+    const bool removed = appended && RemoveFromResetLog(registered);
+    if (!removed)
+        ShowMessage(FormatString(IDS_FACTORY_FILE_NOT_SAVED, appended ? kResetLogName : kRegisteredLogName));
+    return removed;
 }
 
 /// Tells the user why a record is not registered, and returns false.
@@ -28,22 +31,27 @@ bool RegisterRecords(CFactoryDatabase& database, std::vector<CResetLogRecord>& r
                      const std::function<void()>& onRegistered)
 {
     // Nothing is sent unless the logs can take the outcome.
-    if (!SaveLogs(records, {}))
+    if (!SaveLogs({}))
         return false;
-    while (!records.empty()) {
-        const CResetLogRecord record = records.front();
+    // A line that is no whole record would register what no motor holds; it stays as it is, for a person.
+    const auto whole = [](const CResetLogRecord& record) { return record.IsWhole(); };
+    for (auto next = std::ranges::find_if(records, whole); next != records.end();
+         next = std::ranges::find_if(records, whole)) {
+        const CResetLogRecord record = *next;
         const std::optional<CText> fileText = ReadKFileText(record.kFile);
         if (!fileText)
             return GiveUp(record.kFile + ' ' + LoadString(IDS_DOES_NOT_EXIST));
         if (!database.Register(record, *fileText))
             return GiveUp(database.Error());
-        records.erase(records.begin());
-        const bool saved = SaveLogs(records, {record});
+        records.erase(next);
+        const bool saved = SaveLogs({record});
         onRegistered();
         if (!saved)
             return false;
     }
-    return true;
+    for (const CResetLogRecord& line : records)
+        ShowMessage(FormatString(IDS_LOG_LINE_NOT_RECORD, line.line));
+    return records.empty();
 }
 
 } // namespace zenthra

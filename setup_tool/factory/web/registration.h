@@ -10,7 +10,8 @@ namespace zenthra {
 /// user why it did. Each record whose request has completed leaves `records` and the log at once for the
 /// registered log; `onRegistered` is then called. True when none is left.
 ///
-/// A record whose answer was lost stays in the log and is sent again the next time.
+/// A record whose answer was lost stays in the log and is sent again the next time. A line that is no whole
+/// record stays in the log and in `records`, and is shown to the user.
 bool RegisterRecords(CFactoryDatabase& database, std::vector<CResetLogRecord>& records,
                      const std::function<void()>& onRegistered);
 

@@ -509,5 +509,33 @@ Try again later!</source>
         <source>The answer of the Web database could not be understood.</source>
         <translation>Web データベースの応答を解釈できませんでした。</translation>
     </message>
+    <message>
+        <source>%s, line %d: &quot;%s&quot; holds no product ID from 1 to 32767.<byte value="xd"/>
+Motor is not reset</source>
+        <translation>%s の %d 行目「%s」には 1 から 32767 までの製品 ID がありません。<byte value="xd"/>
+リセットは行われていません。</translation>
+    </message>
+    <message>
+        <source>%s, line %d: &quot;%s&quot; is no line of this file. None of its values is used.</source>
+        <translation>%s の %d 行目「%s」はこのファイルの行ではありません。どの値も使われません。</translation>
+    </message>
+    <message>
+        <source>The setting %s of the profile cannot be used: %s<byte value="xd"/>
+Motor is not reset</source>
+        <translation>プロファイルの設定 %s は使えません: %s<byte value="xd"/>
+リセットは行われていません。</translation>
+    </message>
+    <message>
+        <source>it has to be three digits.</source>
+        <translation>3 桁の数字でなければなりません。</translation>
+    </message>
+    <message>
+        <source>Range used up</source>
+        <translation>範囲を使い切りました</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is no whole record. It stays in the log and is not registered.</source>
+        <translation>「%s」は完全な記録ではありません。ログに残され、登録されません。</translation>
+    </message>
 </context>
 </TS>

@@ -103,5 +103,11 @@ Please disconnect the session first.</source>
         <translation>リモート接続中はモータリセット画面を開けません。モータのパスワードとシリアル番号が相手側に送られてしまいます。<byte value="xd"/>
 先にリモート接続を切断してください。</translation>
     </message>
+    <message>
+        <source>This design view cannot be opened during a remote help session: it reads the motor&apos;s password to unlock the gains, and would send it to the other party.<byte value="xd"/>
+Please disconnect the session first.</source>
+        <translation>リモート接続中はこの設計画面を開けません。ゲインの書き込みのためにモータのパスワードを読み出すので、それが相手側に送られてしまいます。<byte value="xd"/>
+先にリモート接続を切断してください。</translation>
+    </message>
 </context>
 </TS>

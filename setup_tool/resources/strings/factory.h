@@ -98,6 +98,19 @@ inline constexpr StringResource IDS_FACTORY_FILE_NOT_SAVED{62904,
                                                            OMBRIX_TEXT("factory", "%s could not be saved.")};
 inline constexpr StringResource IDS_FACTORY_FILE_NOT_READ{62905,
                                                           OMBRIX_TEXT("factory", "%s could not be read.")};
+inline constexpr StringResource IDS_BAD_PRODUCT_ID{
+    62913,
+    OMBRIX_TEXT("factory", "%s, line %d: \"%s\" holds no product ID from 1 to 32767.\r\nMotor is not reset")};
+inline constexpr StringResource IDS_BAD_SETTINGS_LINE{
+    62914,
+    OMBRIX_TEXT("factory", "%s, line %d: \"%s\" is no line of this file. None of its values is used.")};
+inline constexpr StringResource IDS_BAD_SETTING{
+    62915, OMBRIX_TEXT("factory", "The setting %s of the profile cannot be used: %s\r\nMotor is not reset")};
+inline constexpr StringResource IDS_NOT_THREE_DIGITS{62916,
+                                                     OMBRIX_TEXT("factory", "it has to be three digits.")};
+inline constexpr StringResource IDS_RANGE_USED_UP{62917, OMBRIX_TEXT("factory", "Range used up")};
+inline constexpr StringResource IDS_LOG_LINE_NOT_RECORD{
+    62918, OMBRIX_TEXT("factory", "\"%s\" is no whole record. It stays in the log and is not registered.")};
 
 // The web database
 

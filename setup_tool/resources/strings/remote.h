@@ -16,6 +16,11 @@ inline constexpr StringResource IDS_REMOTE_NO_FACTORY_RESET{
     62940, OMBRIX_TEXT("remote", "The factory reset cannot be opened during a remote help session: it would "
                                  "send the motor's passwords and serial number to the other party.\r\n"
                                  "Please disconnect the session first.")};
+inline constexpr StringResource IDS_REMOTE_NO_DESIGN{
+    62941,
+    OMBRIX_TEXT("remote", "This design view cannot be opened during a remote help session: it reads the "
+                          "motor's password to unlock the gains, and would send it to the other party.\r\n"
+                          "Please disconnect the session first.")};
 
 inline constexpr Translatable kRemoteInstructions = OMBRIX_TEXT(
     "remote",

@@ -15,6 +15,8 @@ inline constexpr StringResource IDS_TRANSCRIPT_RESPONSE{
 inline constexpr StringResource IDS_TRANSCRIPT_SUBJECT{61249,
                                                        OMBRIX_TEXT("terminal", "Sent Command and Response")};
 inline constexpr Translatable kPrintingFailed = OMBRIX_TEXT("terminal", "The text could not be printed.");
+inline constexpr Translatable kScriptEndedByPowerOn =
+    OMBRIX_TEXT("terminal", "The script has been ended, since motor %d was switched on.");
 
 // Tooltips, under the ids of their controls.
 inline constexpr StringResource IDS_TERMINAL_TIP_COMMAND_LINE{

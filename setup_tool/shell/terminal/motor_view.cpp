@@ -1,5 +1,6 @@
 #include "setup_tool/shell/terminal/motor_view.h"
 
+#include "interfaces/motor_event.h"
 #include "platform/prompt.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/wait_cursor.h"
@@ -34,7 +35,7 @@ constexpr int kResponseLimit = 10000;
 
 } // namespace
 
-CMotorView::CMotorView()
+CMotorView::CMotorView() : m_bJapanese(m_frame.IsJapanese())
 {
     setObjectName("terminal");
     setFocusProxy(m_form.commandLine);
@@ -125,7 +126,10 @@ void CMotorView::StopStreaming()
 
 void CMotorView::OnDestroy()
 {
-    StopScript();
+    // A change of language makes the terminal anew, and the script goes on in the new one. Any other view
+    // that takes the terminal's place ends it, since nothing would show what it does.
+    if (m_frame.IsJapanese() == m_bJapanese)
+        StopScript();
     m_frame.SetMessageText(LoadString(IDS_TERMINAL_WAIT_FOR_STREAMING));
 }
 
@@ -144,6 +148,19 @@ void CMotorView::OnCommReceived()
     const CText text = m_frame.m_bRemoteSession && !relayed.IsEmpty() ? relayed : m_link.ReadReply();
     if (!text.IsEmpty())
         m_form.response->AppendWithin(kResponseLimit, text);
+}
+
+void CMotorView::OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record)
+{
+    // The motor has lost what the script set up in it, and the script would take its status for the end of
+    // the motion that it waits for.
+    if (motorEvent != MotorEvent::PowerOn || !m_link.IsOpen() || m_link.m_pComm->GetDisableBlock() == 0)
+        return;
+    StopScript();
+    // Behind the announcement, which the refresh after a power-on keeps.
+    OnCommReceived();
+    m_form.response->AppendWithin(kResponseLimit,
+                                  FormatText(LoadString(kScriptEndedByPowerOn), record.m_nMotorID) + "\r\n");
 }
 
 CText CMotorView::ResponseText() const

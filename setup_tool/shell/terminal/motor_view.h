@@ -17,6 +17,7 @@ public:
     void OnDestroy() override;
     void OnCommStateChanged() override;
     void OnCommReceived() override;
+    void OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record) override;
     void OnWebError() override { EndRemoteSession(); }
 
     CText ResponseText() const override;
@@ -70,6 +71,8 @@ private:
     /// A new terminal drops what it receives, so lines that are typed meanwhile wait.
     bool m_bDroppingReplies = false;
     std::vector<CText> m_typedAhead;
+    /// The language that the terminal speaks.
+    const bool m_bJapanese;
 };
 
 } // namespace zenthra

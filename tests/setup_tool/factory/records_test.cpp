@@ -6,6 +6,9 @@
 #include "setup_tool/factory/records/serial_number.h"
 #include "setup_tool/factory/reset/parameter_text.h"
 #include "tests/setup_tool/factory/data_files.h"
+#include "tests/support/child_process.h"
+
+#include <set>
 
 namespace zenthra {
 namespace {
@@ -93,11 +96,52 @@ TEST(FactoryData, KnowsDeviceTypesAndListsOnlyTheirFiles)
     ASSERT_TRUE(data.LoadDeviceInfo());
     EXPECT_EQ(data.DeviceTypeNumber("myQAL2"), 11);
     EXPECT_EQ(data.DeviceTypeNumber("QBS"), 22);
-    EXPECT_EQ(data.DeviceTypeNumber("QCL"), 0);
+    EXPECT_EQ(data.DeviceTypeNumber("QCL"), 33);
     EXPECT_EQ(data.DeviceTypeNumber("QMX"), -1);
     EXPECT_EQ(data.DeviceCodeIn("v2-QBS"), "QBS");
     EXPECT_TRUE(data.ListKFiles());
     EXPECT_THAT(data.m_kFileNames, ElementsAre("A_QBS", "b_QAL"));
+}
+
+/// A product ID goes into K13 as it is read.
+TEST(FactoryData, TakesAProductIdOnlyWhenItIsOne)
+{
+    const struct {
+        const char* line;
+        std::int32_t number;
+    } accepted[] = {{"QAL = 1", 1}, {"QAL  1", 1}, {"QAL=1", 1}, {"QAL,  32767", 32767}};
+    for (const auto& test : accepted) {
+        Put("DeviceInfo.ini", std::string("QBS 2\r\n") + test.line + "\r\n");
+        CFactoryData data;
+        ASSERT_TRUE(data.LoadDeviceInfo()) << test.line;
+        EXPECT_EQ(data.DeviceTypeNumber("QAL_a"), test.number) << test.line;
+    }
+    CScriptedPrompter user;
+    for (const char* line : {"QAL -3", "QAL 99999999999", "QAL 32768", "QAL 0", "QAL", "QAL 1x", "QAL +1"}) {
+        Put("DeviceInfo.ini", std::string("Device No = 2\r\nQBS 2\r\n") + line + "\r\n");
+        CFactoryData data;
+        EXPECT_FALSE(data.LoadDeviceInfo()) << line;
+        EXPECT_FALSE(data.HasDeviceTypes()) << line;
+        EXPECT_THAT(user.TakeTexts(), ElementsAre(testing::StartsWith("DeviceInfo.ini, line 3: \"" +
+                                                                      std::string(line) + "\"")));
+    }
+}
+
+TEST(FactoryData, RemembersFieldsByTheirKeysOrNotAtAll)
+{
+    CScriptedPrompter user;
+    Put("ZenthraSetting.ini", "UserID =  me\r\npasswordAgent =  5678\r\nmotorType =  11\r\n");
+    CFactoryData data;
+    data.LoadSettings();
+    EXPECT_EQ(data.m_settings,
+              (RememberedFields{.motorType = "11", .passwordAgent = "5678", .UserID = "me"}));
+    for (const char* text : {"password =  1\r\nAgent 5678\r\n", "password =  1\r\npassword =  2\r\n"}) {
+        Put("ZenthraSetting.ini", text);
+        CFactoryData refused;
+        refused.LoadSettings();
+        EXPECT_EQ(refused.m_settings, RememberedFields()) << text;
+        EXPECT_THAT(user.TakeTexts(), ElementsAre(testing::StartsWith("ZenthraSetting.ini, line 2:")));
+    }
 }
 
 TEST(FactoryData, SavesWhatItReadsBack)
@@ -113,7 +157,8 @@ TEST(FactoryData, SavesWhatItReadsBack)
     data.m_settings = {"11", "2", "QAL_1", "", "123", "456", "山田 太郎", "1"};
     ASSERT_TRUE(data.SaveSettings());
 
-    EXPECT_EQ(Contents("DeviceRecord.ini"), "QA =  0099, 100, 1\r\nQAL =  7, 8, 9\r\n");
+    // A record that was not changed here stays as it stands.
+    EXPECT_EQ(Contents("DeviceRecord.ini"), "QA =  0099, 100, 1\r\nQAL 7 8 9\r\n");
     EXPECT_THAT(Contents("ZenthraSetting.ini"),
                 testing::StartsWith("motorType =  11\r\ninterfaceType =  2\r\n"));
     EXPECT_TRUE(IsOwnerOnly("ZenthraSetting.ini"));
@@ -166,6 +211,102 @@ TEST(ResetLog, KeepsItsFormatAndListsTheLastRecordFirst)
     EXPECT_EQ(Contents(kResetLogName), "\r\n7,0\r\n11,2,0315250042,03/15/25, QAL.ZTK, 1,2,me,NotSent\r\n");
     EXPECT_TRUE(IsOwnerOnly(kResetLogName));
     EXPECT_THAT(ReadResetLog(), testing::Optional(ElementsAre(record, CResetLogRecord{"7", "0"})));
+}
+
+TEST(FactoryData, ACounterThatK19CannotHoldIsNotTaken)
+{
+    Put("DeviceRecord.ini", "QAL =  2767, 3000, 2700\r\n");
+    CFactoryData data;
+    ASSERT_TRUE(data.LoadDeviceRecords());
+    CText counter = "2767";
+    EXPECT_EQ(data.TakeCounter("QAL_a", "03/31/25", counter), CounterTaken::Taken);
+    EXPECT_EQ(counter, "2767");
+    EXPECT_EQ(data.TakeCounter("QAL_a", "03/30/25", counter = "2768"), CounterTaken::BeyondRange);
+    EXPECT_EQ(data.TakeCounter("QAL_a", "03/29/25", counter = "2768"), CounterTaken::Taken);
+    EXPECT_EQ(Contents("DeviceRecord.ini"), "QAL =  2769, 3000, 2700\r\n");
+    EXPECT_EQ(HighestCounter("03/09/25"), 9999);
+}
+
+/// Two programs on one machine share the files.
+TEST(TwoInstances, TakeEachCounterOnceAndKeepWhatTheOtherChanged)
+{
+    Put("DeviceRecord.ini", "No 2\r\nQAL =  1, 1000, 1\r\nQBS =  30, 40, 30\r\n; note, kept\r\n");
+    constexpr int kTakes = 40;
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const auto take = [&](bool changesQbs) {
+        CFactoryData data;
+        if (!data.LoadDeviceRecords())
+            return false;
+        if (changesQbs && (!data.SetDeviceRecord("QBS", {"35", "40", "30"}) || !data.SaveDeviceRecords()))
+            return false;
+        for (int round = 0; round < kTakes; ++round) {
+            CText counter = data.GetDeviceRecord("QAL").counter;
+            if (data.TakeCounter("QAL_a", "03/15/25", counter) != CounterTaken::Taken)
+                return false;
+            const int taken = counter.ToInt();
+            if (::write(pipe[1], &taken, sizeof taken) != sizeof taken)
+                return false;
+        }
+        // As the view does when it closes.
+        return data.SaveDeviceRecords();
+    };
+    const pid_t child = InChildProcess([&] { return take(true); });
+    EXPECT_TRUE(take(false));
+    ASSERT_TRUE(EndsWell(child));
+    ::close(pipe[1]);
+    std::set<int> taken;
+    for (int counter = 0; ::read(pipe[0], &counter, sizeof counter) == sizeof counter;)
+        EXPECT_TRUE(taken.insert(counter).second) << counter << " was taken twice";
+    ::close(pipe[0]);
+    EXPECT_EQ(taken.size(), 2U * kTakes);
+    EXPECT_EQ(Contents("DeviceRecord.ini"),
+              "No 2\r\nQAL =  0081, 1000, 1\r\nQBS =  35, 40, 30\r\n; note, kept\r\n");
+}
+
+TEST(TwoInstances, RegisteringLosesNoResetThatTheOtherLogs)
+{
+    constexpr int kResets = 40;
+    const pid_t child = InChildProcess([] {
+        for (int reset = 0; reset < kResets; ++reset) {
+            if (!AppendResetLog({"11", "2", CText(reset), "03/15/25", "QAL.ZTK", "1", "2", "me"}))
+                return false;
+        }
+        return true;
+    });
+    std::vector<CText> registered;
+    const auto registerAll = [&] {
+        for (const CResetLogRecord& record : ReadResetLog().value_or(std::vector<CResetLogRecord>())) {
+            ASSERT_TRUE(record.IsWhole()) << record.line.Str();
+            ASSERT_TRUE(AppendRegisteredLog({record}) && RemoveFromResetLog({record}));
+            registered.push_back(record.serialNumber);
+        }
+    };
+    for (int round = 0; round < kResets; ++round)
+        registerAll();
+    ASSERT_TRUE(EndsWell(child));
+    registerAll();
+    std::ranges::sort(registered, {}, [](const CText& serial) { return serial.ToInt(); });
+    std::vector<CText> expected;
+    for (int reset = 0; reset < kResets; ++reset)
+        expected.emplace_back(reset);
+    EXPECT_EQ(registered, expected);
+    EXPECT_EQ(Contents(kResetLogName), "");
+}
+
+TEST(ResetLog, ARecordStartsOnALineOfItsOwnAndAHalfLineStaysAsItIs)
+{
+    const CResetLogRecord record{"11", "2", "0315250042", "03/15/25", "QAL.ZTK", "1", "2", "me", "NotSent"};
+    Put(kResetLogName, "1,0,0315250043,03/15/25, QAL.ZTK, 4,5,u,NotSent\r\n7,0,03");
+    ASSERT_TRUE(AppendResetLog(record));
+    const std::vector<CResetLogRecord> records = ReadResetLog().value();
+    ASSERT_EQ(records.size(), 3U);
+    EXPECT_TRUE(records[0].IsWhole() && records[2].IsWhole());
+    EXPECT_FALSE(records[1].IsWhole());
+    ASSERT_TRUE(RemoveFromResetLog({records[0], records[2]}));
+    EXPECT_EQ(Contents(kResetLogName), "7,0,03\r\n");
+    for (const char* line : {"1,2,3,4,5,6,7,8,NotSent1,2,3", "1,2,3,4,5,6,7,8", "1,2,3,4,5,6,7,8,Later"})
+        EXPECT_FALSE(CResetLogRecord{.line = line}.IsWhole()) << line;
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "platform/qt/profile.h"
+#include "setup_tool/factory/site_settings.h"
 #include "tests/setup_tool/factory/factory_fixture.h"
 
 #include <QPlainTextEdit>
@@ -177,7 +179,7 @@ TEST_F(FactoryReset, AMotorWithoutSerialNumberIsOfferedTheNextOne)
     EXPECT_EQ(Status(), "Click test_motor button to test motor !");
     Click("testMotor");
     Click("stopMotor");
-    EXPECT_TRUE(Eventually([this] { return Rig().Received("[1") && Rig().Received("]"); }));
+    EXPECT_TRUE(Eventually([this] { return Rig().Received("[1.1") && Rig().Received("].1"); }));
 }
 
 TEST_F(FactoryReset, HoldsBackOnlyK14AndShowsNoPassword)
@@ -195,7 +197,7 @@ TEST_F(FactoryReset, HoldsBackOnlyK14AndShowsNoPassword)
     EXPECT_THAT(statuses, Contains("Sent = K150=6, Recv = K150.1=6"));
     EXPECT_THAT(statuses, Each(Not(HasSubstr("9876"))));
     const std::vector<std::string> lines = Rig().Lines();
-    EXPECT_GT(std::ranges::find(lines, "K14=1"), std::ranges::find(lines, "$"));
+    EXPECT_GT(std::ranges::find(lines, "K14.1=1"), std::ranges::find(lines, "$.1"));
 }
 
 TEST_F(FactoryReset, ABankGoesWholeAndIsCheckedAgainstTheFile)
@@ -226,6 +228,146 @@ TEST_F(FactoryReset, ABankGoesWholeAndIsCheckedAgainstTheFile)
             EXPECT_THAT(Status(), HasSubstr("OK. Before Changing"));
             EXPECT_THAT(Contents(kResetLogName), HasSubstr(", QAL_a.ZTK, "));
         }
+    }
+}
+
+/// A motor that refused the bank's write lists what it held before.
+TEST_F(FactoryReset, ABankMustListTheFilesStepsAndNothingMore)
+{
+    Connect();
+    OpenAsFactory();
+    const struct {
+        const char* program;
+        const char* kept;
+        const char* complaint;
+    } cases[] = {{"S1\r\nEND", "S1,A1,P3", "B1 END is not set properly"},
+                 {"END", "T1", "B1 END is not set properly"},
+                 {"S1\r\nA1\r\nP3\r\nJB2", "S1,A1", "B1 P3\r\nJB2 is not set properly"}};
+    for (const auto& test : cases) {
+        Put("KFile/QAL_a.ZTK", std::string("%Memo =a bank\r\nK20=0\r\nB1\r\n") + test.program);
+        Rig().SetBank(1, test.kept);
+        Rig().Inject({.kind = FaultKind::RefuseWrite, .at = "B1"});
+        ResetMotor();
+        EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(test.complaint)) << test.program;
+        EXPECT_EQ(Status(), kNotSetStatus);
+        EXPECT_THAT(Contents(kResetLogName), IsEmpty());
+        EXPECT_FALSE(Rig().Received("$"));
+        Rig().ClearFaults();
+    }
+}
+
+TEST_F(FactoryReset, ASerialNumberIsCountedAsUsedBeforeItGoesToTheMotor)
+{
+    Connect();
+    OpenAsFactory();
+    const sim::MotorMemory before = Rig().Memory();
+    // DeviceRecord.ini can no longer be replaced.
+    std::filesystem::remove(DataPath("DeviceRecord.ini"));
+    std::filesystem::create_directory(DataPath("DeviceRecord.ini"));
+    ResetMotor();
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre("DeviceRecord.ini could not be saved."));
+    EXPECT_THAT(Rig().Lines(), Each(testing::StartsWith("?99")));
+    EXPECT_EQ(Rig().Memory(), before);
+    EXPECT_THAT(Contents(kResetLogName), IsEmpty());
+
+    std::filesystem::remove(DataPath("DeviceRecord.ini"));
+    Put("DeviceRecord.ini", "QAL =  7, 10, 5\r\n");
+    for (const int counter : {7, 8}) {
+        ResetMotor();
+        EXPECT_EQ(Rig().StoredMemory().values.at("K19"), K19(counter));
+    }
+    EXPECT_EQ(Contents("DeviceRecord.ini"), "QAL =  0009, 10, 5\r\n");
+}
+
+TEST_F(FactoryReset, AfterTheLastCounterTheRangeIsUsedUp)
+{
+    Put("DeviceRecord.ini", "QAL =  9999, 10000, 9990\r\n");
+    Connect();
+    OpenAsFactory();
+    ResetMotor();
+    EXPECT_EQ(Rig().StoredMemory().values.at("K19"), K19(9999));
+    EXPECT_EQ(Contents("DeviceRecord.ini"), "QAL =  10000, 10000, 9990\r\n");
+    EXPECT_EQ(Field("counter"), "");
+    EXPECT_EQ(Field("serialNumber"), "Range used up");
+    Screenshot(Frame(), "factory_used_up");
+
+    ResetMotor();
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("beyond the assigned range")));
+    EXPECT_THAT(Rig().Lines(), Each(testing::StartsWith("?99")));
+
+    // The view that the language makes anew says so too.
+    Trigger(Command::Japanese);
+    Settle();
+    EXPECT_EQ(Field("serialNumber"), "範囲を使い切りました");
+    Screenshot(Frame(), "factory_used_up_japanese");
+}
+
+TEST_F(FactoryReset, AToolboxStopForAnotherMotorDoesNotTurnTheResetToIt)
+{
+    ConnectTo({.motors = 2, .timeScale = 20});
+    OpenAsFactory();
+    const sim::MotorMemory other = Rig().Memory(2);
+    Trigger(Command::Toolbox);
+    auto& toolbox = Find<QDialog>("toolbox");
+    auto& motor = Find<QComboBox>("motor", &toolbox);
+    motor.setCurrentIndex(motor.findText("2"));
+    Q_EMIT motor.activated(motor.currentIndex());
+    // Once the file's first parameter is on its way, the other motor is stopped.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const auto isFirstParameter = [](const std::string& line) { return line.starts_with("K5"); };
+        if (std::ranges::any_of(Rig().Lines(), isFirstParameter)) {
+            watch.stop();
+            Click("stop", &toolbox);
+        }
+    });
+    watch.start(1);
+    ResetMotor();
+
+    EXPECT_TRUE(Rig().Received("].2"));
+    EXPECT_THAT(Status(), HasSubstr("OK. Before Changing"));
+    EXPECT_EQ(Rig().StoredMemory().banks, AfterReset(Rig().StoredMemory(), {}).banks);
+    EXPECT_EQ(Rig().StoredMemory().values.at("K42"), 77);
+    EXPECT_EQ(Rig().Memory(2), other);
+}
+
+TEST_F(FactoryReset, ARecordStartsOnALineOfItsOwnAndAHalfLineIsNeverRegisteredOrLost)
+{
+    constexpr const char* kCut = "11,1,0315250043,03/15/25, QAL_a.ZTK, 1,2,me,NotSent";
+    Put(kResetLogName, kCut);
+    Connect();
+    OpenAsFactory();
+    ResetMotor();
+    const std::string serial = Field("productDate").substr(0, 2) + Field("productDate").substr(3, 2) +
+                               Field("productDate").substr(6, 2) + "0007";
+    EXPECT_THAT(Contents(kResetLogName), testing::StartsWith(std::string(kCut) + "\r\n11,1," + serial + ","));
+
+    ASSERT_TRUE(AppendToFile(DataPath(kResetLogName), "11,1,03152"));
+    InDialog("uploadLogFile", [](QDialog&) { Click("register"); });
+    EXPECT_THAT(m_database.Tables().registrations,
+                ElementsAre(testing::Field(&sim::Registration::serial, serial),
+                            testing::Field(&sim::Registration::serial, "0315250043")));
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("\"11,1,03152\" is no whole record"),
+                                                    "Registering of log file is failed!"));
+    EXPECT_EQ(Contents(kResetLogName), "11,1,03152");
+}
+
+TEST_F(FactoryReset, ASiteSettingThatCannotBeWhatItIsReachesNoMotor)
+{
+    Connect();
+    OpenAsFactory();
+    const std::filesystem::path profile = CProfile("Ombrix").Path();
+    // As a site may write them, in the profile's own syntax.
+    for (const char* value : {R"("739\r\nK20=5")", "@ByteArray(739)", "739, 1", "7;39", "7390"}) {
+        kWriteEnableCodeSetting.Write("x");
+        std::string text = ReadFile(profile).value();
+        text.replace(text.find("FactoryWriteCode=x"), 18, std::string("FactoryWriteCode=") + value);
+        ASSERT_TRUE(ReplaceFile(profile, text));
+        ResetMotor();
+        EXPECT_THAT(m_prompter.TakeTexts(),
+                    ElementsAre(HasSubstr("The setting FactoryWriteCode of the profile cannot be used")))
+            << value;
+        EXPECT_THAT(Rig().Lines(), Each(testing::StartsWith("?99"))) << value;
     }
 }
 
@@ -286,7 +428,7 @@ TEST_F(FactoryReset, APulledCableIsNoSuccess)
 {
     Connect();
     OpenAsFactory();
-    Rig().Inject({.kind = FaultKind::Unplug, .at = "K20=0"});
+    Rig().Inject({.kind = FaultKind::Unplug, .at = "K20.1=0"});
     ResetMotor();
     EXPECT_THAT(m_prompter.TakeTexts(), Contains(HasSubstr("K20 is not set properly")));
     EXPECT_THAT(Contents(kResetLogName), IsEmpty());
@@ -298,6 +440,8 @@ struct Mishap {
     sim::Fault fault;
     /// Of the message; null where there is only the status.
     const char* complaint;
+    /// The new serial number had gone to the motor.
+    bool serialSent = false;
 };
 
 /// The dump, the calibration, each kind of write and each read-back.
@@ -306,29 +450,31 @@ const Mishap kMishaps[] = {
     {"DumpCutShort", {.kind = FaultKind::CutShort, .at = "?87"}, "could not be read"},
     {"NoOffsets", {.kind = FaultKind::Answer, .at = "%85", .text = "K0=1234,Kt=1,\r\n"}, nullptr},
     {"SilentAtCalibration", {.at = "!85", .span = FaultSpan::FromThenOn}, "Time out"},
-    {"RefusesParameter", {.kind = FaultKind::RefuseWrite, .at = "K42=77"}, "K42 is not set properly"},
-    {"ZeroUnanswered", {.kind = FaultKind::Unanswered, .at = "K20"}, "K20 is not set properly"},
-    {"SilentAtParameter", {.at = "K20=0", .span = FaultSpan::FromThenOn}, "K20 is not set properly"},
-    {"Restarts", {.kind = FaultKind::Restart, .at = "K20=0", .span = FaultSpan::Once}, "is not set properly"},
+    {"RefusesParameter", {.kind = FaultKind::RefuseWrite, .at = "K42.1=77"}, "K42 is not set properly"},
+    {"ZeroUnanswered", {.kind = FaultKind::Unanswered, .at = "K20.1"}, "K20 is not set properly"},
+    {"SilentAtParameter", {.at = "K20.1=0", .span = FaultSpan::FromThenOn}, "K20 is not set properly"},
+    {"Restarts",
+     {.kind = FaultKind::Restart, .at = "K20.1=0", .span = FaultSpan::Once},
+     "is not set properly"},
     {"RefusesBank", {.kind = FaultKind::RefuseWrite, .at = "JB2"}, "B1 JB2\r\nEND is not set properly"},
-    {"NoListing", {.kind = FaultKind::Unanswered, .at = "?2"}, "B2 T2 is not set properly"},
+    {"NoListing", {.kind = FaultKind::Unanswered, .at = "?2.1"}, "B2 T2 is not set properly"},
     // Its echo, the program just sent, is no listing.
     {"ListingUnheard",
-     {.at = "?1", .span = FaultSpan::Once},
+     {.at = "?1.1", .span = FaultSpan::Once},
      "B1 S1,A1,P3\r\nJB2\r\nEND is not set properly"},
-    {"RefusesIdentity", {.kind = FaultKind::RefuseWrite, .at = "K13=11"}, "K13 is not set properly"},
-    {"SilentAtIdentity", {.at = "K19=", .span = FaultSpan::FromThenOn}, "K19 is not set properly"},
+    {"RefusesIdentity", {.kind = FaultKind::RefuseWrite, .at = "K13.1=11"}, "K13 is not set properly", true},
+    {"SilentAtIdentity", {.at = "K19.1=", .span = FaultSpan::FromThenOn}, "K19 is not set properly", true},
 };
 
 /// What follows the store command.
 const Mishap kMishapsAfterStore[] = {
     {"SilentAtStore", {.at = "$", .span = FaultSpan::FromThenOn}, "K0 is not set properly"},
-    {"RefusesPassword", {.kind = FaultKind::RefuseWrite, .at = "K0=4711"}, "K0 is not set properly"},
-    {"RefusesAgentPassword", {.kind = FaultKind::RefuseWrite, .at = "K15=815"}, "K15 is not set properly"},
+    {"RefusesPassword", {.kind = FaultKind::RefuseWrite, .at = "K0.1=4711"}, "K0 is not set properly"},
+    {"RefusesAgentPassword", {.kind = FaultKind::RefuseWrite, .at = "K15.1=815"}, "K15 is not set properly"},
     {"RestartsWithNewPassword",
      {.kind = FaultKind::Restart, .at = "K15", .skip = 2, .span = FaultSpan::Once},
      "K0 is not set properly"},
-    {"RefusesEchoMode", {.kind = FaultKind::RefuseWrite, .at = "K14=1"}, "K14 is not set properly"},
+    {"RefusesEchoMode", {.kind = FaultKind::RefuseWrite, .at = "K14.1=1"}, "K14 is not set properly"},
 };
 
 class FailingReset : public FactoryReset, public testing::WithParamInterface<Mishap> {};
@@ -346,8 +492,14 @@ TEST_P(FailingReset, LeavesTheOldParametersAndNoRecord)
         EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr(mishap.complaint)));
     }
     EXPECT_EQ(Status(), kNotSetStatus);
-    EXPECT_THAT(Contents(kResetLogName), IsEmpty());
-    EXPECT_EQ(Field("counter"), "7");
+    // A number that may be in the motor is registered, and given to no other.
+    if (mishap.serialSent) {
+        EXPECT_THAT(Contents(kResetLogName), HasSubstr("0007," + Field("productDate") + ", QAL_a.ZTK, "));
+        EXPECT_EQ(Field("counter"), "0008");
+    } else {
+        EXPECT_THAT(Contents(kResetLogName), IsEmpty());
+        EXPECT_EQ(Field("counter"), "7");
+    }
     EXPECT_FALSE(Link().m_bBusy);
     if (mishap.fault.span != FaultSpan::FromThenOn) {
         EXPECT_EQ(Rig().Memory().values, before.values);
@@ -362,7 +514,7 @@ INSTANTIATE_TEST_SUITE_P(Mishaps, FailingReset, testing::ValuesIn(kMishaps),
 class FailingAfterStore : public FactoryReset, public testing::WithParamInterface<Mishap> {};
 
 /// Old K parameters next to the file's banks would be neither, and the serial number is the motor's now.
-TEST_P(FailingAfterStore, LeavesTheFileWholeAndItsSerialNumberTaken)
+TEST_P(FailingAfterStore, LeavesTheFileWholeAndItsSerialNumberTakenAndLogged)
 {
     const Mishap& mishap = GetParam();
     Connect();
@@ -372,7 +524,9 @@ TEST_P(FailingAfterStore, LeavesTheFileWholeAndItsSerialNumberTaken)
 
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr(mishap.complaint)));
     EXPECT_EQ(Status(), "Reseting is failed.");
-    EXPECT_THAT(Contents(kResetLogName), IsEmpty());
+    // The motor holds the file and the number, and is to be registered.
+    EXPECT_THAT(Contents(kResetLogName),
+                HasSubstr("0007," + Field("productDate") + ", QAL_a.ZTK, 4711,815,"));
     EXPECT_EQ(Field("counter"), "0008");
     EXPECT_THAT(Contents("DeviceRecord.ini"), HasSubstr("QAL =  0008, 10, 5"));
     EXPECT_FALSE(Link().m_bBusy);

@@ -56,6 +56,36 @@ TEST_F(ResetView, RemembersItsFieldsAndEachDevicesRange)
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("too large"), HasSubstr("The intial value")));
 }
 
+TEST_F(ResetView, AProductIdIsTakenWhateverStandsBeforeItOrRefused)
+{
+    Put("DeviceInfo.ini", "QAL = 1\r\nQBS  22\r\n");
+    Connect();
+    OpenAsFactory();
+    EXPECT_EQ(Field("productId"), "1");
+    Click("resetMotor");
+    Settle();
+    EXPECT_EQ(Rig().StoredMemory().values.at("K13"), 1);
+
+    Frame().ShowTerminal();
+    Put("DeviceInfo.ini", "QAL 1\r\nQBS -3\r\n");
+    OpenView();
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("DeviceInfo.ini, line 2: \"QBS -3\"")));
+    EXPECT_FALSE(Find("resetMotor").isEnabled());
+}
+
+TEST_F(ResetView, ARememberedFieldThatIsMissingShiftsNoOther)
+{
+    Put("ZenthraSetting.ini", "motorType =  11\r\ninterfaceType =  1\r\nproductName =  QAL_a\r\n"
+                              "productionDate =  03/15/25\r\npasswordAgent =  5678\r\nUserID =  me\r\n"
+                              "OverWrite =  0\r\n");
+    Connect();
+    Frame().EnterFactoryPassword("MossCrab");
+    OpenView();
+    EXPECT_EQ(Field("motorPassword"), "");
+    EXPECT_EQ(Field("agentPassword"), "5678");
+    EXPECT_EQ(Field("userId"), "me");
+}
+
 TEST_F(ResetView, KeepsTheDeviceRecordsThatItDoesNotRead)
 {
     constexpr const char* kHeader = "Records No = 1\r\n";

@@ -139,8 +139,9 @@ TEST_P(FailingWebDatabase, LosesNoRecordAndSendsAgainOnlyOneWhoseAnswerWasLost)
     m_server.SetFault(GetParam());
     EXPECT_FALSE(RegisterLog());
     EXPECT_THAT(m_user.TakeTexts(), ElementsAre(AllOf(HasSubstr("Web database"), Not(HasSubstr("4711")))));
+    // The records that are left stay as they were.
     EXPECT_EQ(Contents(kResetLogName),
-              "2,1,B,d,QBS.ZTK,4711,2,u,NotSent\r\n1,0,A,d,QAL.ZTK,4711,2,u,NotSent\r\n");
+              "1,0,A,d, QAL.ZTK, 4711,2,u,NotSent\r\n2,1,B,d, QBS.ZTK, 4711,2,u,NotSent\r\n");
     EXPECT_EQ(Contents(kRegisteredLogName), "1,2,C,d,QAL.ZTK,4711,2,u,Sent\r\n");
 
     m_server.ClearFault();

@@ -13,6 +13,7 @@
 #include "setup_tool/factory/records/reset_log.h"
 #include "setup_tool/factory/remote/device_list.h"
 #include "setup_tool/factory/reset/parameter_text.h"
+#include "setup_tool/factory/site_settings.h"
 #include "setup_tool/parameters/catalog/catalog_file.h"
 #include "setup_tool/parameters/catalog/value_check.h"
 #include "setup_tool/shell/dialogs/comm_settings_dialog.h"
@@ -69,7 +70,11 @@ Samples FactoryFiles()
 {
     return {
         "Device No = 2\r\nQAL 1\r\nQCL,2\r\n", "Device No = 1\r\nQAL =  2001, 2101, 2001\r\n",
-        "motorType =  QAL\r\ninterfaceType =  2\r\nproductName =  a\r\nproductionDate =  03/15/25\r\npassword =  1\r\n"};
+        "motorType =  QAL\r\ninterfaceType =  2\r\nproductName =  a\r\nproductionDate =  03/15/25\r\npassword =  1\r\n",
+        // Product IDs with what a hand puts between code and number, and ones that K13 cannot take.
+        "QAL = 1\r\nQBS  22\r\nQCL -3\r\nQMX 99999999999\r\n",
+        // A line of the remembered fields gone, and a comma in a value.
+        "motorType =  11\r\npasswordAgent =  5678\r\nUserID =  a, b\r\nOverWrite =  1\r\n"};
 }
 
 void ReadFactoryFiles(const std::string& input)
@@ -84,18 +89,37 @@ void ReadFactoryFiles(const std::string& input)
     data.DeviceTypeNumber("QAL_standard");
     if (CounterRange range = data.GetDeviceRecord("QAL_standard"); range.IsCounterInRange())
         range.AdvanceCounter();
+    CText counter = data.GetDeviceRecord("QAL_standard").counter;
+    if (data.TakeCounter("QAL_standard", "03/31/25", counter) == CounterTaken::Taken)
+        data.ReturnCounter("QAL_standard", counter);
 }
 
 Samples ResetLogs()
 {
     return {
-        "1,2,0315250042,03/15/25, QAL_standard.ZTK, 1234,5678,tanaka,NotSent\r\n2,0,1,2,3,4,5,6,Sent\r\n"};
+        "1,2,0315250042,03/15/25, QAL_standard.ZTK, 1234,5678,tanaka,NotSent\r\n2,0,1,2,3,4,5,6,Sent\r\n",
+        // A record glued to one that lost its line end, and a last line cut in its middle.
+        "1,2,0315250043,03/15/25, QAL.ZTK, 1,2,me,NotSent1,2,0315250044,03/15/25, QAL.ZTK, 1,2,me,NotSent\r\n"
+        "1,2,03152"};
 }
 
+/// A reset is logged, and registration takes out every whole record; no other line may be lost.
 void ReadLogOfResets(const std::string& input)
 {
     Plant(DataPath(kResetLogName), input);
-    EXPECT_TRUE(ReadResetLog());
+    const std::optional<std::vector<CResetLogRecord>> before = ReadResetLog();
+    ASSERT_TRUE(before);
+    ASSERT_TRUE(AppendResetLog({"1", "2", "0315250045", "03/15/25", "QAL.ZTK", "1", "2", "me"}));
+    const std::vector<CResetLogRecord> records = ReadResetLog().value();
+    std::vector<CResetLogRecord> whole;
+    std::ranges::copy_if(records, std::back_inserter(whole), &CResetLogRecord::IsWhole);
+    ASSERT_TRUE(RemoveFromResetLog(whole));
+    const std::string kept = ReadTextFile(DataPath(kResetLogName)).value_or("");
+    for (const CResetLogRecord& record : *before) {
+        if (!record.IsWhole()) {
+            EXPECT_THAT(kept, testing::HasSubstr(record.line.Str()));
+        }
+    }
 }
 
 void ReadVersionFile(const std::string& input)
@@ -115,12 +139,20 @@ constexpr CProfile kOmbrixProfile("Ombrix");
 Samples Profiles()
 {
     TheApp().m_settings.Save();
-    return {ReadFile(kOmbrixProfile.Path()).value_or("")};
+    const std::string saved = ReadFile(kOmbrixProfile.Path()).value_or("");
+    // What the profile's syntax makes of a site's hand: escapes, lists, arrays and comments.
+    return {saved,
+            saved + "\r\n[Settings]\r\nFactoryWriteCode=\"739\\r\\nK20=5\"\r\nFactoryPassword=Moss, Crab\r\n",
+            saved + "\r\n[Settings]\r\nFactoryWriteCode=@ByteArray(555)\r\nFactoryPassword=Moss;Crab\r\n"};
 }
 
 void ReadProfile(const std::string& input)
 {
     Plant(kOmbrixProfile.Path(), input);
+    // Whatever the site wrote, the code that reaches a motor is three digits or nothing.
+    if (const std::optional<CText> code = WriteEnableCode()) {
+        EXPECT_TRUE(code->GetLength() == 3 && IsAllDigits(*code)) << code->Str();
+    }
     CAppSettings settings;
     settings.Load();
     CCommSettingsDlg(&TheFrame()).grab();

@@ -1,5 +1,7 @@
 // One Ombrix; the test plays the other party by writing into the database.
 
+#include "setup_tool/design/controller/controller_dst.h"
+#include "setup_tool/design/hinf/hinf_design.h"
 #include "setup_tool/factory/view/reset_motor_factory.h"
 #include "setup_tool/shell/controls/k_button.h"
 #include "simulator/setup.h"
@@ -75,6 +77,26 @@ protected:
         EXPECT_TRUE(Eventually([this] { return !m_prompter.Messages().empty(); }));
         Settle();
         EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(EndsWith(kNoLongerRemote)));
+    }
+
+    /// What this party has posted into the table, up to the first record that holds `text`.
+    std::vector<std::string> PostedUntil(std::vector<sim::RelayRecord> sim::WebTables::*table,
+                                         const std::string& text)
+    {
+        std::vector<std::string> posted;
+        EXPECT_TRUE(Eventually([&] {
+            posted.clear();
+            const sim::WebTables tables = m_database->Tables();
+            for (const sim::RelayRecord& record : tables.*table) {
+                if (record.user != "ann")
+                    continue;
+                posted.push_back(record.data);
+                if (record.data.find(text) != std::string::npos)
+                    return true;
+            }
+            return false;
+        }));
+        return posted;
     }
 
     std::optional<sim::CWebDatabase> m_database{std::in_place};
@@ -314,26 +336,6 @@ protected:
         Put("KFile/QAL_a.ZTK", "%Hardware Version = QAL\r\nK20.1=0\r\nK42.1=77");
         RemoteSession::SetUp();
     }
-
-    /// What this party has posted into the table, up to the first record that holds `text`.
-    std::vector<std::string> PostedUntil(std::vector<sim::RelayRecord> sim::WebTables::*table,
-                                         const std::string& text)
-    {
-        std::vector<std::string> posted;
-        EXPECT_TRUE(Eventually([&] {
-            posted.clear();
-            const sim::WebTables tables = m_database->Tables();
-            for (const sim::RelayRecord& record : tables.*table) {
-                if (record.user != "ann")
-                    continue;
-                posted.push_back(record.data);
-                if (record.data.find(text) != std::string::npos)
-                    return true;
-            }
-            return false;
-        }));
-        return posted;
-    }
 };
 
 TEST_F(RemoteSessionAtAFactory, TheResetViewIsRefusedSoThatNoneOfItsLinesReachesTheOtherParty)
@@ -365,6 +367,50 @@ TEST_F(RemoteSessionAtAFactory, TheResetViewIsRefusedSoThatNoneOfItsLinesReaches
     EXPECT_EQ(Frame().m_nViewKind, ViewKind::ResetMotor);
     for (std::size_t request = posted; request < m_database->Requests().size(); ++request)
         EXPECT_THAT(m_database->Requests()[request].page, Not(testing::StartsWith("Add_")));
+}
+
+/// The design views read the motor's own password to unlock its gains.
+class RemoteSessionWithDesignViews : public RemoteSession {
+protected:
+    void SetUp() override
+    {
+        m_tools.Add<CHinfDesign>(ViewKind::HinfDesign);
+        m_tools.Add<CController_DST>(ViewKind::DesignDST);
+        RemoteSession::SetUp();
+    }
+};
+
+TEST_F(RemoteSessionWithDesignViews, EveryViewThatReadsTheMotorsPasswordIsRefused)
+{
+    JoinQuietly(kBothMotors);
+    for (const Language language : {Language::English, Language::Japanese}) {
+        Frame().SetLanguage(language);
+        Settle();
+        for (const Command command : {Command::HinfDesign, Command::DesignTest}) {
+            Trigger(command);
+            Settle();
+            EXPECT_THAT(
+                m_prompter.TakeTexts(),
+                ElementsAre(HasSubstr(language == Language::English ? "remote help session" : "リモート")))
+                << static_cast<int>(command);
+            EXPECT_EQ(Frame().m_nViewKind, ViewKind::Terminal);
+        }
+    }
+
+    Link().SendLine("?96.1");
+    for (const auto table : {&sim::WebTables::sent, &sim::WebTables::received}) {
+        for (const std::string& posted :
+             PostedUntil(table, table == &sim::WebTables::sent ? "1,?96.1" : "Px.1="))
+            EXPECT_THAT(posted, AllOf(Not(HasSubstr("%85")), Not(HasSubstr("W=")), Not(HasSubstr("W.")),
+                                      Not(HasSubstr(std::to_string(sim::kMotorPassword)))));
+    }
+
+    // Once the session is over, the views open as ever.
+    Click("connect");
+    ASSERT_FALSE(Frame().m_bRemoteSession);
+    Trigger(Command::HinfDesign);
+    Settle();
+    EXPECT_EQ(Frame().m_nViewKind, ViewKind::HinfDesign);
 }
 
 } // namespace

@@ -208,6 +208,41 @@ TEST_F(Terminal, AScriptBeingWrittenOutlivesAPowerOn)
     EXPECT_EQ(Pane("script"), "") << "a terminal asked for begins empty";
 }
 
+TEST_F(Terminal, APowerOnEndsARunningScriptAtOnceAndSaysSo)
+{
+    Start();
+    const std::pair<Command, const char*> languages[] = {
+        {Command::English, "The script has been ended, since motor 1 was switched on."},
+        {Command::Japanese, "モータ 1 の電源が入ったため、スクリプトを終了しました。"}};
+    for (const auto& [language, said] : languages) {
+        Trigger(language);
+        StartScriptOfTwoMoves();
+        const QPointer<QWidget> before = Frame().m_pCurrentView;
+        Rig().PowerCycle();
+        ASSERT_TRUE(ScriptEnds());
+        EXPECT_TRUE(before) << "it ended only when the terminal was made anew";
+        ASSERT_TRUE(Eventually([&] { return !before && Frame().m_pCurrentView; }));
+        EXPECT_TRUE(Shows(said));
+        EXPECT_THAT(TakeLines(), testing::Not(testing::Contains("^.1")));
+        Screenshot(Frame(), language == Command::English ? "power_on_en" : "power_on_ja");
+    }
+}
+
+TEST_F(Terminal, AChangeOfLanguageCarriesARunningScriptOver)
+{
+    Start();
+    StartScriptOfTwoMoves();
+    const QPointer<QWidget> before = Frame().m_pCurrentView;
+    Trigger(Command::Japanese);
+    ASSERT_TRUE(!before && Frame().m_pCurrentView);
+    const std::int32_t position = Rig().State().position;
+    EXPECT_TRUE(Eventually([&] { return Rig().State().position > position; }));
+    EXPECT_NE(Link().m_pComm->GetDisableBlock(), 0);
+
+    Click("stop");
+    EXPECT_TRUE(ScriptEnds());
+}
+
 TEST_F(Terminal, OpensScriptsAndReportsFilesThatFail)
 {
     Start();
