@@ -277,19 +277,19 @@ void CMotorTesting::ShowLines(const std::vector<Channel>& lines)
 
 void CMotorTesting::OnCommResult(std::int32_t motor, std::int32_t messageId)
 {
-    if (const std::optional<std::int32_t> value = m_acquisition.PolledValue(motor, messageId))
-        AddSample(motor, *value);
+    // The query of line j has the identifier 100 + j, which tells X from Y when they name the same motor.
+    const std::optional<std::int32_t> value = m_acquisition.PolledValue(motor, messageId);
+    if (const auto point = value
+                               ? m_points.TakeLine(static_cast<std::size_t>(messageId - kFirstPollId), *value)
+                               : std::nullopt)
+        m_chart.AddData(*point);
 }
 
 void CMotorTesting::OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record)
 {
-    if (motorEvent == MotorEvent::Sample)
-        AddSample(record.m_nMotorID, record.m_nValue);
-}
-
-void CMotorTesting::AddSample(int motor, double value)
-{
-    if (const std::optional<std::vector<double>> point = m_points.Take(motor, value))
+    if (motorEvent != MotorEvent::Sample)
+        return;
+    if (const auto point = m_points.Take(record.m_nMotorID, record.m_nValue))
         m_chart.AddData(*point);
 }
 

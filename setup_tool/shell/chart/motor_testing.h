@@ -39,7 +39,6 @@ private:
     void StartDrawing();
     void StopDrawing();
     void ShowLines(const std::vector<Channel>& lines);
-    void AddSample(int motor, double value);
 
     void OnRun();
     void OnStop();

@@ -21,15 +21,25 @@ public:
 
     /// The point, when the sample completes one, which that of the last line does. A line whose sample did
     /// not come since the last point has none in it, which the chart leaves empty.
-    std::optional<std::vector<double>> Take(int motor, double value)
+    std::optional<std::vector<double>> TakeLine(std::size_t line, double value)
     {
-        const auto line = std::ranges::find(m_lines, motor, &Channel::motor);
-        if (line == m_lines.end())
+        if (line >= m_lines.size())
             return std::nullopt;
-        m_samples[line - m_lines.begin()] = value;
-        if (line + 1 != m_lines.end())
+        m_samples[line] = value;
+        if (line + 1 != m_lines.size())
             return std::nullopt;
         return std::exchange(m_samples, std::vector<double>(m_lines.size(), kNone));
+    }
+
+    /// A sample of a motor, for every line of it: X and Y may name the same.
+    std::optional<std::vector<double>> Take(int motor, double value)
+    {
+        std::optional<std::vector<double>> point;
+        for (std::size_t line = 0; line < m_lines.size(); ++line) {
+            if (m_lines[line].motor == motor)
+                point = TakeLine(line, value);
+        }
+        return point;
     }
 
 private:

@@ -166,6 +166,10 @@ TEST_F(MotionChart, AChangeOfMotorRestartsThePairWhichTheViewFormsItself)
     StartWithMotors({.motors = 3});
     Rig().SetPosition(-80000000, 1);
     Click("xyPlot");
+    Choose("xType", "1:RealPos");
+    Choose("yType", "1:RealPos");
+    EXPECT_EQ(Chosen("xMotor") + Chosen("yMotor"), "11");
+    EXPECT_THAT(FirstPoint(), ElementsAre(-80000000, -80000000)) << "X and Y may name the same motor.";
     ChooseData("x", 1, "1:RealPos");
     ChooseData("y", 3, "1:RealPos");
     ChooseData("y", 2, "1:RealPos");
