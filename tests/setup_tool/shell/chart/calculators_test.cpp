@@ -133,6 +133,7 @@ TEST_F(Calculators, TheMotionCalculatorStartsInTheMotorsUnits)
     const auto& units = Find<QComboBox>("units");
     EXPECT_EQ(units.currentIndex(), -1);
     EXPECT_EQ(units.placeholderText(), "K37 could not be read");
+    Screenshot(*units.window(), "motion-calculator-unread");
     EXPECT_EQ(units.count(), 43);
 }
 
