@@ -74,6 +74,17 @@ bool CMainFrame::RefusesInSession(ViewKind kind) const
     return true;
 }
 
+bool CMainFrame::RefusesJogInSession() const
+{
+    // While the link mirrors, each of the slider's lines would also reach the other party, whose motor would
+    // run the speed in the units of its own K37, and half a second per line later, long after the slider is
+    // let go.
+    if (!m_bRemoteSession || !m_link.m_bMirror)
+        return false;
+    ShowMessage(LoadString(IDS_REMOTE_NO_JOG), {}, Icon::Warning);
+    return true;
+}
+
 ViewKind CMainFrame::DesignTestKind() const
 {
     return m_strFirmwareVersion.Contains("3.") ? ViewKind::DesignZT2 : ViewKind::DesignDST;

@@ -181,6 +181,11 @@ private:
         ScheduleTurn();
         for (const Sighting& sighting : TimeOutsShown())
             m_timeOutsShown.try_emplace(sighting.place, sighting);
+        // In the trail where it happened, so that it shows which window sent it.
+        const std::vector<sim::FlaggedCommand> flagged = Rig().Flagged();
+        for (; m_flagsTold < flagged.size(); ++m_flagsTold)
+            std::cerr << "flagged: " << flagged[m_flagsTold].command << ", " << flagged[m_flagsTold].why
+                      << '\n';
         if (IsOver()) {
             Leave();
         } else if (!IsWaiting()) {
@@ -244,6 +249,7 @@ private:
     Clock::time_point m_end;
     Clock::time_point m_patientUntil;
     int m_actions = 0;
+    std::size_t m_flagsTold = 0;
 };
 
 /// A motor's secrets as they would stand in a record: its password asked for or reported, a value that
@@ -266,6 +272,10 @@ TEST_P(RandomUse, NeverCrashesHangsOrShowsSavesOrSendsATimeOut)
         EXPECT_THAT(line, testing::Not(testing::HasSubstr(std::to_string(kTimedOut))));
     EXPECT_THAT(m_timeOutsShown, testing::IsEmpty());
     EXPECT_THAT(TimeOutsSaved({DataFolder(), ConfigFolder(), ScratchFolder()}), testing::IsEmpty());
+    // Each line reaches the motor of the window that sent it, and no motor is told to turn faster than it
+    // can.
+    for (const sim::FlaggedCommand& flagged : Rig().Flagged())
+        ADD_FAILURE() << flagged.command << " in \"" << flagged.line << "\": " << flagged.why;
 }
 
 INSTANTIATE_TEST_SUITE_P(Suite, RandomUse, testing::ValuesIn(kSittings),

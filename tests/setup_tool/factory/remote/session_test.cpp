@@ -10,6 +10,7 @@
 #include "tests/setup_tool/factory/remote/remote_fixture.h"
 
 #include <QComboBox>
+#include <QSlider>
 
 #include <algorithm>
 
@@ -29,8 +30,13 @@ constexpr const char* kNoLongerRemote = "\r\nYou are no longer in remote status!
 class CPointView final : public CFormView {
 public:
     void OnCommResult(std::int32_t x, std::int32_t y) override { m_points.emplace_back(x, y); }
+    void OnMotorEvent(std::int32_t event, const CMotorEventRecord& /*record*/) override
+    {
+        m_events.push_back(event);
+    }
 
     std::vector<std::pair<int, int>> m_points;
+    std::vector<std::int32_t> m_events;
 };
 
 class RemoteSession : public CRemoteFixture {
@@ -188,6 +194,23 @@ TEST_F(RemoteSession, RecordsThatNeedTheTerminalWaitForIt)
     EXPECT_TRUE(Pane("response").Contains("far away\r\n"));
 }
 
+TEST_F(RemoteSession, TheOtherPartysMotorEventsAreShownAndNeverActedOn)
+{
+    JoinQuietly(kBothMotors);
+    Trigger(Command::MotionChart);
+    Settle();
+    // A power-on would make a view read its motors again and drop what it holds.
+    BobPosts(&sim::WebTables::received, {"2,5/1/0/", "2,12/12/1/70/`"});
+    ASSERT_TRUE(Eventually([this] { return m_database->Tables().received[1].acknowledged; }));
+    EXPECT_THAT(CurrentView<CPointView>().m_events, IsEmpty());
+
+    Trigger(Command::Terminal);
+    EXPECT_TRUE(Eventually([] {
+        return Pane("response").Contains("The other party's motor 1 reported event 5 (0).\r\n") &&
+               Pane("response").Contains("The other party's motor 1 reported event 12 (70).\r\n");
+    }));
+}
+
 TEST_F(RemoteSession, AStopDoesNotWaitBehindABacklogOfMotorText)
 {
     BobPosts(&sim::WebTables::received, std::vector<std::string>(100, "1,Px.1=5/*"));
@@ -244,6 +267,23 @@ TEST_F(RemoteSession, NoNewIdIsDrawnFromAnErrorPage)
     Join("ann", kRemoteMotor, std::nullopt);
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(AllOf(HasSubstr("500"), EndsWith(kNoLongerRemote))));
     ExpectNoSession();
+}
+
+TEST_F(RemoteSession, NoNewIdIsDrawnFromAPageThatHoldsNoNumber)
+{
+    // Session 1 is another party's, who has left a command there.
+    m_database->ChangeTables([](sim::WebTables& tables) {
+        tables.sent.push_back({.session = 1, .user = "bob", .data = "1,P1.1=77"});
+    });
+    const std::int32_t p1 = Rig().Value("P1");
+    m_database->SetFault({.kind = FaultKind::GarbagePage, .page = "maxvalue.lasso"});
+    Join("ann", kLocalMotor, std::nullopt);
+    EXPECT_THAT(m_prompter.TakeTexts(),
+                ElementsAre(AllOf(HasSubstr("could not be understood"), EndsWith(kNoLongerRemote))));
+    ExpectNoSession();
+    Settle();
+    EXPECT_EQ(RequestsFor("sent_zero.lasso"), 0);
+    EXPECT_EQ(Rig().Value("P1"), p1);
 }
 
 TEST_F(RemoteSession, AnyFailedRequestEndsItWithOneMessage)
@@ -322,6 +362,63 @@ TEST_F(RemoteSession, QuittingAbandonsARequestThatHangs)
     CloseFrame();
     m_app.reset();
     PumpMessages();
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+}
+
+/// The other party would run each of the slider's speeds in the units of its own motor, and half a second
+/// apart, long after the slider has been let go.
+TEST_F(RemoteSession, TheJogIsRefusedWhileTheLinkMirrors)
+{
+    const auto slide = [this] {
+        bool opened = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = dynamic_cast<QDialog*>(FindWidget("jog"));
+            if (!dialog || !Find("speedSlider", dialog).isEnabled())
+                return;
+            poll.stop();
+            opened = true;
+            auto& slider = Find<QSlider>("speedSlider", dialog);
+            slider.setSliderDown(true);
+            slider.setSliderPosition(slider.maximum());
+            slider.setSliderDown(false);
+            dialog->reject();
+        });
+        poll.start(2);
+        Trigger(Command::Jog);
+        Settle();
+        return opened;
+    };
+    for (const char* mode : {kBothMotors, kRemoteMotor}) {
+        JoinQuietly(mode);
+        EXPECT_FALSE(slide()) << mode;
+        EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("remote help session"))) << mode;
+        Link().SendLine("?96.1");
+        Settle();
+        EXPECT_TRUE(Eventually([&] {
+            const sim::WebTables tables = m_database->Tables();
+            return std::ranges::any_of(tables.sent,
+                                       [](const sim::RelayRecord& r) { return r.data == "1,?96.1\r\n"; });
+        }));
+        for (const sim::RelayRecord& record : m_database->Tables().sent)
+            EXPECT_THAT(record.data, Not(HasSubstr("S."))) << mode;
+        Click("connect");
+        ASSERT_FALSE(Frame().m_bRemoteSession);
+        m_database->ChangeTables([](sim::WebTables& tables) { tables.sent.clear(); });
+    }
+
+    JoinQuietly(kBothMotors);
+    Frame().SetLanguage(Language::Japanese);
+    Settle();
+    Trigger(Command::Jog);
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(testing::StartsWith("リモート接続中に")));
+    Click("connect");
+    Frame().SetLanguage(Language::English);
+    Settle();
+
+    // Driving the local motor alone mirrors nothing, and the jog opens.
+    JoinQuietly(kLocalMotor);
+    EXPECT_TRUE(slide());
     EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
 }
 
