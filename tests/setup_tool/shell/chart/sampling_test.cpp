@@ -145,10 +145,11 @@ TEST_F(MotionChart, PlotsOneMotorAgainstAnother)
 TEST_F(MotionChart, AValueThatDidNotComeIsNeitherZeroNorTheOldOne)
 {
     StartWithMotors({.motors = 2});
-    Rig().Inject(
-        {.kind = sim::FaultKind::Unanswered, .at = "?96.1", .skip = 1, .span = sim::FaultSpan::Once});
     ChooseData("x", 1, "1:RealPos");
     ChooseData("x", 2, "1:RealPos");
+    // Motor 1's second answer from now on is lost.
+    Click("stopDraw");
+    PumpFor(std::chrono::milliseconds(200));
     Rig().Inject(
         {.kind = sim::FaultKind::Unanswered, .at = "?96.1", .skip = 1, .span = sim::FaultSpan::Once});
     Click("draw");
