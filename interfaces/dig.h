@@ -39,10 +39,12 @@ public:
 
     // The samples.
 
-    /// Adds one value to each line in use, divided by m_Scale. Values that are missing count as 0.
+    /// Adds one value to each line in use, divided by m_Scale. Values that are missing count as 0. A value
+    /// that is not a number did not come: the curve leaves its place empty, and the legend shows no number
+    /// for it.
     virtual Result AddData(std::span<const double> values) = 0;
     /// An even line gives the X of a pair, an odd one its Y, which adds the pair. A value that is not above
-    /// -77777777 has not arrived, and repeats the newest.
+    /// -77777777 has not arrived, and repeats the newest (nothing while the chart is empty).
     virtual Result AddData_CR(std::int32_t line, double value) = 0;
     virtual Result Clear() = 0;
     virtual Result get_m_nPointValue(std::int16_t line, std::int16_t point, double& value) = 0;

@@ -67,6 +67,9 @@ QString DecadeText(std::int64_t exponent)
 
 QString LegendText(const std::string& label, double value)
 {
+    // A line shows no number until its first sample, nor for one that did not come.
+    if (std::isnan(value))
+        return ToQString(label).left(kLongestText);
     // A whole number would misstate a sample beyond its range, as that of a diverging simulation is, so such
     // a sample is shown as it is.
     constexpr double kLargest = std::numeric_limits<int>::max();

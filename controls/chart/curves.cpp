@@ -54,8 +54,14 @@ public:
     {
         for (int line = 1; line < m_state.Lines(); ++line) {
             for (std::size_t i = 0; i < m_run.Count(); ++i) {
-                LineTo(m_frame.MapPoint(m_x(std::log10(m_run.lines[0][i])),
-                                        m_y(20 * std::log10(m_run.lines[line][i]))));
+                const double frequency = m_run.lines[0][i];
+                const double magnitude = m_run.lines[line][i];
+                // A magnitude of 0 or less has no logarithm, and lies on the edge; one that never came,
+                // nowhere.
+                LineTo(Arrived(frequency, magnitude)
+                           ? std::optional(m_frame.MapPoint(m_x(std::log10(frequency)),
+                                                            m_y(20 * std::log10(magnitude))))
+                           : std::nullopt);
             }
             Stroke(line);
         }
@@ -65,7 +71,10 @@ public:
     {
         SelectPen(0);
         for (std::size_t i = 0; i + 1 < m_run.Count(); ++i) {
-            const QPoint corner = XYPoint(i) - QPoint(kSquareSide / 2, kSquareSide / 2);
+            const std::optional<QPoint> point = XYPoint(i);
+            if (!point)
+                continue;
+            const QPoint corner = *point - QPoint(kSquareSide / 2, kSquareSide / 2);
             m_painter.drawRect(corner.x(), corner.y(), kSquareSide - 1, kSquareSide - 1);
         }
     }
@@ -101,39 +110,66 @@ private:
     /// However many samples a column has, their segments cover no more than the way between its extremes.
     void AddColumn(double x, std::span<const double> values)
     {
-        LineTo(m_frame.MapPoint(x, m_y(values.front())));
+        const auto at = [&](double value) {
+            return Arrived(value) ? std::optional(m_frame.MapPoint(x, m_y(value))) : std::nullopt;
+        };
+        LineTo(at(values.front()));
         if (values.size() == 1)
             return;
 
         double lowest = std::numeric_limits<double>::infinity();
         double highest = -lowest;
         for (const double value : values) {
-            lowest = std::min(lowest, value);
-            highest = std::max(highest, value);
+            if (Arrived(value)) {
+                lowest = std::min(lowest, value);
+                highest = std::max(highest, value);
+            }
         }
-        if (lowest <= highest)
-            m_segments << QLine(m_frame.MapPoint(x, m_y(lowest)), m_frame.MapPoint(x, m_y(highest)));
-        m_position = m_frame.MapPoint(x, m_y(values.back()));
+        if (lowest <= highest) {
+            m_segments << QLine(*at(lowest), *at(highest));
+            m_runDrawn = true;
+        }
+        m_position = at(values.back());
     }
 
-    QPoint XYPoint(std::size_t i) const
+    /// A sample that did not come is not a number.
+    static bool Arrived(double x, double y = 0) { return !std::isnan(x) && !std::isnan(y); }
+
+    std::optional<QPoint> XYPoint(std::size_t i) const
     {
-        return m_frame.MapPoint(m_x(m_run.lines[0][i]), m_y(m_run.lines[1][i]));
+        const double x = m_run.lines[0][i];
+        const double y = m_run.lines[1][i];
+        return Arrived(x, y) ? std::optional(m_frame.MapPoint(m_x(x), m_y(y))) : std::nullopt;
     }
 
-    void LineTo(QPoint point)
+    /// Nothing is drawn to or from a sample that did not come.
+    void LineTo(std::optional<QPoint> point)
     {
-        if (m_position && *m_position != point)
-            m_segments << QLine(*m_position, point);
+        if (!point)
+            return EndRun();
+        if (!m_position)
+            m_runDrawn = false;
+        else if (*m_position != *point) {
+            m_segments << QLine(*m_position, *point);
+            m_runDrawn = true;
+        }
         m_position = point;
+    }
+
+    void EndRun()
+    {
+        // A sample between two gaps still shows, as a dot.
+        if (m_position && !m_runDrawn)
+            m_segments << QLine(*m_position, *m_position);
+        m_position.reset();
     }
 
     void Stroke(int line)
     {
+        EndRun();
         SelectPen(line);
         m_painter.drawLines(m_segments);
         m_segments.clear();
-        m_position.reset();
     }
 
     void SelectPen(int line)
@@ -151,6 +187,8 @@ private:
     CAxis m_y;
     QList<QLine> m_segments;
     std::optional<QPoint> m_position;
+    /// Whether the run that ends at m_position has left a mark.
+    bool m_runDrawn = false;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "interfaces/dig.h"
 
 #include <array>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -48,8 +49,11 @@ public:
 
     double At(int line, int position) const { return m_Samples[Index(line, position)]; }
     void Set(int line, int position, double value);
-    /// 0 while the store is empty.
-    double Newest(int line) const { return m_newest < 0 ? 0 : At(line, m_newest); }
+    /// Not a number while the store is empty, as for a sample that did not come.
+    double Newest(int line) const
+    {
+        return m_newest < 0 ? std::numeric_limits<double>::quiet_NaN() : At(line, m_newest);
+    }
     std::int64_t WriteIndex() const { return m_nWriteIndex; }
 
     /// What is still kept of the samples added at write indices `from` to `to` - 1, until the next change.

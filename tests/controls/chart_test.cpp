@@ -176,14 +176,32 @@ TEST_F(Chart, NoSpikeIsLostAmongManySamples)
 TEST_F(Chart, WhatLiesOutsideLandsOnTheEdgeThatItLeftBy)
 {
     const double infinity = std::numeric_limits<double>::infinity();
-    const std::pair<double, int> cases[] = {{65536 + 100, 41}, {-65536 + 100, 260}, {1e300, 41},
-                                            {infinity, 41},    {-infinity, 260},    {std::nan(""), 260}};
+    const std::pair<double, int> cases[] = {
+        {65536 + 100, 41}, {-65536 + 100, 260}, {1e300, 41}, {infinity, 41}, {-infinity, 260}};
     for (const auto& test : cases) {
         m_chart.Clear();
         for (int i = 0; i < 5; ++i)
             Add(test.first);
         EXPECT_EQ(Trace(kRed), QRect(50, test.second, 5, 1)) << test.first;
     }
+}
+
+TEST_F(Chart, ASampleThatDidNotComeLeavesItsPlaceEmpty)
+{
+    const double none = std::nan("");
+    for (const double value : {100.0, 100.0, none, 100.0, none, 100.0, 100.0})
+        Add(value);
+    const QImage image = Render();
+    EXPECT_EQ(Trace(kRed), QRect(50, 160, 7, 1));
+    EXPECT_EQ(image.pixel(52, 160), kWhite);
+    EXPECT_EQ(image.pixel(53, 160), kRed) << "A sample between two gaps shows as a dot.";
+    EXPECT_EQ(image.pixel(54, 160), kWhite);
+
+    UsePairs(kXYPlot);
+    m_chart.Clear();
+    for (const auto& [x, y] : {std::pair{none, 100.0}, {100.0, 100.0}, {150.0, 100.0}})
+        Add(x, y);
+    EXPECT_EQ(Trace(kRed), QRect(QPoint(150, 160), QPoint(200, 160)));
 }
 
 TEST_F(Chart, ScatterMarksEveryPointButTheNewest)
@@ -268,6 +286,18 @@ TEST_F(Chart, LegendShowsTheLabelWithTheWholePartOfTheNewestSample)
     EXPECT_TRUE(legend("Speed", -1.7e72) == legend("Speed-1.7e+7", 2));
     EXPECT_FALSE(legend("Speed", -1.7e72) == legend("Speed", std::numeric_limits<int>::min()));
     EXPECT_FALSE(legend("Speed", std::nan("")) == legend("Speed", 0));
+
+    // No number until the first sample has come, nor for one that did not.
+    const auto redrawn = [&](double value) {
+        legend("1:", value);
+        m_chart.Refresh();
+        return Render().copy(320, 20, 70, 80);
+    };
+    m_chart.put_m_LineLabel(0, "1:");
+    m_chart.Clear();
+    const QImage empty = Render().copy(320, 20, 70, 80);
+    EXPECT_TRUE(empty == redrawn(std::nan("")));
+    EXPECT_FALSE(empty == redrawn(0));
 }
 
 TEST_F(Chart, OnlyAFilledChartRedrawsWhenCleared)

@@ -144,14 +144,6 @@ At t2 the motor will decelerate to zero.</source>
 t2 から減速して停止します。</translation>
     </message>
     <message>
-        <source>WARNING: Speed not reached.
-
- Increase time, distance or acceleration.</source>
-        <translation>警告: 速度に達しません。
-
-時間、距離または加速度を大きくしてください。</translation>
-    </message>
-    <message>
         <source>Warning: Unable to convert as pitch = 0</source>
         <translation>警告: ピッチが 0 のため換算できません</translation>
     </message>
@@ -462,6 +454,50 @@ t2 から減速して停止します。</translation>
     <message>
         <source> Torque</source>
         <translation> トルク</translation>
+    </message>
+    <message>
+        <source>WARNING: The distance cannot be covered in this time.
+
+Increase time or acceleration, or decrease distance.</source>
+        <translation>警告: この時間ではこの距離を移動できません。
+
+時間または加速度を大きくするか、距離を小さくしてください。</translation>
+    </message>
+    <message>
+        <source>WARNING: The distance cannot be covered at this speed.
+
+Increase speed or time, or decrease distance.</source>
+        <translation>警告: この速度ではこの距離を移動できません。
+
+速度または時間を大きくするか、距離を小さくしてください。</translation>
+    </message>
+    <message>
+        <source>WARNING: Speed not reached.
+
+Decrease speed or time, or increase distance.</source>
+        <translation>警告: 指定の速度に達しません。
+
+速度または時間を小さくするか、距離を大きくしてください。</translation>
+    </message>
+    <message>
+        <source>WARNING: Speed not reached.
+
+Decrease speed, or increase acceleration or distance.</source>
+        <translation>警告: 指定の速度に達しません。
+
+速度を小さくするか、加速度または距離を大きくしてください。</translation>
+    </message>
+    <message>
+        <source>K37 could not be read</source>
+        <translation>K37を読めませんでした</translation>
+    </message>
+    <message>
+        <source>Experimental Data</source>
+        <translation>実験データ</translation>
+    </message>
+    <message>
+        <source>Time(sampling point)</source>
+        <translation>時間(サンプリング点)</translation>
     </message>
 </context>
 </TS>

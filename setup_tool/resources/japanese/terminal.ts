@@ -472,6 +472,10 @@ The following is the response from the motor:<byte value="xd"/>
         <translation>モータ ID</translation>
     </message>
     <message>
+        <source>Run</source>
+        <translation>実行</translation>
+    </message>
+    <message>
         <source>The script has been ended, since motor %d was switched on.</source>
         <translation>モータ %d の電源が入ったため、スクリプトを終了しました。</translation>
     </message>

@@ -15,6 +15,11 @@ inline constexpr StringResource IDS_Y_START_TOO_HIGH{51629,
 inline constexpr Translatable kBadPollingTime =
     OMBRIX_TEXT("chart", "Polling needs a sampling time between %d and %d ms.");
 
+// The chart's own texts until the user sets others. A file keeps them in English, and they are shown in the
+// language in force.
+inline constexpr Translatable kChartTitle = OMBRIX_TEXT("chart", "Experimental Data");
+inline constexpr Translatable kTimeAxisLabel = OMBRIX_TEXT("chart", "Time(sampling point)");
+
 // The data types.
 inline constexpr StringResource IDS_DATA_NONE{51639, OMBRIX_TEXT("chart", "No Action")};
 inline constexpr StringResource IDS_DATA_POSITION{51640, OMBRIX_TEXT("chart", "RealPos")};
@@ -61,7 +66,18 @@ inline constexpr StringResource IDS_MOVE_SPEED_NOT_REACHED{
 inline constexpr StringResource IDS_MOVE_SOLVED{
     61244,
     OMBRIX_TEXT("chart", "Required speed reached at t1. \n\nAt t2 the motor will decelerate to zero.")};
-inline constexpr StringResource IDS_MOVE_TOO_FAR{
-    61245, OMBRIX_TEXT("chart", "WARNING: Speed not reached.\n\n Increase time, distance or acceleration.")};
+// What would make a move possible depends on what is solved for, and for an acceleration on which way it
+// fails.
+inline constexpr Translatable kMoveTooFarForTheTime = OMBRIX_TEXT(
+    "chart",
+    "WARNING: The distance cannot be covered in this time.\n\nIncrease time or acceleration, or decrease distance.");
+inline constexpr Translatable kMoveTooFarForTheSpeed = OMBRIX_TEXT(
+    "chart",
+    "WARNING: The distance cannot be covered at this speed.\n\nIncrease speed or time, or decrease distance.");
+inline constexpr Translatable kMoveSpeedNotReachedInTheTime =
+    OMBRIX_TEXT("chart", "WARNING: Speed not reached.\n\nDecrease speed or time, or increase distance.");
+inline constexpr Translatable kMoveSpeedNotReachedInTheDistance = OMBRIX_TEXT(
+    "chart", "WARNING: Speed not reached.\n\nDecrease speed, or increase acceleration or distance.");
+inline constexpr Translatable kResolutionNotRead = OMBRIX_TEXT("chart", "K37 could not be read");
 
 } // namespace zenthra

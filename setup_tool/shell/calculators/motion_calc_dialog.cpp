@@ -17,15 +17,23 @@ namespace {
 /// In the order of MoveQuantity, and of CMotionCalculator::Outcome.
 constexpr StringResource kQuantityCaptions[] = {IDS_MOVE_DISTANCE, IDS_MOVE_SPEED, IDS_MOVE_ACCELERATION,
                                                 IDS_MOVE_TIME};
-constexpr StringResource kOutcomeTexts[] = {IDS_MOVE_GUIDANCE, IDS_MOVE_SOLVED, IDS_MOVE_SPEED_NOT_REACHED,
-                                            IDS_MOVE_TOO_FAR};
+constexpr Translatable kOutcomeTexts[] = {
+    IDS_MOVE_GUIDANCE.text,
+    IDS_MOVE_SOLVED.text,
+    IDS_MOVE_SPEED_NOT_REACHED.text,
+    kMoveTooFarForTheTime,
+    kMoveTooFarForTheSpeed,
+    kMoveSpeedNotReachedInTheTime,
+    kMoveSpeedNotReachedInTheDistance,
+};
 
-int QueryResolutionCode()
+/// Nothing when the motor did not answer.
+std::optional<int> QueryResolutionCode()
 {
     CText reply;
     std::int32_t code = kTimedOut;
     TheLink().SendAndCollect("K37.1", "*", reply, code);
-    return code == kTimedOut ? kUsualK37 : code;
+    return code == kTimedOut ? std::nullopt : std::optional(code);
 }
 
 } // namespace
@@ -33,7 +41,13 @@ int QueryResolutionCode()
 CMotionCalcDlg::CMotionCalcDlg()
 {
     m_form.pitch->SetValue(m_calculator.m_dPitch);
-    SelectByCode(QueryResolutionCode());
+    // As in the jog, an unread resolution is not taken for the usual one: the user chooses the motor's.
+    if (const std::optional<int> code = QueryResolutionCode()) {
+        SelectByCode(*code);
+    } else {
+        m_form.units->setPlaceholderText(Caption(kResolutionNotRead));
+        m_form.units->setCurrentIndex(-1);
+    }
     ShowTexts();
     ConnectControls();
 }

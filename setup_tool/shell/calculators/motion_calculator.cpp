@@ -43,8 +43,22 @@ void CMotionCalculator::Calculate()
         m_outcome = Outcome::Solved;
     } else {
         m_solution = {};
-        m_outcome = m_unknown == MoveQuantity::Speed ? Outcome::TooFar : Outcome::SpeedNotReached;
+        m_outcome = Failure(move);
     }
+}
+
+CMotionCalculator::Outcome CMotionCalculator::Failure(const TrapezoidalMove& move) const
+{
+    switch (m_unknown) {
+    case MoveQuantity::Distance: return Outcome::SpeedNotReached;
+    case MoveQuantity::Speed: return Outcome::TooFarForTheTime;
+    case MoveQuantity::Acceleration:
+        // It fails at up to one distance at full speed throughout, or from two on, where the ramps meet.
+        return move.speed * move.time < 1.5 * move.distance ? Outcome::TooFarForTheSpeed
+                                                            : Outcome::SpeedNotReachedInTheTime;
+    case MoveQuantity::Time: break;
+    }
+    return Outcome::SpeedNotReachedInTheDistance;
 }
 
 void CMotionCalculator::SetMotorUnits(const MotorUnits& units)

@@ -32,7 +32,21 @@ class CMotionCalculator {
 public:
     static constexpr int kInputs = 3;
 
-    enum class Outcome { NotCalculated, Solved, SpeedNotReached, TooFar };
+    /// Each way to fail has its own advice.
+    enum class Outcome {
+        NotCalculated,
+        Solved,
+        /// Of a distance.
+        SpeedNotReached,
+        /// Of a speed.
+        TooFarForTheTime,
+        /// Of an acceleration, when the move would not get there even at once at full speed.
+        TooFarForTheSpeed,
+        /// Of an acceleration, when the move would be over before full speed.
+        SpeedNotReachedInTheTime,
+        /// Of a time.
+        SpeedNotReachedInTheDistance,
+    };
 
     struct Solution {
         double value = 0;
@@ -69,6 +83,7 @@ private:
     /// Pulses or millimetres.
     double LengthOfRevolution() const;
     void ConvertInputsFrom(const CMotionCalculator& before);
+    Outcome Failure(const TrapezoidalMove& move) const;
 
     MoveQuantity m_unknown = MoveQuantity::Distance;
     MotionType m_motion = MotionType::Rotary;

@@ -39,7 +39,7 @@ CSpeedCalcDlg::CSpeedCalcDlg()
     auto* calculateButton = Named<QPushButton>("calculate", Caption("chart", "Calculate"));
     auto* closeButton = Named<QPushButton>("close", Caption("chart", "Close"));
     Connect(calculateButton, &QPushButton::clicked, this, &CSpeedCalcDlg::OnCalculate);
-    Connect(closeButton, &QPushButton::clicked, this, &CSpeedCalcDlg::accept);
+    Connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
     SetUpList();
 
     auto* entry = new QHBoxLayout;
@@ -69,19 +69,15 @@ void CSpeedCalcDlg::SetUpList()
 
 void CSpeedCalcDlg::OnCalculate()
 {
-    m_rpm->Read();
+    // A speed that no motor runs at would leave a table that looks like an answer.
+    if (!m_rpm->Read())
+        return;
     m_list->clear();
     for (const SpeedRow& row : SpeedTable(m_rpm->Value())) {
         m_list->addTopLevelItem(
             new QTreeWidgetItem({QString::number(row.value), QString::number(row.speedUnit),
                                  QString::number(row.resolution), QString::number(row.rpm, 'f', 4)}));
     }
-}
-
-void CSpeedCalcDlg::accept()
-{
-    if (m_rpm->Read())
-        QDialog::accept();
 }
 
 } // namespace zenthra

@@ -13,8 +13,6 @@ class CSpeedCalcDlg final : public QDialog {
 public:
     CSpeedCalcDlg();
 
-    void accept() override;
-
 private:
     void SetUpList();
     void OnCalculate();

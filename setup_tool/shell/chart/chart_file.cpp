@@ -1,6 +1,7 @@
 #include "setup_tool/shell/chart/chart_file.h"
 
 #include "platform/archive.h"
+#include "setup_tool/resources/strings/chart.h"
 
 namespace zenthra {
 namespace {
@@ -60,7 +61,36 @@ bool HoldsDataTypes(const DataTypeTable& table)
                        [](std::int32_t type) { return type >= kNoDataType && type <= kLastDataType; });
 }
 
+constexpr Translatable kDefaultTexts[] = {kChartTitle, kTimeAxisLabel};
+
+template <class Change>
+void ChangeTexts(CChartFile& file, Change change)
+{
+    for (CChartSettings* settings : {&file.m_chart, &file.m_settingsTime, &file.m_settingsXY}) {
+        for (CText* text : {&settings->m_strTitle, &settings->m_strXLabel, &settings->m_strYLabel}) {
+            for (const Translatable& known : kDefaultTexts)
+                change(*text, known);
+        }
+    }
+}
+
 } // namespace
+
+void CChartFile::ShowDefaultTexts()
+{
+    ChangeTexts(*this, [](CText& text, const Translatable& known) {
+        if (text == known.english)
+            text = LoadString(known);
+    });
+}
+
+void CChartFile::StoreDefaultTexts()
+{
+    ChangeTexts(*this, [](CText& text, const Translatable& known) {
+        if (text == LoadString(known))
+            text = known.english;
+    });
+}
 
 void CChartFile::Serialize(CArchiveWriter& archive)
 {

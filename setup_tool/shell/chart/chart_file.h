@@ -19,6 +19,11 @@ struct CChartFile {
 
     CChartSettings& SettingsOfPlot() { return m_plot == PlotType::XY ? m_settingsXY : m_settingsTime; }
 
+    /// The chart's own title and axis labels are kept in English, and shown in the language in force. Texts
+    /// that the user wrote stay as they are.
+    void ShowDefaultTexts();
+    void StoreDefaultTexts();
+
     bool operator==(const CChartFile&) const = default;
 
     // The chart as it stood.

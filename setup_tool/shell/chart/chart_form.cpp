@@ -40,7 +40,7 @@ void CChartForm::Selection::ListMotors(int motorCount, int except) const
     ChooseMotor(chosen);
 }
 
-CChartForm::CChartForm(QWidget& view) : chart(new CDig({.title = "Experimental Data"}))
+CChartForm::CChartForm(QWidget& view) : chart(new CDig({.title = LoadString(kChartTitle).Str()}))
 {
     auto* side = new QVBoxLayout;
     side->addWidget(NewDataGroup(), 1);

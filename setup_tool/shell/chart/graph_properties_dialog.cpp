@@ -8,24 +8,20 @@
 #include "setup_tool/shell/handler.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QScopedValueRollback>
 
 namespace zenthra {
 namespace {
 
-/// A value out of range has been complained of, and must not wrap around on its way into the chart.
-template <class Number>
-Number ChartValueOf(const CNumberEdit& edit)
-{
-    return static_cast<Number>(std::clamp<double>(edit.Value(), -INT16_MAX, INT16_MAX));
-}
-
+/// The box shows what goes into the chart.
 void KeepStartBelowEnd(const CGraphPropertiesForm::AxisRange& range, const StringResource& complaint)
 {
     if (range.start->Value() < range.end->Value())
         return;
     ShowMessage(LoadString(complaint), {}, Icon::Warning);
-    range.start->Assume(range.end->Value() - 1);
+    range.start->SetValue(range.end->Value() - 1);
 }
 
 } // namespace
@@ -61,20 +57,28 @@ CGraphPropertiesDlg::CGraphPropertiesDlg(CDig& chart, int lineCount)
 void CGraphPropertiesDlg::BindText(QLineEdit* edit, const CText& text, void (CDig::*put)(std::string_view))
 {
     edit->setText(ToQString(text));
-    Connect(edit, &QLineEdit::textChanged, this, [this, edit, put] {
-        ReadNumbers();
-        std::invoke(put, m_chart, edit->text().toStdString());
-    });
+    Connect(edit, &QLineEdit::textChanged, this,
+            [this, edit, put] { std::invoke(put, m_chart, edit->text().toStdString()); });
 }
 
+/// A number goes into the chart as it is typed, once it is one that the box takes. It is checked when the box
+/// is left: a message in the middle of "2000" would take the keys that follow, and judge the order of the
+/// range by its first digit.
 template <class Number>
 void CGraphPropertiesDlg::BindNumber(CNumberEdit* edit, double value, void (CDig::*put)(Number))
 {
     edit->SetValue(value);
     m_numbers.push_back(edit);
     Connect(edit, &QLineEdit::textChanged, this, [this, edit, put] {
-        ReadNumbers();
-        std::invoke(put, m_chart, ChartValueOf<Number>(*edit));
+        if (const std::optional<double> number = edit->Acceptable())
+            std::invoke(put, m_chart, static_cast<Number>(*number));
+    });
+    Connect(edit, &QLineEdit::editingFinished, this, [this] {
+        // A message takes the focus from the box, and so does a closing dialog. OK checks for itself, and
+        // Cancel takes everything back.
+        const QWidget* next = QApplication::focusWidget();
+        if (!m_bChecking && !m_bCancelled && next != m_form.ok && next != m_form.cancel)
+            ReadNumbers();
     });
 }
 
@@ -94,38 +98,40 @@ void CGraphPropertiesDlg::OnFont()
         return;
     m_chart.SetFontBold(font->weight >= FontDescription::kBold);
     m_chart.SetFontItalic(font->italic);
-    // In tenths of a point, as saved files have it. The drawing takes only the face.
-    m_chart.SetFontSize(TruncateToInt(std::round(font->points * 10)));
+    // The drawing takes only the face.
+    m_chart.SetFontSize(font->points);
     m_chart.SetFontName(font->face);
 }
 
 bool CGraphPropertiesDlg::ReadNumbers()
 {
+    const QScopedValueRollback checking(m_bChecking, true);
     if (!std::ranges::all_of(m_numbers,
                              [](CNumberEdit* edit) { return edit->IsUnfinished() || edit->Read(); }))
         return false;
     KeepStartBelowEnd(m_form.x, IDS_X_START_TOO_HIGH);
     KeepStartBelowEnd(m_form.y, IDS_Y_START_TOO_HIGH);
+
+    // A change puts one value only, and the chart moves an end that meets the other.
+    CChartSettings settings;
+    settings.ReadFrom(m_chart);
+    settings.m_nXStart = TruncateToInt(m_form.x.start->Value());
+    settings.m_nXEnd = TruncateToInt(m_form.x.end->Value());
+    settings.m_nYStart = TruncateToInt(m_form.y.start->Value());
+    settings.m_nYEnd = TruncateToInt(m_form.y.end->Value());
+    settings.ApplyTo(m_chart);
     return true;
 }
 
 void CGraphPropertiesDlg::accept()
 {
-    if (!ReadNumbers())
-        return;
-    // A change puts one value only, so the other end of its range may have been left behind.
-    CChartSettings settings;
-    settings.ReadFrom(m_chart);
-    settings.m_nXStart = ChartValueOf<std::int32_t>(*m_form.x.start);
-    settings.m_nXEnd = ChartValueOf<std::int32_t>(*m_form.x.end);
-    settings.m_nYStart = ChartValueOf<std::int32_t>(*m_form.y.start);
-    settings.m_nYEnd = ChartValueOf<std::int32_t>(*m_form.y.end);
-    settings.ApplyTo(m_chart);
-    QDialog::accept();
+    if (ReadNumbers())
+        QDialog::accept();
 }
 
 void CGraphPropertiesDlg::reject()
 {
+    m_bCancelled = true;
     ThrowIfFailed(m_chart.Chart().put_Font(m_originalFont));
     m_original.ApplyTo(m_chart);
     m_chart.Setm_nTotalPointNumber(m_nOriginalPoints);

@@ -26,12 +26,14 @@ private:
     void BindColor(const QAbstractButton* button, const std::function<void(OleColor)>& put);
     void OnFont();
 
-    /// False after a complaint about a number.
+    /// Checks every number, keeps each range in order and puts it into the chart. False after a complaint.
     bool ReadNumbers();
 
     CDig& m_chart;
     CGraphPropertiesForm m_form{*this};
     std::vector<CNumberEdit*> m_numbers;
+    bool m_bChecking = false;
+    bool m_bCancelled = false;
 
     // What Cancel restores. The settings hold neither the font's style nor the point count, which grows
     // with the X end.

@@ -49,7 +49,8 @@ CGraphPropertiesForm::CGraphPropertiesForm(QDialog& dialog)
       lineColor(Named<QPushButton>("lineColor", Caption("chart", "Color"))),
       backColor(Named<QPushButton>("backColor", Caption("chart", "Background Color"))),
       gridColor(Named<QPushButton>("gridColor", Caption("chart", "Grid Color"))),
-      font(Named<QPushButton>("font", Caption("chart", "Font")))
+      font(Named<QPushButton>("font", Caption("chart", "Font"))), ok(NewOkButton(dialog)),
+      cancel(NewCancelButton(dialog))
 {
     dialog.setObjectName("graphProperties");
     dialog.setWindowTitle(Caption("chart", "Setting of Graph Properties"));
@@ -72,8 +73,8 @@ CGraphPropertiesForm::CGraphPropertiesForm(QDialog& dialog)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(NewOkButton(dialog));
-    buttons->addWidget(NewCancelButton(dialog));
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
     grid->addLayout(buttons, 4, 0, 1, 2);
 }
 

@@ -33,6 +33,8 @@ public:
     QAbstractButton* backColor;
     QAbstractButton* gridColor;
     QAbstractButton* font;
+    QAbstractButton* ok;
+    QAbstractButton* cancel;
 
 private:
     QGroupBox* NewColorGroup() const;

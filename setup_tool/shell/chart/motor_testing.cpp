@@ -54,8 +54,15 @@ void CMotorTesting::ConnectControls()
     onClick(m_form.timeHistory, [this] { SetPlotType(PlotType::TimeHistory); });
     onClick(m_form.xyPlot, [this] { SetPlotType(PlotType::XY); });
 
-    Connect(m_form.x.motor, &QComboBox::activated, this, &CMotorTesting::OnXMotorChanged);
-    Connect(m_form.y.motor, &QComboBox::activated, this, &CMotorTesting::OnYMotorChanged);
+    // The X-Y plot must not go on drawing the pair that is no longer chosen.
+    Connect(m_form.x.motor, &QComboBox::activated, this, [this] {
+        OnXMotorChanged();
+        RestartPair();
+    });
+    Connect(m_form.y.motor, &QComboBox::activated, this, [this] {
+        OnYMotorChanged();
+        RestartPair();
+    });
     Connect(m_form.x.type, &QComboBox::activated, this,
             [this] { OnTypeChanged(m_form.x, m_state.m_nTypeX); });
     Connect(m_form.y.type, &QComboBox::activated, this,
@@ -107,8 +114,9 @@ void CMotorTesting::RestoreState()
     m_state.m_nPointCount = m_chart.Getm_nTotalPointNumber();
     m_state.m_settingsXY.ReadFrom(m_chart);
     m_state.m_settingsTime = m_state.m_settingsXY;
-    m_state.m_settingsTime.m_strXLabel = "Time(sampling point)";
-    LoadArchiveFile(kChartFileName, m_state);
+    m_state.m_settingsTime.m_strXLabel = LoadString(kTimeAxisLabel);
+    if (LoadArchiveFile(kChartFileName, m_state))
+        m_state.ShowDefaultTexts();
     m_restoredChoice = {m_state.m_plot, m_state.m_strXMotor, m_state.m_strYMotor};
 
     // All else that the file says of the chart itself follows from the plot type and its settings.
@@ -143,7 +151,9 @@ void CMotorTesting::SaveState()
         m_state.m_strYMotor = m_restoredChoice.yMotor;
     }
     // A look that cannot be kept is not worth a message on the way out.
-    std::ignore = StoreArchiveFile(kChartFileName, m_state);
+    CChartFile stored = m_state;
+    stored.StoreDefaultTexts();
+    std::ignore = StoreArchiveFile(kChartFileName, stored);
 }
 
 void CMotorTesting::OnCloseRequested()
@@ -192,6 +202,12 @@ void CMotorTesting::OnYMotorChanged()
     m_form.y.type->setCurrentIndex(m_state.m_nTypeY.at(m_form.y.Motor()));
 }
 
+void CMotorTesting::RestartPair()
+{
+    if (m_state.m_plot == PlotType::XY)
+        StartDrawing();
+}
+
 void CMotorTesting::OnTypeChanged(const CChartForm::Selection& axis, DataTypeTable& types)
 {
     if (axis.Motor() > 0)
@@ -206,10 +222,16 @@ SamplingPlan CMotorTesting::ChosenPlan() const
     SamplingPlan plan{.method = m_state.m_method,
                       .plot = m_state.m_plot,
                       .samplingTime = m_form.sampling->text().toStdString()};
-    if (plan.plot == PlotType::TimeHistory)
-        plan.channels = ChartedChannels(m_state.m_nTypeX, m_nMotorCount, plan.method);
-    else if (m_nMotorCount > 0)
-        plan.channels = {{m_form.x.Motor(), m_form.x.DataType()}, {m_form.y.Motor(), m_form.y.DataType()}};
+    const bool vendorMotor = m_frame.IsVendorMotor();
+    if (plan.plot == PlotType::TimeHistory) {
+        plan.channels = ChartedChannels(m_state.m_nTypeX, m_nMotorCount, plan.method, vendorMotor);
+    } else if (m_nMotorCount > 0) {
+        for (const CChartForm::Selection* axis : {&m_form.x, &m_form.y}) {
+            const std::int32_t type = axis->DataType();
+            plan.channels.push_back(
+                {axis->Motor(), OffersDataType(plan.method, vendorMotor, type) ? type : kNoDataType});
+        }
+    }
     return plan;
 }
 
@@ -226,7 +248,7 @@ void CMotorTesting::StartDrawing()
     if (!m_acquisition.Start(plan, m_nMotorCount))
         return;
     m_chart.Clear();
-    ShowLines(plan.plot == PlotType::TimeHistory ? plan.channels : std::vector<Channel>());
+    ShowLines(plan.channels);
 }
 
 void CMotorTesting::StopDrawing()
@@ -234,46 +256,41 @@ void CMotorTesting::StopDrawing()
     m_acquisition.Stop(m_nMotorCount);
 }
 
-/// Sets the lines of the time history. The X-Y plot always has its two.
+/// Sets the lines: one for each motor of a time history, or the X and the Y of a pair. The view pairs X and Y
+/// itself, since the chart would take a reading at or below -77777777 for one that did not come.
 void CMotorTesting::ShowLines(const std::vector<Channel>& lines)
 {
+    constexpr const char* kAxes[] = {"X", "Y"};
     m_points = CPointGatherer(lines);
-    for (int line = 0; line < std::ssize(lines); ++line)
-        m_chart.Setm_LineLabel(line, FormatText("%d:", lines[line].motor));
-    const int count = m_state.m_plot == PlotType::XY ? kXYLineCount : static_cast<int>(lines.size());
+    const bool xy = m_state.m_plot == PlotType::XY;
+    for (int line = 0; line < std::ssize(lines); ++line) {
+        m_chart.Setm_LineLabel(line, xy ? FormatText("%s %d:", kAxes[line], lines[line].motor)
+                                        : FormatText("%d:", lines[line].motor));
+    }
+    // The X-Y plot always has its two lines.
+    for (int line = static_cast<int>(lines.size()); xy && line < std::ssize(kAxes); ++line)
+        m_chart.Setm_LineLabel(line, FormatText("%s:", kAxes[line]));
+    const std::size_t count = xy ? std::size(kAxes) : lines.size();
     m_chart.Setm_nTotalLineNumber(static_cast<std::int16_t>(count));
     m_chart.Refresh();
 }
 
 void CMotorTesting::OnCommResult(std::int32_t motor, std::int32_t messageId)
 {
+    // The query of line j has the identifier 100 + j, which tells X from Y when they name the same motor.
     const std::optional<std::int32_t> value = m_acquisition.PolledValue(motor, messageId);
-    if (!value)
-        return;
-    if (m_state.m_plot == PlotType::TimeHistory)
-        AddToTimeHistory(motor, *value);
-    else if (const int line = messageId - kFirstPollId; line < kXYLineCount)
-        m_chart.AddData_CR(line, *value);
+    if (const auto point = value
+                               ? m_points.TakeLine(static_cast<std::size_t>(messageId - kFirstPollId), *value)
+                               : std::nullopt)
+        m_chart.AddData(*point);
 }
 
 void CMotorTesting::OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record)
 {
     if (motorEvent != MotorEvent::Sample)
         return;
-    if (m_state.m_plot == PlotType::TimeHistory) {
-        AddToTimeHistory(record.m_nMotorID, record.m_nValue);
-        return;
-    }
-    if (record.m_nMotorID == m_form.x.Motor())
-        m_chart.AddData_CR(kXLine, record.m_nValue);
-    if (record.m_nMotorID == m_form.y.Motor())
-        m_chart.AddData_CR(kYLine, record.m_nValue);
-}
-
-void CMotorTesting::AddToTimeHistory(int motor, double value)
-{
-    if (m_points.Take(motor, value))
-        m_chart.AddData(m_points.Point());
+    if (const auto point = m_points.Take(record.m_nMotorID, record.m_nValue))
+        m_chart.AddData(*point);
 }
 
 // The data box and the chart's look.

@@ -32,13 +32,13 @@ private:
     void SetPlotType(PlotType plot);
     void OnXMotorChanged();
     void OnYMotorChanged();
+    void RestartPair();
     void OnTypeChanged(const CChartForm::Selection& axis, DataTypeTable& types);
 
     SamplingPlan ChosenPlan() const;
     void StartDrawing();
     void StopDrawing();
     void ShowLines(const std::vector<Channel>& lines);
-    void AddToTimeHistory(int motor, double value);
 
     void OnRun();
     void OnStop();

@@ -53,12 +53,22 @@ CText StreamingCodeLine(const Channel& channel)
     return FormatText("K66.%d=%d\r\n", channel.motor, streams ? kStreamedTypes[channel.type].code : 0);
 }
 
+int OfferedTypeCount(SamplingMethod method, bool vendorMotor)
+{
+    return vendorMotor ? DataTypeCount(method) : kFirstVendorType;
+}
+
 } // namespace
+
+bool OffersDataType(SamplingMethod method, bool vendorMotor, std::int32_t type)
+{
+    return CanSample(method, type) && type < OfferedTypeCount(method, vendorMotor);
+}
 
 std::vector<CText> DataTypeItems(SamplingMethod method, bool vendorMotor)
 {
     const bool polled = method == SamplingMethod::Polling;
-    std::vector<CText> items(vendorMotor ? DataTypeCount(method) : kFirstVendorType);
+    std::vector<CText> items(OfferedTypeCount(method, vendorMotor));
     for (int type = 0; type < std::ssize(items); ++type)
         items[type].Format("%d:%s", type,
                            LoadString(polled ? kPolledTypes[type].name : kStreamedTypes[type].name));
@@ -70,11 +80,12 @@ std::int32_t DataTypeOfItem(CText item)
     return item.SplitAt(':').ToLong();
 }
 
-std::vector<Channel> ChartedChannels(const DataTypeTable& types, int motorCount, SamplingMethod method)
+std::vector<Channel> ChartedChannels(const DataTypeTable& types, int motorCount, SamplingMethod method,
+                                     bool vendorMotor)
 {
     std::vector<Channel> channels;
     for (int motor = 1; motor <= motorCount; ++motor) {
-        if (CanSample(method, types.at(motor)))
+        if (OffersDataType(method, vendorMotor, types.at(motor)))
             channels.push_back({motor, types[motor]});
     }
     return channels;

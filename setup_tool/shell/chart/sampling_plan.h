@@ -31,8 +31,12 @@ struct Channel {
     std::int32_t type = kNoDataType;
 };
 
+/// Whether the lists of the motor offer the type, which must not be sent to a motor that does not.
+bool OffersDataType(SamplingMethod method, bool vendorMotor, std::int32_t type);
+
 /// The lines of a time history: the motors whose type the method can sample, in increasing order.
-std::vector<Channel> ChartedChannels(const DataTypeTable& types, int motorCount, SamplingMethod method);
+std::vector<Channel> ChartedChannels(const DataTypeTable& types, int motorCount, SamplingMethod method,
+                                     bool vendorMotor);
 
 struct SamplingPlan {
     static constexpr int kShortestPollingTime = 2;

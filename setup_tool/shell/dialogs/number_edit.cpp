@@ -22,12 +22,23 @@ bool CNumberEdit::Read()
     }
 
     m_value = *number;
-    const double checked = m_kind == NumberKind::RoughReal ? std::trunc(m_value) : m_value;
-    if (m_range && (checked < m_range->lowest || checked > m_range->highest)) {
+    if (!InRange(m_value)) {
         ComplainOf(*this, OutOfRangeMessage(m_kind, *m_range));
         return false;
     }
     return true;
+}
+
+std::optional<double> CNumberEdit::Acceptable() const
+{
+    const std::optional<double> number = NumberIn(*this, m_kind);
+    return number && InRange(*number) ? number : std::nullopt;
+}
+
+bool CNumberEdit::InRange(double number) const
+{
+    const double checked = m_kind == NumberKind::RoughReal ? std::trunc(number) : number;
+    return !m_range || (checked >= m_range->lowest && checked <= m_range->highest);
 }
 
 void CNumberEdit::SetValue(double value)

@@ -18,11 +18,15 @@ public:
     bool IsUnfinished() const { return text().isEmpty() || text() == "-"; }
 
     double Value() const { return m_value; }
+    /// The number that the box holds, when it is one that Read() would take without a word.
+    std::optional<double> Acceptable() const;
     void SetValue(double value);
     /// Changes the value and leaves the text to the user.
     void Assume(double value) { m_value = value; }
 
 private:
+    bool InRange(double number) const;
+
     NumberKind m_kind;
     std::optional<NumberRange> m_range;
     double m_value = 0;

@@ -7,6 +7,8 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace zenthra {
 namespace {
 
@@ -106,6 +108,14 @@ QAction& CCommandActions::Action(Command command)
         connect(action, &QAction::triggered, this, [this, command] { m_run(command); });
     }
     return *action;
+}
+
+QString CCommandActions::KeyText(Command command)
+{
+    const auto* accelerator = std::ranges::find(kAccelerators, command, &Accelerator::command);
+    return accelerator == std::end(kAccelerators)
+               ? QString()
+               : QKeySequence(accelerator->key).toString(QKeySequence::PortableText);
 }
 
 void CCommandActions::LoadPrompts()

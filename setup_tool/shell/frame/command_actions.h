@@ -20,6 +20,9 @@ public:
     /// It is made when it is first asked for, and lasts as long as the frame.
     QAction& Action(Command command);
 
+    /// The first key that runs the command, as a menu item shows it; empty when none does.
+    static QString KeyText(Command command);
+
     /// Takes the status bar prompts and the tooltips from the language in force.
     void LoadPrompts();
     void Enable(const std::function<bool(Command)>& isEnabled);

@@ -11,11 +11,10 @@
 namespace zenthra {
 namespace {
 
+/// An item shows the key that runs its command, which the frame's accelerators decide.
 struct MenuItem {
     Command command{};
     Translatable caption{};
-    /// Only a label.
-    const char* keys = nullptr;
 };
 
 struct Popup {
@@ -34,11 +33,9 @@ constexpr MenuItem kFileItems[] = {
 };
 
 constexpr MenuItem kEditItems[] = {
-    {Command::EditUndo, OMBRIX_TEXT("shell", "&Undo"), "Ctrl+Z"},
-    kSeparator,
-    {Command::EditCut, OMBRIX_TEXT("shell", "Cu&t"), "Ctrl+X"},
-    {Command::EditCopy, OMBRIX_TEXT("shell", "&Copy"), "Ctrl+C"},
-    {Command::EditPaste, OMBRIX_TEXT("shell", "&Paste"), "Ctrl+V"},
+    {Command::EditUndo, OMBRIX_TEXT("shell", "&Undo")},   kSeparator,
+    {Command::EditCut, OMBRIX_TEXT("shell", "Cu&t")},     {Command::EditCopy, OMBRIX_TEXT("shell", "&Copy")},
+    {Command::EditPaste, OMBRIX_TEXT("shell", "&Paste")},
 };
 
 // For the other motors of the family.
@@ -54,22 +51,22 @@ constexpr MenuItem kFamilyLanguageItems[] = {
 };
 
 constexpr MenuItem kFamilyCommunicationItems[] = {
-    {Command::OpenCom1, OMBRIX_TEXT("shell", "COM &1"), "Ctrl+1"},
-    {Command::OpenCom2, OMBRIX_TEXT("shell", "COM &2"), "Ctrl+2"},
-    {Command::OpenCom3, OMBRIX_TEXT("shell", "COM &3"), "Ctrl+3"},
-    {Command::OpenCom4, OMBRIX_TEXT("shell", "COM &4"), "Ctrl+4"},
-    {Command::OpenCom5, OMBRIX_TEXT("shell", "COM &5"), "Ctrl+5"},
-    {Command::OpenCom6, OMBRIX_TEXT("shell", "COM &6"), "Ctrl+6"},
+    {Command::OpenCom1, OMBRIX_TEXT("shell", "COM &1")},
+    {Command::OpenCom2, OMBRIX_TEXT("shell", "COM &2")},
+    {Command::OpenCom3, OMBRIX_TEXT("shell", "COM &3")},
+    {Command::OpenCom4, OMBRIX_TEXT("shell", "COM &4")},
+    {Command::OpenCom5, OMBRIX_TEXT("shell", "COM &5")},
+    {Command::OpenCom6, OMBRIX_TEXT("shell", "COM &6")},
     kSeparator,
-    {Command::ClosePort, OMBRIX_TEXT("shell", "&Close"), "Ctrl+Q"},
+    {Command::ClosePort, OMBRIX_TEXT("shell", "&Close")},
 };
 
 constexpr MenuItem kFamilyWindowItems[] = {
-    {Command::Terminal, OMBRIX_TEXT("shell", "&Terminal"), "Ctrl+T"},
-    {Command::MotorBrowser, OMBRIX_TEXT("shell", "Motor &Browser"), "Ctrl+B"},
-    {Command::Jog, OMBRIX_TEXT("shell", "&Jog"), "Ctrl+J"},
-    {Command::MotionChart, OMBRIX_TEXT("shell", "&Graph"), "Ctrl+G"},
-    {Command::DesignTest, OMBRIX_TEXT("shell", "&Response Adjustment"), "Ctrl+R"},
+    {Command::Terminal, OMBRIX_TEXT("shell", "&Terminal")},
+    {Command::MotorBrowser, OMBRIX_TEXT("shell", "Motor &Browser")},
+    {Command::Jog, OMBRIX_TEXT("shell", "&Jog")},
+    {Command::MotionChart, OMBRIX_TEXT("shell", "&Graph")},
+    {Command::DesignTest, OMBRIX_TEXT("shell", "&Response Adjustment")},
 };
 
 constexpr MenuItem kFamilyToolItems[] = {
@@ -112,24 +109,24 @@ constexpr MenuItem kVendorViewItems[] = {
 };
 
 constexpr MenuItem kVendorCommunicationItems[] = {
-    {Command::OpenCom1, OMBRIX_TEXT("shell", "COM &1"), "Ctrl+1"},
-    {Command::OpenCom2, OMBRIX_TEXT("shell", "COM &2"), "Ctrl+2"},
-    {Command::OpenCom3, OMBRIX_TEXT("shell", "COM &3"), "Ctrl+3"},
-    {Command::OpenCom4, OMBRIX_TEXT("shell", "COM &4"), "Ctrl+4"},
-    {Command::OpenCom5, OMBRIX_TEXT("shell", "COM &5"), "Ctrl+5"},
-    {Command::OpenCom6, OMBRIX_TEXT("shell", "COM &6"), "Ctrl+6"},
+    {Command::OpenCom1, OMBRIX_TEXT("shell", "COM &1")},
+    {Command::OpenCom2, OMBRIX_TEXT("shell", "COM &2")},
+    {Command::OpenCom3, OMBRIX_TEXT("shell", "COM &3")},
+    {Command::OpenCom4, OMBRIX_TEXT("shell", "COM &4")},
+    {Command::OpenCom5, OMBRIX_TEXT("shell", "COM &5")},
+    {Command::OpenCom6, OMBRIX_TEXT("shell", "COM &6")},
     kSeparator,
     {Command::ScanEthernet, OMBRIX_TEXT("shell", "Scan Ethernet Card")},
-    {Command::ClosePort, OMBRIX_TEXT("shell", "&Close"), "Ctrl+Q"},
+    {Command::ClosePort, OMBRIX_TEXT("shell", "&Close")},
 };
 
 constexpr MenuItem kVendorWindowItems[] = {
-    {Command::Terminal, OMBRIX_TEXT("shell", "&Terminal"), "Ctrl+T"},
-    {Command::Jog, OMBRIX_TEXT("shell", "&Jog"), "Ctrl+R"},
-    {Command::MotorBrowser, OMBRIX_TEXT("shell", "&Motor Browser"), "Ctrl+B"},
-    {Command::ResetMotor, OMBRIX_TEXT("shell", "&Reset Motor"), "Ctrl+K"},
-    {Command::MotionChart, OMBRIX_TEXT("shell", "&Motion Graph"), "Ctrl+M"},
-    {Command::HinfDesign, OMBRIX_TEXT("shell", "&Hinf Controller Design Profetional"), "Ctrl+H"},
+    {Command::Terminal, OMBRIX_TEXT("shell", "&Terminal")},
+    {Command::Jog, OMBRIX_TEXT("shell", "&Jog")},
+    {Command::MotorBrowser, OMBRIX_TEXT("shell", "&Motor Browser")},
+    {Command::ResetMotor, OMBRIX_TEXT("shell", "&Reset Motor")},
+    {Command::MotionChart, OMBRIX_TEXT("shell", "&Motion Graph")},
+    {Command::HinfDesign, OMBRIX_TEXT("shell", "&Hinf Controller Design Profetional")},
     {Command::DesignTest, OMBRIX_TEXT("shell", "Hinf Control Design and Test ")},
 };
 
@@ -184,7 +181,8 @@ void FillPopup(QMenu& menu, const Popup& popup, CCommandActions& actions)
             continue;
         }
         QAction& action = actions.Action(item.command);
-        action.setText(item.keys ? Caption(item.caption) + '\t' + item.keys : Caption(item.caption));
+        const QString key = CCommandActions::KeyText(item.command);
+        action.setText(key.isEmpty() ? Caption(item.caption) : Caption(item.caption) + '\t' + key);
         menu.addAction(&action);
     }
 }

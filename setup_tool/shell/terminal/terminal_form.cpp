@@ -96,8 +96,8 @@ void CTerminalForm::ShowMotorClass(bool makersLine) const
 {
     m_scriptLabel->setText(makersLine ? Caption("terminal", "Script Window:")
                                       : Caption("terminal", "ZTL Editor:"));
-    // "Run" is the same in both languages.
-    send->SetCaption(makersLine ? CText("Run") : LoadString(OMBRIX_TEXT("terminal", "Send")));
+    send->SetCaption(
+        LoadString(makersLine ? OMBRIX_TEXT("terminal", "Run") : OMBRIX_TEXT("terminal", "Send")));
     for (CkButton* button : {step, stop, connect})
         button->setVisible(makersLine);
 }

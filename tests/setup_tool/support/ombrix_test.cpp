@@ -1,10 +1,18 @@
 #include "tests/setup_tool/support/ombrix_test.h"
 
+#include "setup_tool/shell/controls/dig.h"
+#include "setup_tool/shell/controls/k_button.h"
 #include "setup_tool/shell/handler.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace zenthra {
 
@@ -21,6 +29,53 @@ QWidget* FindWidget(const QString& name, QWidget* root)
             return widget;
     }
     return nullptr;
+}
+
+QStringList EnglishTextsShown(const QWidget& window)
+{
+    // What is the same in both languages: the names of the product and of the motors' language, ports,
+    // parameters and units, axis letters, and the chart's own codes and numbers.
+    static const QRegularExpression kSameInBoth(
+        R"(^((Ombrix|Parvex)( [\d.]+)?|ZTL|ZT|USB|COM\s?\d*|K\d+|[XY]|OK|ms|s|p|mm|rpm|pps|ppr|kpps\^2|mm/s(\^2)?|\d+pps|t[12]:|)"
+        R"(\d+:\d+ ppr, ?\*\d+ pps|[XY] \d+:|\d+:)$)");
+    static const QRegularExpression kWord("[A-Za-z]{2,}");
+    static const QRegularExpression kJapanese(R"([\x{3040}-\x{30FF}\x{4E00}-\x{9FFF}\x{FF00}-\x{FFEF}])");
+
+    QStringList texts{window.windowTitle()};
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&window))
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(control))
+            texts += label->text();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+            texts += button->text();
+        else if (const auto* group = qobject_cast<const QGroupBox*>(control))
+            texts += group->title();
+        else if (const auto* list = qobject_cast<const QComboBox*>(control)) {
+            texts += list->placeholderText();
+            for (int item = 0; item < list->count(); ++item)
+                texts += list->itemText(item);
+        } else if (const auto* tree = qobject_cast<const QTreeWidget*>(control)) {
+            for (int column = 0; column < tree->columnCount(); ++column)
+                texts += tree->headerItem()->text(column);
+        } else if (const auto* kButton = dynamic_cast<const CkButton*>(control)) {
+            texts += QString::fromStdString(kButton->GetCaption());
+        } else if (const auto* chart = dynamic_cast<const CDig*>(control)) {
+            texts +=
+                {QString::fromStdString(chart->Getm_Title()), QString::fromStdString(chart->Getm_XLabel()),
+                 QString::fromStdString(chart->Getm_YLabel())};
+        }
+    }
+
+    QStringList english;
+    for (QString text : texts) {
+        text = text.remove('&').trimmed();
+        if (kWord.match(text).hasMatch() && !kJapanese.match(text).hasMatch() &&
+            !kSameInBoth.match(text).hasMatch())
+            english += text;
+    }
+    english.removeDuplicates();
+    return english;
 }
 
 void Click(const QString& name, QWidget* root)

@@ -38,6 +38,10 @@ void Click(const QString& name, QWidget* root = nullptr);
 /// Replaces the text of an edit box, with the keyboard.
 void Type(const QString& name, const QString& text, QWidget* root = nullptr);
 
+/// The texts of a window's visible controls that speak English: words without a Japanese character, other
+/// than the motors' own words, units and names.
+QStringList EnglishTextsShown(const QWidget& window);
+
 /// Saves a picture of a window in the folder that $ZENTHRA_SCREENSHOTS names; without it, does nothing.
 void Screenshot(QWidget& window, const QString& name);
 

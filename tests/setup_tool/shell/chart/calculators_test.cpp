@@ -2,6 +2,7 @@
 #include "setup_tool/shell/calculators/speed_table.h"
 #include "tests/setup_tool/shell/chart/chart_fixture.h"
 
+#include <QTest>
 #include <QTreeWidget>
 
 namespace zenthra {
@@ -65,17 +66,17 @@ TEST(MotionCalculator, SolvesTheMovesThatExist)
         {Rotary, Distance, {10, 1, 1.5}, SpeedNotReached, {}},
         {Rotary, Distance, {10, 0, 3}, NotCalculated, {}},
         {Rotary, Speed, {2000, 1, 3}, Solved, {10, 1, 2}},
-        {Rotary, Speed, {2251, 1, 3}, TooFar, {}},
+        {Rotary, Speed, {2251, 1, 3}, TooFarForTheTime, {}},
         {Linear, Speed, {20, 10, 3}, Solved, {10, 1, 2}},
         {Linear, Speed, {12.5, 10, 3}, Solved, {5, 0.5, 2.5}},
         {Rotary, Acceleration, {2000, 10, 3}, Solved, {1, 1, 2}},
         {Rotary, Acceleration, {1000, 10, 2}, Solved, {1, 1, 1}},
-        {Rotary, Acceleration, {1499, 10, 3}, SpeedNotReached, {}},
-        {Rotary, Acceleration, {3000, 10, 3}, SpeedNotReached, {}},
-        {Rotary, Acceleration, {3001, 10, 3}, SpeedNotReached, {}},
-        {Linear, Acceleration, {0.3, 0.1, 3}, SpeedNotReached, {}},
+        {Rotary, Acceleration, {1499, 10, 3}, SpeedNotReachedInTheTime, {}},
+        {Rotary, Acceleration, {3000, 10, 3}, TooFarForTheSpeed, {}},
+        {Rotary, Acceleration, {3001, 10, 3}, TooFarForTheSpeed, {}},
+        {Linear, Acceleration, {0.3, 0.1, 3}, TooFarForTheSpeed, {}},
         {Rotary, Time, {3000, 10, 1}, Solved, {4, 1, 3}},
-        {Rotary, Time, {999, 10, 1}, SpeedNotReached, {}},
+        {Rotary, Time, {999, 10, 1}, SpeedNotReachedInTheDistance, {}},
     };
     for (const auto& example : cases) {
         SCOPED_TRACE(&example - cases);
@@ -91,17 +92,26 @@ TEST(MotionCalculator, SolvesTheMovesThatExist)
     }
 }
 
-TEST_F(Calculators, TheSpeedCalculatorComplainsAndStillCalculates)
+TEST_F(Calculators, TheSpeedCalculatorRefusesASpeedOutOfRangeAndAlwaysCloses)
 {
     ConnectTo();
     Trigger(Command::SpeedCalculator);
-    Type("rpm", "3600\n");
+    Type("rpm", "3000\n");
+    Type("rpm", "4000\n");
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre("Please enter a number between 0 and 3500."));
     const auto& list = Find<QTreeWidget>("speedTable");
     ASSERT_EQ(list.topLevelItemCount(), 17);
     const QTreeWidgetItem& row = *list.topLevelItem(0);
     EXPECT_THAT((std::array{row.text(0), row.text(1), row.text(2), row.text(3)}),
-                ElementsAre("30000", "100", "50000", "3600.0000"));
+                ElementsAre("25000", "100", "50000", "3000.0000"));
+
+    QWidget& calculator = *Find("rpm").window();
+    Click("close", &calculator);
+    EXPECT_FALSE(calculator.isVisible());
+    Trigger(Command::SpeedCalculator);
+    QTest::keyClick(&Find("rpm"), Qt::Key_Escape);
+    EXPECT_FALSE(calculator.isVisible());
+    EXPECT_THAT(m_prompter.TakeTexts(), testing::IsEmpty());
 }
 
 TEST_F(Calculators, TheMotionCalculatorStartsInTheMotorsUnits)
@@ -117,10 +127,14 @@ TEST_F(Calculators, TheMotionCalculatorStartsInTheMotorsUnits)
         const std::unique_ptr<QDialog> dialog = m_tools.dialogs.at(DialogKind::MotionCalculator)();
         EXPECT_EQ(Chosen("units") + '>' + TextOf("input1Unit"), shown);
     }
+    // Not the usual resolution in its place.
     Rig().PowerOff();
     Trigger(Command::MotionCalculator);
-    EXPECT_EQ(Chosen("units"), "3:1000 ppr,*100 pps");
-    EXPECT_EQ(Find<QComboBox>("units").count(), 43);
+    const auto& units = Find<QComboBox>("units");
+    EXPECT_EQ(units.currentIndex(), -1);
+    EXPECT_EQ(units.placeholderText(), "K37 could not be read");
+    Screenshot(*units.window(), "motion-calculator-unread");
+    EXPECT_EQ(units.count(), 43);
 }
 
 TEST_F(Calculators, TheMotionCalculatorKeepsTheMoveThroughAChangeOfUnits)
@@ -150,9 +164,34 @@ TEST_F(Calculators, TheMotionCalculatorKeepsTheMoveThroughAChangeOfUnits)
     EXPECT_EQ(Field("input1"), "Distance: 2000 mm");
     EXPECT_EQ(TextOf("note"), "Warning: Unable to convert as pitch = 0");
     Click("calculate");
-    EXPECT_THAT(TextOf("info"), testing::StartsWith("WARNING: Speed not reached.\n\nDecrease speed"));
+    EXPECT_THAT(TextOf("info"),
+                testing::StartsWith("WARNING: The distance cannot be covered at this speed."));
     EXPECT_EQ(TextOf("solution") + TextOf("t1") + TextOf("t2") + TextOf("note"), "000");
     EXPECT_THAT(m_prompter.TakeTexts(), testing::IsEmpty());
+}
+
+TEST_F(Calculators, TheMotionCalculatorAdvisesWhatMakesTheMovePossible)
+{
+    ConnectTo();
+    Trigger(Command::MotionCalculator);
+    const struct {
+        const char* unknown;
+        std::array<const char*, 3> inputs;
+        const char* advice;
+    } cases[] = {
+        {"distance", {"10", "1", "1.5"}, "Decrease speed or increase time or acceleration."},
+        {"speed", {"2251", "1", "3"}, "Increase time or acceleration, or decrease distance."},
+        {"acceleration", {"3001", "10", "3"}, "Increase speed or time, or decrease distance."},
+        {"acceleration", {"1499", "10", "3"}, "Decrease speed or time, or increase distance."},
+        {"time", {"999", "10", "1"}, "Decrease speed, or increase acceleration or distance."},
+    };
+    QWidget& calculator = *Find("input1").window();
+    for (const auto& example : cases) {
+        Click(example.unknown, &calculator);
+        TypeInputs(example.inputs[0], example.inputs[1], example.inputs[2]);
+        Click("calculate", &calculator);
+        EXPECT_THAT(TextOf("info"), testing::EndsWith(example.advice)) << example.unknown;
+    }
 }
 
 TEST_F(Calculators, SpeakBothLanguages)
@@ -172,6 +211,8 @@ TEST_F(Calculators, SpeakBothLanguages)
         Screenshot(calculator, "motion-calculator" + suffix);
     }
     EXPECT_EQ(Field("solution"), "距離: 2000 p");
+    EXPECT_THAT(EnglishTextsShown(*Find("input1").window()), testing::IsEmpty());
+    EXPECT_THAT(EnglishTextsShown(*Find("rpm").window()), testing::IsEmpty());
     EXPECT_EQ(Find<QTreeWidget>("speedTable").headerItem()->text(3), "速度 (rpm)");
 }
 

@@ -51,14 +51,17 @@ TEST(SamplingPlan, TakesItsTickFromASoundSamplingTimeOnly)
 TEST(SamplingPlan, KnowsTheLinesOfEveryDataType)
 {
     const DataTypeTable types{0, 1, 2, 3, 4, 5, 6, 7, 0, 1};
-    SamplingPlan plan{.samplingTime = "20", .channels = ChartedChannels(types, 8, SamplingMethod::Polling)};
+    SamplingPlan plan{.samplingTime = "20",
+                      .channels = ChartedChannels(types, 8, SamplingMethod::Polling, true)};
     CText polls;
     for (const SamplingPlan::Poll& poll : plan.Polls())
         polls += FormatText("%s>%d ", poll.query, poll.id);
     EXPECT_EQ(polls, "?96.1>100 ?97.2>101 ?98.3>102 ?95.4>103 ?80.5>104 ");
     EXPECT_EQ(plan.channels.size(), 5U) << "A motor that is never polled would hold up every point.";
 
-    plan.channels = ChartedChannels({0, 0, 6, 7}, 3, SamplingMethod::Streaming);
+    EXPECT_EQ(ChartedChannels(types, 8, SamplingMethod::Polling, false).size(), 4U)
+        << "The other motors of the family have no type 5.";
+    plan.channels = ChartedChannels({0, 0, 6, 7}, 3, SamplingMethod::Streaming, true);
     EXPECT_EQ(plan.StreamingText(), "K67.2=20\r\nK66.2=6\r\nK67.3=20\r\nK66.3=80\r\n");
 
     plan = {.plot = PlotType::XY, .samplingTime = "5", .channels = {{1, kNoDataType}, {2, 5}}};
@@ -137,6 +140,48 @@ TEST_F(MotionChart, PlotsOneMotorAgainstAnother)
     ChooseData("y", 4, "2:RealPos");
     EXPECT_THAT(FirstPoint(), ElementsAre(300, 400));
     EXPECT_EQ(Server().Getm_QueBackCount(), 0);
+}
+
+TEST_F(MotionChart, AValueThatDidNotComeIsNeitherZeroNorTheOldOne)
+{
+    StartWithMotors({.motors = 2});
+    ChooseData("x", 1, "1:RealPos");
+    ChooseData("x", 2, "1:RealPos");
+    // Motor 1's second answer from now on is lost.
+    Click("stopDraw");
+    PumpFor(std::chrono::milliseconds(200));
+    Rig().Inject(
+        {.kind = sim::FaultKind::Unanswered, .at = "?96.1", .skip = 1, .span = sim::FaultSpan::Once});
+    Click("draw");
+
+    const CDig& chart = Chart();
+    ASSERT_TRUE(Eventually([&] { return chart.Getm_nPointValue(1, 2) == 200; }));
+    std::vector<double> first;
+    for (std::int16_t point = 0; point < 3; ++point)
+        first.push_back(chart.Getm_nPointValue(0, point));
+    EXPECT_THAT(first, ElementsAre(100, testing::IsNan(), 100));
+}
+
+TEST_F(MotionChart, AChangeOfMotorRestartsThePairWhichTheViewFormsItself)
+{
+    StartWithMotors({.motors = 3});
+    Rig().SetPosition(-80000000, 1);
+    Click("xyPlot");
+    Choose("xType", "1:RealPos");
+    Choose("yType", "1:RealPos");
+    EXPECT_EQ(Chosen("xMotor") + Chosen("yMotor"), "11");
+    EXPECT_THAT(FirstPoint(), ElementsAre(-80000000, -80000000)) << "X and Y may name the same motor.";
+    ChooseData("x", 1, "1:RealPos");
+    ChooseData("y", 3, "1:RealPos");
+    ChooseData("y", 2, "1:RealPos");
+    EXPECT_THAT(FirstPoint(), ElementsAre(-80000000, 200)) << "A real reading, however low.";
+    EXPECT_EQ(Chart().Getm_LineLabel(0) + Chart().Getm_LineLabel(1), "X 1:Y 2:");
+
+    TakeLines();
+    Choose("yMotor", "3");
+    EXPECT_THAT(FirstPoint(), ElementsAre(-80000000, 300));
+    EXPECT_THAT(TakeLines(), testing::IsSupersetOf({"?96.1", "?96.3"}));
+    EXPECT_EQ(Chart().Getm_LineLabel(1), "Y 3:");
 }
 
 TEST_F(MotionChart, ChartsTheMoveThatRunStarts)

@@ -2,6 +2,8 @@
 #include "setup_tool/shell/chart/chart_file.h"
 #include "tests/setup_tool/shell/chart/chart_fixture.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QGroupBox>
 
 namespace zenthra {
@@ -136,6 +138,21 @@ TEST_F(ChartSettings, AMotorCountThatWentUnansweredKeepsThePlotOfSeveralMotors)
     EXPECT_EQ(Chart().Getm_Title(), "Pair");
 }
 
+TEST_F(ChartSettings, ATypeThatTheMotorDoesNotOfferIsNotSent)
+{
+    // Saved for a motor of the maker's own line.
+    ASSERT_TRUE(ReplaceFile(DataPath("Dig.ini"), FileBytes(5)));
+    StartChart({.motor = {.kind = sim::MotorKind::Family}, .motors = 3});
+    Click("timeHistory");
+    Click("polling");
+    Click("draw");
+    PumpFor(std::chrono::milliseconds(300));
+    const WireLines lines = TakeLines();
+    EXPECT_THAT(lines, testing::Contains("?98.2"));
+    EXPECT_THAT(lines, testing::Each(testing::Not(testing::HasSubstr("?80"))));
+    EXPECT_EQ(Chart().Getm_nTotalLineNumber(), 1);
+}
+
 TEST_F(ChartSettings, CancelUndoesEveryLiveChange)
 {
     StartChart({.motors = 3});
@@ -155,9 +172,9 @@ TEST_F(ChartSettings, CancelUndoesEveryLiveChange)
         for (const char* button : {"lineColor", "backColor", "gridColor", "font", "gridColor", "font"})
             Click(button);
 
-        CChartSettings expected{"T",     "U",   "V", 20000, 1000, 3000, 1000,
-                                8,       9,     2,   0x33,  0x22, 0.5,  before.m_clrLines,
-                                "Serif", 900000};
+        CChartSettings expected{"T",     "U",  "V", 20000, 1000, 3000, 1000,
+                                8,       9,    2,   0x33,  0x22, 0.5,  before.m_clrLines,
+                                "Serif", 90000};
         expected.m_clrLines[2] = 0x11;
         EXPECT_EQ(StoreArchive(Look()), StoreArchive(expected));
         EXPECT_TRUE(Frame().m_bHoldPowerOn);
@@ -172,34 +189,48 @@ TEST_F(ChartSettings, CancelUndoesEveryLiveChange)
     EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
 }
 
-TEST_F(ChartSettings, TheDialogChecksWhatIsTypedAndOkKeepsItForThisPlot)
+TEST_F(ChartSettings, TheDialogChecksANumberWhenItIsLeftAndShowsWhatTheChartTakes)
 {
+    // As the focus moves on.
+    const auto leave = [](const QString& name) {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(&Find(name), &out);
+    };
     StartChart({.motors = 2});
     EditProperties([&](QDialog& dialog) {
+        Type("xStart", "500");
+        Type("xEnd", "2000");
+        EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty()) << "Not at the 2 of 2000.";
+        leave("xEnd");
+        EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+        EXPECT_EQ(Chart().Getm_nXStart() * 10000 + Chart().Getm_nXEnd(), 500 * 10000 + 2000);
+
+        Type("xStart", "-");
+        EXPECT_EQ(Chart().Getm_nXStart(), 500);
         Type("xStart", "-5");
         EXPECT_EQ(Chart().Getm_nXStart(), -5);
-        EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
-
-        Enter("xStart", "1000");
+        Type("xStart", "3000");
+        leave("xStart");
         EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre("XStart has to be less then XEnd"));
-        EXPECT_EQ(Chart().Getm_nXStart(), 999);
-        Enter("xStart", "10");
+        EXPECT_EQ(TextOf("xStart"), "1999");
+        EXPECT_EQ(Chart().Getm_nXStart() * 10000 + Chart().Getm_nXEnd(), 1999 * 10000 + 2000);
 
-        Enter("yEnd", "40000");
-        EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre("Please enter an integer between -32767 and 32767."));
-        EXPECT_EQ(Chart().Getm_nYEnd(), 32767);
+        Type("yEnd", "40000");
+        EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
         Click("ok");
+        EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre("Please enter an integer between -32767 and 32767."));
         EXPECT_TRUE(dialog.isVisible());
 
-        Enter("yEnd", "-2000");
+        Type("yEnd", "-2000");
         Click("ok");
+        EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre("YStart has to be less then YEnd"));
     });
 
     Click("xyPlot");
     EXPECT_EQ(Chart().Getm_nXStart(), 0);
     Click("timeHistory");
-    EXPECT_THAT((std::array{Look().m_nXStart, Look().m_nYStart, Look().m_nYEnd}),
-                ElementsAre(10, -2001, -2000));
+    EXPECT_THAT((std::array{Look().m_nXStart, Look().m_nXEnd, Look().m_nYStart, Look().m_nYEnd}),
+                ElementsAre(1999, 2000, -2001, -2000));
 }
 
 TEST_F(ChartSettings, SpeaksBothLanguages)
@@ -211,9 +242,23 @@ TEST_F(ChartSettings, SpeaksBothLanguages)
         Settle();
         Show(Command::MotionChart);
         Screenshot(Frame(), "motion-chart" + suffix);
-        EditProperties([&](QDialog& dialog) { Screenshot(dialog, "graph-properties" + suffix); });
+        EditProperties([&](QDialog& dialog) {
+            Screenshot(dialog, "graph-properties" + suffix);
+            if (language == Command::Japanese) {
+                EXPECT_THAT(EnglishTextsShown(dialog), IsEmpty());
+            }
+        });
     }
     EXPECT_EQ(Find<QGroupBox>("selectionGroup").title(), "データ選択");
+    EXPECT_THAT(EnglishTextsShown(Frame()), IsEmpty());
+    Click("xyPlot");
+    EXPECT_THAT(EnglishTextsShown(Frame()), IsEmpty());
+
+    // The file keeps the chart's own texts in English, for either language to show.
+    CloseFrame();
+    const std::string file = ReadFile(DataPath("Dig.ini")).value_or("");
+    EXPECT_THAT(file, testing::HasSubstr("Time(sampling point)"));
+    EXPECT_THAT(file, testing::Not(testing::HasSubstr("実験")));
 }
 
 } // namespace

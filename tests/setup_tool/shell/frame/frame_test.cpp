@@ -263,6 +263,23 @@ TEST_F(FrameTest, TheToolboxItemFollowsTheScreen)
     EXPECT_FALSE(Action(Command::Toolbox).isChecked());
 }
 
+TEST_F(FrameTest, AMenuItemShowsTheKeyThatOpensItAndNoOther)
+{
+    ConnectTo(sim::MotorKind::Maker);
+    const auto* windows = Frame().menuBar()->actions().at(4)->menu();
+    QStringList items;
+    for (const QAction* action : windows->actions())
+        items += action->text();
+    EXPECT_EQ(items.join('|'), "&Terminal\tCtrl+T|&Jog\tCtrl+J|&Motor Browser\tCtrl+B|&Reset Motor|"
+                               "&Motion Graph\tCtrl+G|&Hinf Controller Design Profetional|"
+                               "Hinf Control Design and Test \tCtrl+R");
+
+    QString opened;
+    WhenDialog([&](QDialog& dialog) { opened = dialog.objectName(); });
+    QTest::keyClick(&Frame(), Qt::Key_J, Qt::ControlModifier);
+    EXPECT_EQ(opened, "jog");
+}
+
 TEST_F(FrameTest, ASitesTranslationIsUsedOnlyWhereItsFieldsAreTheEnglishOnes)
 {
     // As a site may put it in the data folder, in place of the one that comes with Ombrix.

@@ -387,7 +387,8 @@ TEST_F(Terminal, SpeaksBothLanguages)
         Jog([&](QDialog& jog) { Screenshot(jog, "jog" + suffix); });
     }
     EXPECT_EQ(Find<QLabel>("scriptLabel").text(), "ZTLエディタ:");
-    EXPECT_EQ(Find<CkButton>("send").GetCaption(), "Run");
+    EXPECT_EQ(Find<CkButton>("send").GetCaption(), "実行");
+    EXPECT_THAT(EnglishTextsShown(Frame()), testing::IsEmpty());
     EXPECT_EQ(Find<CkButton>("stop", &Find("toolbox")).GetCaption(), "停止");
 }
 
