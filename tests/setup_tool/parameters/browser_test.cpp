@@ -532,14 +532,8 @@ TEST_F(Browser, NoJogWhileAMotorIsBeingRead)
     // The jog would stop and query the motors in the middle of the reading, and take its replies.
     Open();
     std::optional<bool> offered;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!Rig().Received("?92.1"))
-            return;
-        poll.stop();
-        offered = Action(Command::Jog).isEnabled();
-    });
-    poll.start(1);
+    const CAsSoonAs reading([&] { return Rig().Received("?92.1"); },
+                            [&] { offered = Action(Command::Jog).isEnabled(); });
     Select("Position");
     EXPECT_EQ(offered, false);
     EXPECT_TRUE(Action(Command::Jog).isEnabled());
@@ -555,16 +549,9 @@ TEST_F(Browser, CommandsThatReadTheMotorWaitUntilAMotorHasBeenRead)
     Rig().SetBank(1, steps);
     const std::filesystem::path dump = DataPath("KParam.dat");
     const auto duringListing = [&](const std::function<void()>& act) {
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (Rig().Received("?1.1")) {
-                poll.stop();
-                act();
-            }
-        });
-        poll.start(1);
+        const CAsSoonAs listing([&] { return Rig().Received("?1.1"); }, act);
         Select("Bank Programs");
-        EXPECT_FALSE(poll.isActive());
+        EXPECT_TRUE(listing.HasRun());
         EXPECT_EQ(Bank(1).count("S1,A1,P1"), 400);
     };
 
@@ -592,15 +579,11 @@ TEST_F(Browser, OpensOnlyOnAnIdleLink)
     ConnectTo({});
     Rig().Inject({.kind = FaultKind::Late, .at = "K37.1", .delay = std::chrono::milliseconds(300)});
     std::optional<bool> offered;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!Rig().Received("K37.1"))
-            return;
-        poll.stop();
-        offered = Action(Command::MotorBrowser).isEnabled();
-        Frame().RunCommand(Command::MotorBrowser);
-    });
-    poll.start(1);
+    const CAsSoonAs reading([&] { return Rig().Received("K37.1"); },
+                            [&] {
+                                offered = Action(Command::MotorBrowser).isEnabled();
+                                Frame().RunCommand(Command::MotorBrowser);
+                            });
     Trigger(Command::MotionCalculator);
     ASSERT_TRUE(offered.has_value());
     EXPECT_FALSE(*offered);
@@ -620,23 +603,19 @@ TEST_F(Browser, TheLogIsMailedOnlyOnAnIdleLink)
         steps += "S1,A1,P1\r\n";
     Rig().SetBank(1, steps);
     std::optional<bool> offered;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!Rig().Received("?1.1"))
-            return;
-        poll.stop();
-        offered = Action(Command::DataLog).isEnabled();
-        if (!*offered)
-            return;
-        WhenDialog([this](QDialog&) {
-            Click("logOn");
-            WhenDialog([](QDialog& mail) { mail.reject(); });
-            Click("email");
-            Click("ok");
-        });
-        Frame().RunCommand(Command::DataLog);
-    });
-    poll.start(1);
+    const CAsSoonAs listing([&] { return Rig().Received("?1.1"); },
+                            [&] {
+                                offered = Action(Command::DataLog).isEnabled();
+                                if (!*offered)
+                                    return;
+                                WhenDialog([this](QDialog&) {
+                                    Click("logOn");
+                                    WhenDialog([](QDialog& mail) { mail.reject(); });
+                                    Click("email");
+                                    Click("ok");
+                                });
+                                Frame().RunCommand(Command::DataLog);
+                            });
     Select("Bank Programs");
     ASSERT_TRUE(offered.has_value());
     EXPECT_FALSE(*offered);
@@ -652,18 +631,14 @@ TEST_F(Browser, ScansAgainForAFactoryPasswordOnlyOnAnIdleLink)
     Edit("P1", "5");
     Rig().Inject({.kind = FaultKind::Late, .at = "K37.1", .delay = std::chrono::milliseconds(300)});
     std::optional<bool> offered;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!Rig().Received("K37.1"))
-            return;
-        poll.stop();
-        offered = Action(Command::FactoryPassword).isEnabled();
-        if (!*offered)
-            return;
-        WhenDialog([](QDialog& dialog) { Enter(dialog, "password", "MossCrab"); });
-        Frame().RunCommand(Command::FactoryPassword);
-    });
-    poll.start(1);
+    const CAsSoonAs reading([&] { return Rig().Received("K37.1"); },
+                            [&] {
+                                offered = Action(Command::FactoryPassword).isEnabled();
+                                if (!*offered)
+                                    return;
+                                WhenDialog([](QDialog& dialog) { Enter(dialog, "password", "MossCrab"); });
+                                Frame().RunCommand(Command::FactoryPassword);
+                            });
     Trigger(Command::MotionCalculator);
     ASSERT_TRUE(offered.has_value());
     EXPECT_FALSE(*offered);

@@ -308,16 +308,12 @@ TEST_F(Copy, WaitsUntilTheBrowserHasReadTheDestination)
 
     // Halfway through the browser's first reading of motor 3, the user asks for a copy onto it.
     std::optional<bool> offered;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!Rig().Received("?92.3"))
-            return;
-        poll.stop();
-        offered = Action(Command::CopyMotorSettings).isEnabled();
-        if (*offered)
-            ReadAndCopy();
-    });
-    poll.start(1);
+    const CAsSoonAs reading([&] { return Rig().Received("?92.3"); },
+                            [&] {
+                                offered = Action(Command::CopyMotorSettings).isEnabled();
+                                if (*offered)
+                                    ReadAndCopy();
+                            });
     showInput3();
     EXPECT_EQ(offered, false);
     EXPECT_TRUE(Action(Command::CopyMotorSettings).isEnabled());

@@ -99,6 +99,18 @@ void Type(const QString& name, const QString& text, QWidget* root)
     }
 }
 
+CAsSoonAs::CAsSoonAs(std::function<bool()> ready, std::function<void()> act)
+{
+    QObject::connect(&m_poll, &QTimer::timeout, [this, ready = std::move(ready), act = std::move(act)] {
+        if (!ready())
+            return;
+        m_poll.stop();
+        m_bRun = true;
+        act();
+    });
+    m_poll.start(1);
+}
+
 void Screenshot(QWidget& window, const QString& name)
 {
     const QString folder = qEnvironmentVariable("ZENTHRA_SCREENSHOTS");

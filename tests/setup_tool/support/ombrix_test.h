@@ -8,6 +8,7 @@
 #include "tests/support/testing.h"
 
 #include <QDialog>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -44,6 +45,18 @@ QStringList EnglishTextsShown(const QWidget& window);
 
 /// Saves a picture of a window in the folder that $ZENTHRA_SCREENSHOTS names; without it, does nothing.
 void Screenshot(QWidget& window, const QString& name);
+
+/// Does `act` once, as soon as `ready` holds, from inside whatever the test starts next: a click in the
+/// middle of a reading, an exchange or another dialog, as a user could make it.
+class CAsSoonAs {
+public:
+    CAsSoonAs(std::function<bool()> ready, std::function<void()> act);
+    bool HasRun() const { return m_bRun; }
+
+private:
+    QTimer m_poll;
+    bool m_bRun = false;
+};
 
 class COmbrixTest : public testing::Test {
 protected:
