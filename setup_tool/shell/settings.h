@@ -5,6 +5,8 @@
 
 #include "common/text/text.h"
 
+#include <optional>
+
 namespace zenthra {
 
 struct TextSetting {
@@ -13,6 +15,8 @@ struct TextSetting {
     const char* fallback = "";
 
     CText Read() const;
+    /// Nothing when the profile's syntax turned the value into a list or a byte array.
+    std::optional<CText> ReadText() const;
     void Write(std::string_view value) const;
 };
 
