@@ -1,4 +1,5 @@
 #include "platform/qt/profile.h"
+#include "setup_tool/factory/records/serial_number.h"
 #include "setup_tool/factory/site_settings.h"
 #include "tests/setup_tool/factory/factory_fixture.h"
 
@@ -279,14 +280,16 @@ TEST_F(FactoryReset, ASerialNumberIsCountedAsUsedBeforeItGoesToTheMotor)
     EXPECT_EQ(Contents("DeviceRecord.ini"), "QAL =  0009, 10, 5\r\n");
 }
 
+/// The last counter is 9999, or on the 30th and 31st the last that K19 can hold.
 TEST_F(FactoryReset, AfterTheLastCounterTheRangeIsUsedUp)
 {
-    Put("DeviceRecord.ini", "QAL =  9999, 10000, 9990\r\n");
+    const int last = HighestCounter(TodaysDate());
+    Put("DeviceRecord.ini", FormatText("QAL =  %d, 10000, %d\r\n", last, last - 9).Str());
     Connect();
     OpenAsFactory();
     ResetMotor();
-    EXPECT_EQ(Rig().StoredMemory().values.at("K19"), K19(9999));
-    EXPECT_EQ(Contents("DeviceRecord.ini"), "QAL =  10000, 10000, 9990\r\n");
+    EXPECT_EQ(Rig().StoredMemory().values.at("K19"), K19(last));
+    EXPECT_EQ(Contents("DeviceRecord.ini"), FormatText("QAL =  %d, 10000, %d\r\n", last + 1, last - 9).Str());
     EXPECT_EQ(Field("counter"), "");
     EXPECT_EQ(Field("serialNumber"), "Range used up");
     Screenshot(Frame(), "factory_used_up");
