@@ -305,6 +305,25 @@ TEST_F(FactoryReset, AfterTheLastCounterTheRangeIsUsedUp)
     Screenshot(Frame(), "factory_used_up_japanese");
 }
 
+/// Its counter is no counter of four digits, and must not start the range over when the file is left.
+TEST_F(FactoryReset, ARangeUsedUpStaysUsedUpWhenItsFileIsChosenAgain)
+{
+    Put("DeviceRecord.ini", "QAL =  10000, 10000, 1\r\nQBS =  30, 40, 30\r\n");
+    Put("KFile/QBS_b.ZTK", kQalFile);
+    Connect();
+    OpenAsFactory();
+    EXPECT_EQ(Field("serialNumber"), "Range used up");
+    for (const char* file : {"QBS_b", "QAL_a", "QBS_b", "QAL_a"})
+        Choose(file);
+    EXPECT_EQ(Field("serialNumber"), "Range used up");
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+
+    ResetMotor();
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("beyond the assigned range")));
+    Frame().ShowTerminal();
+    EXPECT_EQ(Contents("DeviceRecord.ini"), "QAL =  10000, 10000, 1\r\nQBS =  30, 40, 30\r\n");
+}
+
 TEST_F(FactoryReset, AToolboxStopForAnotherMotorDoesNotTurnTheResetToIt)
 {
     ConnectTo({.motors = 2, .timeScale = 20});
