@@ -336,6 +336,9 @@ TEST(ResetLog, ARecordStartsOnALineOfItsOwnAndAHalfLineStaysAsItIs)
     EXPECT_EQ(Contents(kResetLogName), "7,0,03\r\n");
     for (const char* line : {"1,2,3,4,5,6,7,8,NotSent1,2,3", "1,2,3,4,5,6,7,8", "1,2,3,4,5,6,7,8,Later"})
         EXPECT_FALSE(CResetLogRecord{.line = line}.IsWhole()) << line;
+    // Of two records run together, neither shows its passwords.
+    EXPECT_EQ(CResetLogRecord{.line = "1,2,3,4, 5, 6,7,8,NotSent1,2,3,4, 5, 6,7,8,NotSent"}.ShownLine(),
+              "1,2,3,4, 5, ****,****,8,NotSent1,2,3,4, 5, ****,****,8,NotSent");
 }
 
 } // namespace

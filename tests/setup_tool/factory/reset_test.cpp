@@ -364,14 +364,18 @@ TEST_F(FactoryReset, ARecordStartsOnALineOfItsOwnAndAHalfLineIsNeverRegisteredOr
                                Field("productDate").substr(6, 2) + "0007";
     EXPECT_THAT(Contents(kResetLogName), testing::StartsWith(std::string(kCut) + "\r\n11,1," + serial + ","));
 
-    ASSERT_TRUE(AppendToFile(DataPath(kResetLogName), "11,1,03152"));
+    // Cut before its user ID: it is shown, but its passwords are not, as in the list.
+    constexpr const char* kHalf = "11,1,0315250044,03/15/25, QAL_a.ZTK, 4711,815,m";
+    ASSERT_TRUE(AppendToFile(DataPath(kResetLogName), kHalf));
     InDialog("uploadLogFile", [](QDialog&) { Click("register"); });
     EXPECT_THAT(m_database.Tables().registrations,
                 ElementsAre(testing::Field(&sim::Registration::serial, serial),
                             testing::Field(&sim::Registration::serial, "0315250043")));
-    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("\"11,1,03152\" is no whole record"),
-                                                    "Registering of log file is failed!"));
-    EXPECT_EQ(Contents(kResetLogName), "11,1,03152");
+    EXPECT_THAT(
+        m_prompter.TakeTexts(),
+        ElementsAre(HasSubstr("\"11,1,0315250044,03/15/25, QAL_a.ZTK, ****,****,m\" is no whole record"),
+                    "Registering of log file is failed!"));
+    EXPECT_EQ(Contents(kResetLogName), kHalf);
 }
 
 TEST_F(FactoryReset, ASiteSettingThatCannotBeWhatItIsReachesNoMotor)
