@@ -61,6 +61,16 @@ void CRig::ClearLines()
     m_world->Call([&] { m_world->lines.clear(); });
 }
 
+void CRig::SetWindowMotor(std::optional<int> motor)
+{
+    m_world->Call([&] { m_world->chain.Watch().SetWindowMotor(motor); });
+}
+
+std::vector<FlaggedCommand> CRig::Flagged() const
+{
+    return m_world->Call([&] { return m_world->chain.Watch().Flagged(); });
+}
+
 MotorState CRig::State(int motor) const
 {
     return m_world->Call([&] { return m_world->chain.Motor(motor).State(); });

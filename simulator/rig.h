@@ -1,11 +1,13 @@
 #pragma once
 
 #include "simulator/fault.h"
+#include "simulator/flagged_command.h"
 #include "simulator/motor_state.h"
 #include "simulator/setup.h"
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,12 @@ public:
     std::vector<ReceivedLine> TimedLines() const;
     bool Received(const std::string& line) const; ///< A whole line, in either case.
     void ClearLines();
+
+    // What a careful sender would not have sent.
+    /// The motor that the window in use is for, as a test that works the windows sees it; none when it
+    /// cannot tell.
+    void SetWindowMotor(std::optional<int> motor);
+    std::vector<FlaggedCommand> Flagged() const;
 
     // What they hold. The setters also store, and need no password.
     MotorState State(int motor = 1) const;

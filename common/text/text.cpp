@@ -6,6 +6,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace zenthra {
 namespace {
@@ -262,6 +264,70 @@ std::string CText::Print(const char* format, ...)
     std::string text(output);
     std::free(output);
     return text;
+}
+
+namespace {
+
+/// What printf takes for each field of a format, as one word per field: "*" for a width or precision that
+/// is an argument, then the length and the kind of the conversion. A position ("%1$s") is kept in the word,
+/// so that it matches only itself.
+std::vector<std::string> ArgumentsOf(std::string_view format)
+{
+    constexpr std::string_view kFlags = "-+ #0'";
+    constexpr std::string_view kLengths = "hlLqjzt";
+    constexpr std::string_view kIntegers = "diouxXc";
+    constexpr std::string_view kFloats = "fFeEgGaA";
+    std::vector<std::string> fields;
+    for (std::size_t at = format.find('%'); at != std::string_view::npos; at = format.find('%', at)) {
+        ++at;
+        if (at < format.size() && format[at] == '%') {
+            ++at;
+            continue;
+        }
+        std::string field;
+        const auto take = [&](std::string_view set, bool keep) {
+            while (at < format.size() && set.find(format[at]) != std::string_view::npos) {
+                if (keep)
+                    field += format[at];
+                ++at;
+            }
+        };
+        const auto takeNumber = [&] {
+            if (at < format.size() && format[at] == '*') {
+                field += '*';
+                ++at;
+            }
+            take("0123456789$", true);
+        };
+        take("0123456789$", true);
+        if (!field.empty() && !field.ends_with('$'))
+            field.clear(); // A width, which takes no argument.
+        take(kFlags, false);
+        takeNumber();
+        if (at < format.size() && format[at] == '.') {
+            ++at;
+            takeNumber();
+        }
+        // Digits of a width or precision take no argument.
+        std::erase_if(field, [](char c) { return c >= '0' && c <= '9'; });
+        take(kLengths, true);
+        const char conversion = at < format.size() ? format[at++] : '\0';
+        if (kIntegers.find(conversion) != std::string_view::npos)
+            field += 'i';
+        else if (kFloats.find(conversion) != std::string_view::npos)
+            field += 'f';
+        else
+            field += conversion;
+        fields.push_back(std::move(field));
+    }
+    return fields;
+}
+
+} // namespace
+
+bool TakesSameArguments(std::string_view format, std::string_view reference)
+{
+    return ArgumentsOf(format) == ArgumentsOf(reference);
 }
 
 bool CText::IsNumber() const

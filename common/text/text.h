@@ -135,6 +135,11 @@ CText FormatText(const CText& format, const Arguments&... arguments)
     return text;
 }
 
+/// Whether printf takes the same arguments for `format` as for `reference`: as many fields, in the same
+/// order, each of the same kind. A format from a file (a translation, a site's text) is used only when it
+/// takes what its caller passes, since any other reads arguments that are not there.
+bool TakesSameArguments(std::string_view format, std::string_view reference);
+
 /// Truncates toward zero and saturates; not-a-number gives 0.
 std::int32_t TruncateToInt(double value);
 

@@ -1,5 +1,6 @@
 #include "motor_sizing/model/actuator_list.h"
 
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 
@@ -29,6 +30,7 @@ bool CActuatorList::Load()
     const std::optional<std::string> text = file ? ReadTextFile(*file) : std::nullopt;
     m_fileUnreadable = file && !text;
     m_records.clear();
+    m_loaded.clear();
 
     // Should this fail, so will the Save() that matters, and that one is reported.
     if (!file)
@@ -37,8 +39,9 @@ bool CActuatorList::Load()
         AddLines(*text);
     else
         Add(CActuatorRecord({.actuatorName = std::string(kDefaultActuatorName)}));
-    m_loadedFile = text.value_or("");
-    m_loadedRecords = ToText();
+    CActuatorList loaded;
+    loaded.AddLines(text.value_or(""));
+    m_loaded = std::move(loaded.m_records);
     return !m_fileUnreadable;
 }
 
@@ -64,9 +67,40 @@ bool CActuatorList::Save() const
 {
     if (m_fileUnreadable)
         return false;
-    const std::string text = ToText();
-    const bool savedByAnother = ReadTextFile(Path()).value_or(m_loadedFile) != m_loadedFile;
-    return (savedByAnother && text == m_loadedRecords) || ReplaceFile(Path(), text);
+    const CFileLock lock(Path());
+    if (!lock)
+        return false;
+    const std::optional<std::filesystem::path> file = FindFile(kPresetsFile);
+    const std::optional<std::string> text = file ? ReadTextFile(*file) : std::string();
+    if (!text)
+        return false;
+    CActuatorList saved;
+    saved.AddLines(*text);
+    ChangeAsHere(saved);
+    const std::string changed = saved.ToText();
+    return (file && changed == *text) || ReplaceFile(Path(), changed);
+}
+
+void CActuatorList::ChangeAsHere(CActuatorList& saved) const
+{
+    const auto sameName = [](const CActuatorRecord& left, const CActuatorRecord& right) {
+        return strcasecmp(left.Name().c_str(), right.Name().c_str()) == 0;
+    };
+    for (const CActuatorRecord& loaded : m_loaded) {
+        if (std::ranges::find(m_records, loaded.Name(), &CActuatorRecord::Name) == m_records.end())
+            std::erase_if(saved.m_records,
+                          [&](const CActuatorRecord& record) { return record.Name() == loaded.Name(); });
+    }
+    for (const CActuatorRecord& record : m_records) {
+        const std::string line = record.ToLine();
+        const bool changed = std::ranges::none_of(
+            m_loaded, [&](const CActuatorRecord& loaded) { return loaded.ToLine() == line; });
+        if (!changed)
+            continue;
+        // An update may change the case of the name.
+        std::erase_if(saved.m_records, [&](const CActuatorRecord& other) { return sameName(other, record); });
+        saved.Add(record);
+    }
 }
 
 std::optional<int> CActuatorList::Find(const std::string& name, int selected) const

@@ -19,8 +19,9 @@ public:
 
     /// Without a file, or with one that cannot be read (false), the list holds the default preset.
     [[nodiscard]] bool Load();
-    /// Fails after a failed Load(): what could not be read must not be replaced. Without changes of its
-    /// own, a list also leaves alone what another Parvex has saved in the meantime.
+    /// Fails after a failed Load(): what could not be read must not be replaced. Another Parvex may have
+    /// saved the file since, so it is read again under a lock and only the presets that this list has added,
+    /// changed or removed are changed in it.
     [[nodiscard]] bool Save() const;
 
     const std::vector<CActuatorRecord>& Records() const { return m_records; }
@@ -38,12 +39,13 @@ public:
 private:
     void AddLines(std::string_view text);
     std::string ToText() const;
+    /// Makes this list's own changes to what `saved` holds.
+    void ChangeAsHere(CActuatorList& saved) const;
 
     std::vector<CActuatorRecord> m_records;
     bool m_fileUnreadable = false;
-    /// The file's text and ToText(), as Load() left them.
-    std::string m_loadedFile;
-    std::string m_loadedRecords;
+    /// What the file held when Load() read it.
+    std::vector<CActuatorRecord> m_loaded;
 };
 
 } // namespace zenthra

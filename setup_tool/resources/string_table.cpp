@@ -36,7 +36,12 @@ void SetResourceLanguage(Language language)
 
 CText LoadString(const Translatable& text)
 {
-    return QCoreApplication::translate(text.context, text.english).toStdString();
+    // A site may put a translation file of its own in the data folder. Many texts are formats, and one whose
+    // fields are not the English text's would make printf read arguments that are not there.
+    std::string translated = QCoreApplication::translate(text.context, text.english).toStdString();
+    if (!TakesSameArguments(translated, text.english))
+        return text.english;
+    return translated;
 }
 
 QString Caption(const char* context, const char* english)

@@ -123,6 +123,7 @@ private:
     ViewKind DesignTestKind() const;
     /// True, after telling the user why, for a view that must not open during a remote help session.
     bool RefusesInSession(ViewKind kind) const;
+    bool RefusesJogInSession() const;
     bool IsViewInUse() const;
     void CreateView(ViewKind kind);
     void DestroyView();

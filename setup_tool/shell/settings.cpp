@@ -13,6 +13,7 @@ constexpr std::pair<const char*, std::int32_t CAppSettings::*> kAppSettingKeys[]
     {"Motor Search", &CAppSettings::m_nMotorSearch},
     {"LogFile", &CAppSettings::m_nLogFile},
 };
+static_assert(std::size(kAppSettingKeys) == CAppSettings::kCount);
 
 } // namespace
 
@@ -45,14 +46,24 @@ void IntSetting::Write(std::int32_t value) const
 void CAppSettings::Load()
 {
     const CAppSettings defaults;
-    for (const auto& [key, member] : kAppSettingKeys)
-        this->*member = IntSetting{"Settings", key, defaults.*member}.Read();
+    std::array<std::int32_t, kCount> loaded{};
+    for (std::size_t index = 0; index < kCount; ++index) {
+        const auto& [key, member] = kAppSettingKeys[index];
+        loaded[index] = this->*member = IntSetting{"Settings", key, defaults.*member}.Read();
+    }
+    m_loaded = loaded;
 }
 
-void CAppSettings::Save() const
+void CAppSettings::Save()
 {
-    for (const auto& [key, member] : kAppSettingKeys)
-        IntSetting{"Settings", key}.Write(this->*member);
+    std::array<std::int32_t, kCount> saved{};
+    for (std::size_t index = 0; index < kCount; ++index) {
+        const auto& [key, member] = kAppSettingKeys[index];
+        saved[index] = this->*member;
+        if (!m_loaded || (*m_loaded)[index] != saved[index])
+            IntSetting{"Settings", key}.Write(saved[index]);
+    }
+    m_loaded = saved;
 }
 
 } // namespace zenthra

@@ -5,6 +5,7 @@
 
 #include "common/text/text.h"
 
+#include <array>
 #include <optional>
 
 namespace zenthra {
@@ -50,6 +51,8 @@ inline constexpr TextSetting kAddressSetting{"Settings", "IP"};
 inline constexpr TextSetting kMailRecipientsSetting{"EMail", "To"};
 
 struct CAppSettings {
+    static constexpr std::size_t kCount = 4;
+
     std::int32_t m_nConnectTimeout = 1000;
     std::int32_t m_nMaxMotorNumber = 16;
     std::int32_t m_nMotorSearch = 0;
@@ -57,7 +60,13 @@ struct CAppSettings {
     std::int32_t m_nLogFile = 0;
 
     void Load();
-    void Save() const;
+    /// Writes only what has changed here since Load(), so that another Ombrix keeps what it has written
+    /// meanwhile.
+    void Save();
+
+private:
+    /// As Load() read them, in the order of the profile's keys.
+    std::optional<std::array<std::int32_t, kCount>> m_loaded;
 };
 
 } // namespace zenthra

@@ -27,7 +27,7 @@ Reply CMotorChain::Hear(const std::string& line, bool refuseWrites)
         const bool first = std::exchange(startsLine, false);
         CMotor* motor = Addressed();
         if (!motor || !motor->Record(command, first, refuseWrites))
-            Dispatch(command, refuseWrites, reply.answer);
+            Dispatch(line, command, refuseWrites, reply.answer);
     }
     return reply;
 }
@@ -84,7 +84,8 @@ CMotor* CMotorChain::Addressed()
     return m_addressed >= 1 && m_addressed <= std::ssize(m_motors) ? &Motor(m_addressed) : nullptr;
 }
 
-void CMotorChain::Dispatch(const Command& command, bool refuseWrites, std::string& answer)
+void CMotorChain::Dispatch(const std::string& line, const Command& command, bool refuseWrites,
+                           std::string& answer)
 {
     // The mark at the end of a listing comes back with the program, perhaps to another motor. It names
     // nobody.
@@ -94,6 +95,8 @@ void CMotorChain::Dispatch(const Command& command, bool refuseWrites, std::strin
 
     constexpr int kCountQuery = 84;
     CMotor* motor = Addressed();
+    if (motor)
+        m_watch.Look(line, command, m_addressed, motor->Memory());
     if (motor && command.name == "%" && command.index == kCountQuery) {
         answer += "maxAxisNo=" + std::to_string(m_motors.size()) + kLineEnd;
     } else if (motor) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "simulator/motor/line_watch.h"
 #include "simulator/motor/motor.h"
 
 #include <deque>
@@ -33,11 +34,14 @@ public:
     /// Numbers start at 1. Throws for a motor that is not there.
     CMotor& Motor(int number) { return m_motors.at(number - 1); }
 
+    CLineWatch& Watch() { return m_watch; }
+
 private:
     CMotor* Addressed();
-    void Dispatch(const Command& command, bool refuseWrites, std::string& answer);
+    void Dispatch(const std::string& line, const Command& command, bool refuseWrites, std::string& answer);
 
     std::deque<CMotor> m_motors;
+    CLineWatch m_watch;
     int m_addressed = 1;
     bool m_powered = true;
 };

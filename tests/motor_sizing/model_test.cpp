@@ -3,6 +3,7 @@
 #include "motor_sizing/model/field_text.h"
 #include "motor_sizing/model/report.h"
 #include "platform/files.h"
+#include "tests/support/commanded_process.h"
 #include "tests/support/testing.h"
 
 #include <cmath>
@@ -98,6 +99,26 @@ TEST(ActuatorList, UnchangedListKeepsWhatAnotherHasSaved)
     idle.Add(CActuatorRecord({.actuatorName = "Shuttle"}));
     ASSERT_TRUE(idle.Save());
     EXPECT_THAT(ReadFile(CActuatorList::Path()).value_or(""), testing::HasSubstr("Shuttle,"));
+}
+
+TEST(ActuatorList, TwoParvexesKeepEachOthersChanges)
+{
+    ASSERT_TRUE(ReplaceFile(CActuatorList::Path(), "Belt,0,1,1\r\nScrew,1,1,2\r\n"));
+    // Each another Parvex, as far as its presets go.
+    CCommandedProcess first("preset_editor");
+    CCommandedProcess second("preset_editor");
+    ASSERT_TRUE(first.Do("load") && second.Do("load"));
+    ASSERT_TRUE(first.Do("add Lift") && first.Do("remove Belt") && first.Do("save"));
+    // The second to close has changed nothing, and then something else.
+    ASSERT_TRUE(second.Do("save"));
+    ASSERT_TRUE(second.Do("add Shuttle") && second.Do("save"));
+
+    CActuatorList list;
+    ASSERT_TRUE(list.Load());
+    std::vector<std::string> names;
+    for (const CActuatorRecord& record : list.Records())
+        names.push_back(record.Name());
+    EXPECT_THAT(names, testing::ElementsAre("Lift", "Screw", "Shuttle"));
 }
 
 TEST(SizingReport, PutsEachValueOnItsLine)

@@ -201,6 +201,35 @@ TEST(SimulatedMotor, EveryControlLawSettlesOnAStepAndRollsOff)
     }
 }
 
+TEST(SimulatedMotor, FlagsCarelessLines)
+{
+    const auto flagged = [](std::initializer_list<std::string> lines, std::optional<int> windowMotor) {
+        CMotorChain chain(Kind(MotorKind::Family), 2);
+        chain.Motor(2).SetValue("K37", 43); // 800 pulses a turn in units of 100 pps: 3000 rpm is S=400
+        chain.Watch().SetWindowMotor(windowMotor);
+        Tell(chain, lines);
+        std::vector<std::string> commands;
+        for (const FlaggedCommand& flag : chain.Watch().Flagged())
+            commands.push_back(flag.command);
+        return commands;
+    };
+    using testing::ElementsAre;
+    using testing::IsEmpty;
+    // A bare command that acts is judged by the motor named last, one that only asks is not.
+    EXPECT_THAT(flagged({"].1", "|1", "?96", "K37", "S=50"}, 2), ElementsAre("|1", "S=50"));
+    EXPECT_THAT(flagged({"].2", "|1", "W=1234,K3=600,$"}, 2), IsEmpty());
+    EXPECT_THAT(flagged({"K37.2=3,]", "(.1,P=5"}, 2), ElementsAre("P=5"));
+    EXPECT_THAT(flagged({"].1", "^"}, std::nullopt), IsEmpty());
+    EXPECT_THAT(flagged({"].1", "].", "(.,^"}, 2), ElementsAre("^"));
+    EXPECT_THAT(flagged({"].1", "PX=5", "K99=1", "A,B", "W=0"}, 2), ElementsAre("W=0"));
+    // Commands that go into a bank are not carried out.
+    EXPECT_THAT(flagged({"B3.1", "S5,A4,P2", "AA.1", "^"}, 2), ElementsAre("^"));
+    // Speeds are judged by the K37 of the motor that takes them, at that moment.
+    EXPECT_THAT(flagged({"S.2=400", "S.2=-401", "S3.2=500", "S.1=500", "S.1=501", "K37.1=23,S.1=5000"}, {}),
+                ElementsAre("S.2=-401", "S3.2=500", "S.1=501"));
+    EXPECT_THAT(flagged({"S.2=300", "S.2+=101"}, {}), ElementsAre("S.2+=101"));
+}
+
 TEST(SimulatedMotor, SurvivesNonsense)
 {
     const char* const pieces[] = {"K",  "P",  "R",  "H", "B", "L",  "?", "%", "[", "]",    "^",

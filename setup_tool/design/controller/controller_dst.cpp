@@ -2,12 +2,15 @@
 
 #include "interfaces/motor_event.h"
 #include "platform/prompt.h"
+#include "platform/qt/convert.h"
 #include "setup_tool/design/forms/experiment.h"
 #include "setup_tool/resources/strings/design.h"
 #include "setup_tool/resources/strings/shell.h"
 #include "setup_tool/shell/application.h"
 #include "setup_tool/shell/handler.h"
 #include "setup_tool/shell/main_frame.h"
+
+#include <QScopedValueRollback>
 
 namespace zenthra {
 namespace {
@@ -17,14 +20,13 @@ bool HasThirdGenerationMotor(const CMainFrame& frame)
     return frame.m_strFirmwareVersion.Contains("3.");
 }
 
-std::optional<std::int32_t> AskForGain(CCommManager& comm, const char* parameter)
+std::optional<std::int32_t> AskForGain(CCommLink& link, int motor, const char* parameter)
 {
-    // On a closed link the server leaves the value as it is.
-    int value = kTimedOut;
-    int error = 0;
-    std::string reply;
-    comm.SendZTLBlock(parameter, "*", error, value, reply);
-    return error == 0 && value != kTimedOut ? std::optional(value) : std::nullopt;
+    // On a closed link the value stays as it is.
+    std::int32_t value = kTimedOut;
+    CText reply;
+    link.SendAndCollect(motor, parameter, "*", reply, value);
+    return value != kTimedOut ? std::optional(value) : std::nullopt;
 }
 
 } // namespace
@@ -103,14 +105,14 @@ void CController_DST::OnInitialUpdate()
         m_form.UsePpiControls();
     else
         m_form.UseHinfControls();
-    m_fields.Push();
+    ShowFields();
     LabelChartLines();
     m_frame.SetMessageText(LoadString(IDS_READY));
 
     m_form.send->setEnabled(false);
     if (m_session.IsPpi())
         ReadMotorGains();
-    ReadWriteEnable(m_settings.motorId);
+    ReadWriteEnable();
 
     DesignGains();
     ShowGraph(m_session.FirstGraph());
@@ -119,12 +121,32 @@ void CController_DST::OnInitialUpdate()
 
 void CController_DST::ReadMotorGains()
 {
-    CCommManager& comm = *m_link.m_pComm;
-    const PpiGains gains{AskForGain(comm, "K52"), AskForGain(comm, "K53"), AskForGain(comm, "K54")};
+    const int motor = Motor();
+    const PpiGains gains{AskForGain(m_link, motor, "K52"), AskForGain(m_link, motor, "K53"),
+                         AskForGain(m_link, motor, "K54")};
     m_session.TakeMotorGains(gains);
-    m_fields.Push();
+    ShowVerdict();
     if (!gains.positionP || !gains.speedP || !gains.speedI)
         ReportNoAnswer();
+}
+
+void CController_DST::ShowFields()
+{
+    // Filling the sliders is no move of the user's.
+    const QScopedValueRollback showing(m_bShowingFields, true);
+    m_fields.Push();
+    if (!m_session.IsPpi())
+        return;
+    const PpiGains& gains = m_session.MotorGains();
+    const std::pair<const std::optional<std::int32_t>&, QLineEdit*> shown[] = {
+        {gains.positionP, m_form.robustness.value},
+        {gains.speedP, m_form.response.value},
+        {gains.speedI, m_form.velocityI.value},
+    };
+    for (const auto& [gain, field] : shown) {
+        if (!gain)
+            field->clear();
+    }
 }
 
 void CController_DST::OnDestroy()
@@ -141,23 +163,27 @@ void CController_DST::OnDestroy()
 
 void CController_DST::OnMotorSelected()
 {
-    m_fields.PullQuietly(m_form.motorId);
     // The current limit of a sweep that goes on behind a closed progress dialog is watched through the
-    // selected motor, so the sweep ends before another motor is selected.
+    // selected motor, so the sweep ends, on the motor that runs it, before another motor is selected.
     if (m_sweep != Sweep::None)
         EndSweepOfSelectedMotor();
+    m_fields.PullQuietly(m_form.motorId);
     m_link.SendLine("." + m_settings.motorId);
     m_app.m_nCurrentMotor = m_settings.motorId.ToInt();
-    // Each motor has a value of its own, and refuses gains that come with another's.
-    if (!m_session.IsPpi())
-        ReadWriteEnable(m_settings.motorId);
+    // Each motor has gains and a value of its own, and refuses gains that come with another's.
+    if (m_session.IsPpi()) {
+        ReadMotorGains();
+        ShowPlot(m_session.StepResponsePlot());
+    } else {
+        ReadWriteEnable();
+    }
 }
 
 void CController_DST::OnMotorTypeChanged()
 {
     m_fields.Pull();
     m_session.OnMotorTypeChanged();
-    m_fields.Push();
+    ShowVerdict();
 }
 
 void CController_DST::OnLoadInertiaChange()
@@ -166,11 +192,13 @@ void CController_DST::OnLoadInertiaChange()
         return;
     m_fields.Pull();
     m_session.OnLoadInertiaChange();
-    m_fields.Push();
+    ShowVerdict();
 }
 
 void CController_DST::OnSliderMoved(void (CControllerSession::*follow)())
 {
+    if (m_bShowingFields)
+        return;
     m_fields.Pull();
     (m_session.*follow)();
     ShowVerdict();
@@ -202,9 +230,13 @@ void CController_DST::DesignGains()
 
 void CController_DST::ShowVerdict()
 {
-    m_fields.Push();
+    ShowFields();
     m_form.send->setEnabled(m_session.IsSendable());
-    m_form.refusal->setVisible(!m_session.IsSendable());
+    // A design that only waits to be made again needs no reason.
+    const bool refused = !m_session.IsPpi() && m_session.IsRefused();
+    m_form.refusal->setVisible(refused);
+    if (refused)
+        m_form.refusal->setText(ToWidgetText(m_session.Verdict()));
 }
 
 void CController_DST::SendToMotor()
@@ -212,11 +244,11 @@ void CController_DST::SendToMotor()
     if (!m_fields.Pull())
         return;
     const CText previous = std::exchange(m_settings.instruction, LoadString(IDS_SENDING_GAINS));
-    m_fields.Push();
+    ShowFields();
 
     const Delivery delivery = SendGains();
     m_settings.instruction = delivery == Delivery::Sent ? LoadString(IDS_DATA_IS_SENT) : previous;
-    m_fields.Push();
+    ShowVerdict();
     if (delivery == Delivery::Sent)
         ShowMessage(m_settings.instruction);
     else if (delivery == Delivery::PortClosed && !m_session.IsPpi())
@@ -226,9 +258,11 @@ void CController_DST::SendToMotor()
 CDesignView::Delivery CController_DST::SendGains()
 {
     if (m_session.IsPpi())
-        return Deliver(m_session.PpiGainLine());
+        return m_session.IsSendable() ? Deliver(m_session.PpiGainLine()) : Delivery::NotSent;
     const std::optional<Gains> gains = m_session.SendableGains();
-    return gains ? SendDesign(*gains, m_session.HasLightPayload()) : Delivery::NotSent;
+    // The instruction text, which lists the gains, stays hidden in this view.
+    return gains ? SendDesign(*gains, m_session.HasLightPayload(), m_session.GainReport())
+                 : Delivery::NotSent;
 }
 
 void CController_DST::OnStartTest()
@@ -236,14 +270,14 @@ void CController_DST::OnStartTest()
     if (!m_fields.Pull())
         return;
     BeginRecording(m_session.PrepareTest(Dialect()));
-    m_fields.Push();
+    ShowFields();
     StartScript(m_settings.testScript);
     AwaitTest(m_settings.test);
 }
 
 void CController_DST::OnStopTest()
 {
-    StopExperiment();
+    StopExperiment(Motor());
     m_settings.instruction = LoadString(IDS_TEST_STOPPED);
     m_fields.Push(m_form.instruction);
 }

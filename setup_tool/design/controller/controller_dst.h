@@ -18,9 +18,12 @@ public:
     void OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record) override;
 
 private:
+    int Motor() const override { return m_settings.motorId.ToInt(); }
     void BindFields();
     void ConnectControls();
     void ReadMotorGains();
+    /// The fields of the gains that the motor did not report stay empty.
+    void ShowFields();
     void OnMotorSelected();
     void OnMotorTypeChanged();
     void OnLoadInertiaChange();
@@ -52,6 +55,7 @@ private:
     ControllerSettings& m_settings = m_session.m_settings;
     CControllerForm m_form{*this};
 
+    bool m_bShowingFields = false;
     Sweep m_sweep = Sweep::None;
     QTimer m_lastFrequencyPause;
     QPointer<CInertiaIdentDlg> m_progress;

@@ -18,9 +18,9 @@ std::chrono::milliseconds TimeToMeasure(std::int32_t frequency)
     return std::chrono::milliseconds(10000 / (frequency + 1) + 1000);
 }
 
-void StopAtCurrentLimit(CCommLink& link)
+void StopAtCurrentLimit(CCommLink& link, int motor)
 {
-    SendStop(link, "]", "", kScratchSlot, 0);
+    SendStop(link, AddressLine("]", motor), "", kScratchSlot, 0);
 }
 
 } // namespace
@@ -30,11 +30,11 @@ void CController_DST::StartIdentification()
     if (!m_fields.Pull() || !m_session.m_sweepSettings.Validate())
         return;
     AbandonIdentification();
-    m_link.m_pComm->RunScript(m_session.StartIdentification(Dialect()));
+    RunScriptOn(Motor(), m_session.StartIdentification(Dialect()));
     m_sweep = Sweep::Running;
-    m_fields.Push();
+    ShowFields();
 
-    CInertiaIdentDlg progress(this);
+    CInertiaIdentDlg progress(this, Motor());
     m_progress = &progress;
     progress.Run();
     // Only an identification that has succeeded replaces the load that the user set.
@@ -49,7 +49,7 @@ void CController_DST::OnSweepReport(std::int32_t motorEvent, std::int32_t value)
     // The older firmware is asked for one frequency more than is measured, and the limit holds for that too.
     if (m_sweep == Sweep::Ended && motorEvent == MotorEvent::Iq1 &&
         value > m_session.m_sweepSettings.maxCurrent)
-        StopAtCurrentLimit(m_link);
+        StopAtCurrentLimit(m_link, Motor());
     if (m_sweep != Sweep::Running)
         return;
     using enum CInertiaSweep::Progress;
@@ -57,7 +57,7 @@ void CController_DST::OnSweepReport(std::int32_t motorEvent, std::int32_t value)
     case GoesOn: break;
     case NegativeFrequency: ReportNegativeFrequency(this); break;
     case LastFrequencyBegun: m_lastFrequencyPause.start(TimeToMeasure(value)); break;
-    case CurrentLimit: StopAtCurrentLimit(m_link); [[fallthrough]];
+    case CurrentLimit: StopAtCurrentLimit(m_link, Motor()); [[fallthrough]];
     case Finished:
         m_sweep = Sweep::Ended;
         AfterThisEvent(this, [this] { ConcludeIdentification(); });
@@ -69,7 +69,7 @@ void CController_DST::OnSweepReport(std::int32_t motorEvent, std::int32_t value)
 
 void CController_DST::OnLastFrequencyPauseOver()
 {
-    QueueLine("R7=32220\r\n");
+    QueueLine(Motor(), "R7=32220\r\n");
     ConcludeIdentification();
 }
 
@@ -99,7 +99,7 @@ void CController_DST::AbandonIdentification()
 
 void CController_DST::EndSweepOfSelectedMotor()
 {
-    StopExperiment();
+    StopExperiment(Motor());
     // A sweep that has reached its end waits only for the line that would go to this motor.
     if (m_sweep == Sweep::Ended) {
         m_lastFrequencyPause.stop();
@@ -113,7 +113,7 @@ void CController_DST::EndSweepOfSelectedMotor()
 
 void CController_DST::StopIdentification()
 {
-    StopExperiment();
+    StopExperiment(Motor());
     AbandonIdentification();
     m_settings.instruction = LoadString(IDS_IDENTIFICATION_STOPPED);
     m_fields.Push(m_form.instruction);
@@ -124,7 +124,7 @@ void CController_DST::AcceptEstimate()
 {
     m_fields.Pull();
     m_session.AcceptEstimate();
-    m_fields.Push();
+    ShowFields();
 }
 
 } // namespace zenthra

@@ -32,8 +32,9 @@ void CControllerSession::Open(ControlLaw law)
 
 void CControllerSession::TakeMotorGains(const PpiGains& gains)
 {
-    // Without an answer a gain is where its slider stands: the stored value may be that of an H-infinity
-    // design.
+    // Without an answer a gain is where its slider stands, for the simulation: the stored value may be that
+    // of an H-infinity design.
+    m_motorGains = gains;
     ControllerSettings& s = m_settings;
     s.tuning.robustness = s.tuning.robustnessSlider =
         gains.positionP.value_or(kPositionPScale.Clamp(s.tuning.robustnessSlider));
@@ -73,18 +74,24 @@ void CControllerSession::OnLoadInertiaChange()
 void CControllerSession::OnResponseMoved()
 {
     m_settings.tuning.response = m_settings.tuning.responseSlider;
+    if (IsPpi())
+        m_motorGains.speedP = m_settings.tuning.responseSlider;
     DesignGains();
 }
 
 void CControllerSession::OnRobustnessMoved()
 {
     m_settings.tuning.robustness = m_settings.tuning.robustnessSlider / (IsPpi() ? 1 : kRobustnessSteps);
+    if (IsPpi())
+        m_motorGains.positionP = m_settings.tuning.robustnessSlider;
     DesignGains();
 }
 
 void CControllerSession::OnVelocityIMoved()
 {
     m_settings.velocityI = m_settings.velocityISlider;
+    if (IsPpi())
+        m_motorGains.speedI = m_settings.velocityISlider;
 }
 
 void CControllerSession::OnSimulatedInertiaMoved()
@@ -93,22 +100,29 @@ void CControllerSession::OnSimulatedInertiaMoved()
     m_design.SetSimulationPlant(PlantGainWith(m_settings.simulatedInertia));
 }
 
+DesignInputs CControllerSession::Inputs() const
+{
+    const ControllerSettings& s = m_settings;
+    const double gain = PlantGainWith(s.loadInertia);
+    // The plant text that is kept has rounded the viscosity to two decimals.
+    return {.plantText = FormatText("Num=[0 0 %f]\r\nDen=[1 %f 0]", gain, m_dViscosity),
+            .w1Text = FormatText("Num=[0.1, %f]\r\nDen=[1 0]\r\n", s.tuning.response),
+            .w2Text = FormatText("Num=[1 10/%f]\r\nDen=[1 150]\r\nmul=[1 41.5 987]\r\n", s.tuning.robustness),
+            .plantGain = gain,
+            .d1 = s.tuning.response,
+            .d2 = s.tuning.robustness,
+            .gamma = s.gamma,
+            .currentScale = s.currentScale};
+}
+
 void CControllerSession::ReadDesign()
 {
     ControllerSettings& s = m_settings;
-    const double gain = PlantGainWith(s.loadInertia);
-    s.plantText = PlantText(gain, m_dViscosity);
-    s.w1Text.Format("Num=[0.1, %f]\r\nDen=[1 0]\r\n", s.tuning.response);
-    s.w2Text.Format("Num=[1 10/%f]\r\nDen=[1 150]\r\nmul=[1 41.5 987]\r\n", s.tuning.robustness);
-    // The plant text that is kept has rounded the viscosity to two decimals.
-    m_design.ReadEditors({.plantText = FormatText("Num=[0 0 %f]\r\nDen=[1 %f 0]", gain, m_dViscosity),
-                          .w1Text = s.w1Text,
-                          .w2Text = s.w2Text,
-                          .plantGain = gain,
-                          .d1 = s.tuning.response,
-                          .d2 = s.tuning.robustness,
-                          .gamma = s.gamma,
-                          .currentScale = s.currentScale});
+    const DesignInputs inputs = Inputs();
+    s.plantText = PlantText(inputs.plantGain, m_dViscosity);
+    s.w1Text = inputs.w1Text;
+    s.w2Text = inputs.w2Text;
+    m_design.ReadEditors(inputs);
 }
 
 void CControllerSession::DesignGains()
@@ -117,6 +131,7 @@ void CControllerSession::DesignGains()
     if (IsPpi())
         return;
     m_design.DesignGains();
+    m_designedInputs = Inputs();
     m_lightPayload = IsLightPayload(RotorInertia(), m_settings.loadInertia);
     m_settings.instruction = m_design.Report(true);
 }

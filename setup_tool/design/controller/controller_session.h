@@ -21,7 +21,9 @@ public:
     /// Starts from the settings file, or else from the defaults.
     void Open(ControlLaw law);
     bool IsPpi() const { return m_law == ControlLaw::Ppi; }
+    /// A gain that did not come stays unknown, and nothing is sent, until the user sets it on its slider.
     void TakeMotorGains(const PpiGains& gains);
+    const PpiGains& MotorGains() const { return m_motorGains; }
 
     void OnMotorTypeChanged();
     void OnLoadInertiaChange();
@@ -33,8 +35,21 @@ public:
 
     /// Reads the sliders into the design, and designs unless the loop is a PPI one.
     void DesignGains();
-    bool IsSendable() const { return IsPpi() || SendableGains(); }
-    std::optional<Gains> SendableGains() const { return m_design.SendableGains(); }
+    bool IsSendable() const
+    {
+        return IsPpi() ? m_motorGains.positionP && m_motorGains.speedP && m_motorGains.speedI
+                       : SendableGains().has_value();
+    }
+    /// Nothing once an input has changed since the design: its gains are not what the view shows.
+    std::optional<Gains> SendableGains() const
+    {
+        return Inputs() == m_designedInputs ? m_design.SendableGains() : std::nullopt;
+    }
+    /// Whether the last H-infinity design failed its checks, and why, or that it passed.
+    bool IsRefused() const { return !m_design.SendableGains(); }
+    CText Verdict() const { return m_design.Report(false); }
+    /// The gains of the last design, and the warning that goes with them.
+    CText GainReport() const { return m_design.Report(true); }
     /// Of the last design, whatever the load has become since.
     bool HasLightPayload() const { return m_lightPayload; }
     CText PpiGainLine() const;
@@ -70,11 +85,15 @@ private:
     }
     void ApplyMotorType();
     void ApplyLoad();
+    DesignInputs Inputs() const;
     void ReadDesign();
     Curve SimulateStep(double height) const;
 
     ControlLaw m_law = ControlLaw::Hinf;
-    CLoopDesign m_design{NegativeH7::Allowed};
+    /// In a PPI loop, the gains as the motor holds them or the user has set them.
+    PpiGains m_motorGains;
+    CLoopDesign m_design;
+    std::optional<DesignInputs> m_designedInputs;
     bool m_lightPayload = false;
     std::optional<CInertiaSweep> m_sweep;
     std::int32_t m_nTestAmplitude = 1000;

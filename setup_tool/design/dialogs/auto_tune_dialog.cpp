@@ -64,7 +64,7 @@ std::optional<double> CAutoTuneDlg::Run()
     const bool accepted = RunModal(*this) == Accepted;
     // Nobody would watch the current limit any more.
     if (m_shaking && TheLink().IsOpen())
-        StopExperiment();
+        StopExperiment(m_setup.motor);
     // Without a sweep that has identified the inertia there is nothing to accept: the text still shows what
     // the caller had, or a single frequency's estimate.
     if (!accepted || !m_sweep || !m_sweep->HasIdentified())
@@ -79,7 +79,7 @@ void CAutoTuneDlg::Start()
     m_sweep.emplace(m_settings, m_setup.currentScale, m_setup.unitFactor);
     m_shaking = true;
     ShowResults();
-    TheLink().m_pComm->RunScript(SweepScript(m_settings, m_setup.dialect));
+    RunScriptOn(m_setup.motor, SweepScript(m_settings, m_setup.dialect));
 }
 
 void CAutoTuneDlg::OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record)
@@ -91,7 +91,7 @@ void CAutoTuneDlg::OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord
     if (progress == NegativeFrequency)
         ReportNegativeFrequency(this);
     if (progress == CurrentLimit)
-        StopExperiment();
+        StopExperiment(m_setup.motor);
     if (progress == CurrentLimit || progress == Finished)
         m_shaking = false;
     ShowResults();

@@ -14,6 +14,8 @@ namespace zenthra {
 class CAutoTuneDlg final : public QDialog, public IEventTarget {
 public:
     struct Setup {
+        /// The motor that is shaken and stopped.
+        int motor;
         ScriptDialect dialect;
         double currentScale;
         double unitFactor;

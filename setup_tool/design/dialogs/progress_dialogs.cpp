@@ -30,7 +30,7 @@ QLabel* NewHeading(const Translatable& text)
 
 } // namespace
 
-CProgressDlg::CProgressDlg(QWidget* parent, const Look& look) : QDialog(parent)
+CProgressDlg::CProgressDlg(QWidget* parent, int motor, const Look& look) : QDialog(parent), m_nMotor(motor)
 {
     setObjectName(look.name);
     setWindowTitle(Caption(look.title));
@@ -83,18 +83,19 @@ void CProgressDlg::Finish(const CText& caption)
 void CProgressDlg::Stop(const StringResource& message)
 {
     m_stopped = true;
-    StopExperiment();
+    StopExperiment(m_nMotor);
     ShowMessage(LoadString(message));
     reject();
 }
 
-CInertiaIdentDlg::CInertiaIdentDlg(QWidget* parent)
-    : CProgressDlg(parent, {.name = "inertiaProgress",
-                            .title = OMBRIX_TEXT("design", "Identification of Inertia"),
-                            .heading = OMBRIX_TEXT("design", "Identifying..."),
-                            .stopCaption = OMBRIX_TEXT("design", "STOP"),
-                            .stopMessage = IDS_IDENTIFICATION_TERMINATED,
-                            .showsFrequency = true})
+CInertiaIdentDlg::CInertiaIdentDlg(QWidget* parent, int motor)
+    : CProgressDlg(parent, motor,
+                   {.name = "inertiaProgress",
+                    .title = OMBRIX_TEXT("design", "Identification of Inertia"),
+                    .heading = OMBRIX_TEXT("design", "Identifying..."),
+                    .stopCaption = OMBRIX_TEXT("design", "STOP"),
+                    .stopMessage = IDS_IDENTIFICATION_TERMINATED,
+                    .showsFrequency = true})
 {
     ShowFrequency(0);
 }
@@ -107,13 +108,14 @@ void CInertiaIdentDlg::OnMotorEvent(std::int32_t motorEvent, const CMotorEventRe
         Forward(motorEvent, record);
 }
 
-CFreqResponseDlg::CFreqResponseDlg(QWidget* parent)
-    : CProgressDlg(parent, {.name = "frequencyProgress",
-                            .title = IDS_FREQUENCY_RESPONSE.text,
-                            .heading = OMBRIX_TEXT("design", "Frequency Response Experiment"),
-                            .stopCaption = kStopCaption,
-                            .stopMessage = IDS_EXPERIMENT_TERMINATED,
-                            .showsFrequency = true})
+CFreqResponseDlg::CFreqResponseDlg(QWidget* parent, int motor)
+    : CProgressDlg(parent, motor,
+                   {.name = "frequencyProgress",
+                    .title = IDS_FREQUENCY_RESPONSE.text,
+                    .heading = OMBRIX_TEXT("design", "Frequency Response Experiment"),
+                    .stopCaption = kStopCaption,
+                    .stopMessage = IDS_EXPERIMENT_TERMINATED,
+                    .showsFrequency = true})
 {
     ShowFrequency(m_nCount);
 }
@@ -128,13 +130,14 @@ void CFreqResponseDlg::OnMotorEvent(std::int32_t motorEvent, const CMotorEventRe
         AfterThisEvent(this, [this] { Finish(LoadString(IDS_FREQUENCY_RESPONSE)); });
 }
 
-CStepResponseDlg::CStepResponseDlg(QWidget* parent)
-    : CProgressDlg(parent, {.name = "stepProgress",
-                            .title = OMBRIX_TEXT("design", "Step Response"),
-                            .heading = OMBRIX_TEXT("design", "Step Response Experiment"),
-                            .stopCaption = kStopCaption,
-                            .stopMessage = IDS_EXPERIMENT_TERMINATED,
-                            .showsFrequency = false})
+CStepResponseDlg::CStepResponseDlg(QWidget* parent, int motor)
+    : CProgressDlg(parent, motor,
+                   {.name = "stepProgress",
+                    .title = OMBRIX_TEXT("design", "Step Response"),
+                    .heading = OMBRIX_TEXT("design", "Step Response Experiment"),
+                    .stopCaption = kStopCaption,
+                    .stopMessage = IDS_EXPERIMENT_TERMINATED,
+                    .showsFrequency = false})
 {
     Connect(&m_timer, &QTimer::timeout, this, [this] { Finish({}); });
     m_timer.setSingleShot(true);

@@ -31,7 +31,8 @@ protected:
         bool showsFrequency;
     };
 
-    CProgressDlg(QWidget* parent, const Look& look);
+    /// Its Stop stops `motor`, the one that runs the script.
+    CProgressDlg(QWidget* parent, int motor, const Look& look);
 
     void ShowFrequency(std::int32_t hertz);
     /// To the window that had the events before.
@@ -42,6 +43,7 @@ protected:
 private:
     void Stop(const StringResource& message);
 
+    int m_nMotor;
     QLineEdit* m_frequency = nullptr;
     CEventTargetHandle m_hSavedTarget;
     bool m_stopped = false;
@@ -50,7 +52,7 @@ private:
 /// The view closes it when the identification has ended.
 class CInertiaIdentDlg final : public CProgressDlg {
 public:
-    explicit CInertiaIdentDlg(QWidget* parent);
+    CInertiaIdentDlg(QWidget* parent, int motor);
 
     void OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record) override;
 };
@@ -58,7 +60,7 @@ public:
 /// Ends when the samples have reached 100 Hz.
 class CFreqResponseDlg final : public CProgressDlg {
 public:
-    explicit CFreqResponseDlg(QWidget* parent);
+    CFreqResponseDlg(QWidget* parent, int motor);
 
     void OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record) override;
 
@@ -69,7 +71,7 @@ private:
 /// Ends after a second.
 class CStepResponseDlg final : public CProgressDlg {
 public:
-    explicit CStepResponseDlg(QWidget* parent);
+    CStepResponseDlg(QWidget* parent, int motor);
 
 private:
     QTimer m_timer;

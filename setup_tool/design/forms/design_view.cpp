@@ -97,20 +97,20 @@ ScriptDialect CDesignView::Dialect() const
 void CDesignView::StartScript(const CText& script)
 {
     StopScript(m_link);
-    m_link.m_pComm->RunScript(script);
+    RunScriptOn(Motor(), script);
 }
 
 void CDesignView::AwaitTest(TestKind kind)
 {
     if (IsStepTest(kind))
-        CStepResponseDlg(this).Run();
+        CStepResponseDlg(this, Motor()).Run();
     else if (IsFrequencyTest(kind))
-        CFreqResponseDlg(this).Run();
+        CFreqResponseDlg(this, Motor()).Run();
 }
 
-void CDesignView::ReadWriteEnable(const CText& motorId)
+void CDesignView::ReadWriteEnable()
 {
-    m_strWriteEnable = WriteEnableValue(m_link.Ask("%85." + motorId, ","));
+    m_strWriteEnable = WriteEnableValue(m_link.Ask(Motor(), "%85", ","));
 }
 
 bool CDesignView::RequireOpenPort() const
@@ -121,11 +121,12 @@ bool CDesignView::RequireOpenPort() const
     return false;
 }
 
-CDesignView::Delivery CDesignView::SendDesign(const Gains& gains, bool lightPayload)
+CDesignView::Delivery CDesignView::SendDesign(const Gains& gains, bool lightPayload, const CText& shown)
 {
     if (!RequireOpenPort())
         return Delivery::PortClosed;
     const CText question =
+        (shown.IsEmpty() ? CText() : shown + "\r\n") +
         LoadString(lightPayload ? IDS_DESIGNED_FOR_LIGHT_PAYLOAD : IDS_DESIGNED_FOR_HEAVY_PAYLOAD);
     if (!Confirms(question))
         return Delivery::NotSent;
@@ -140,7 +141,7 @@ CDesignView::Delivery CDesignView::Deliver(const CText& lines)
 {
     if (!RequireOpenPort())
         return Delivery::PortClosed;
-    return m_link.SendLine(lines) > 0 ? Delivery::Sent : Delivery::NotSent;
+    return m_link.SendLine(Motor(), lines) > 0 ? Delivery::Sent : Delivery::NotSent;
 }
 
 void CDesignView::ReportNoAnswer() const
@@ -158,7 +159,7 @@ void CDesignView::ReleaseMotor(std::initializer_list<const char*> lines)
     // A script that is still dwelling would start the motor behind these lines.
     StopScript(m_link);
     for (const char* line : lines)
-        QueueLine(line);
+        QueueLine(Motor(), line);
 }
 
 } // namespace zenthra

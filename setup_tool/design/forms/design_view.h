@@ -17,6 +17,10 @@ protected:
     /// SentLocked: the text went out without the value that unlocks the gains, and the user has been warned.
     enum class Delivery { Sent, SentLocked, NotSent, PortClosed };
 
+    /// The motor that the view shows. Every line that writes, unlocks, locks, starts or stops names it, so
+    /// that none acts on a motor that another window named since.
+    virtual int Motor() const = 0;
+
     void UseChart(CDig& chart) { m_chart = &chart; }
     void LabelChartLines();
     void ShowPlot(const Plot& plot);
@@ -32,11 +36,12 @@ protected:
     /// Shows the progress dialog of a test until that has ended.
     void AwaitTest(TestKind kind);
 
-    void ReadWriteEnable(const CText& motorId);
+    void ReadWriteEnable();
     /// Tells the user when it is not.
     bool RequireOpenPort() const;
-    /// Asks whether the user means the payload that the gains were designed for, and then writes them.
-    Delivery SendDesign(const Gains& gains, bool lightPayload);
+    /// Asks whether the user means the payload that the gains were designed for, and then writes them. A view
+    /// that does not show the gains lists them, with `shown`, above the question.
+    Delivery SendDesign(const Gains& gains, bool lightPayload, const CText& shown = {});
     Delivery Deliver(const CText& lines);
     void ReportNoAnswer() const;
     /// Ends the script, and queues the lines that end streaming and motion.

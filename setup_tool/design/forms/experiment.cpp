@@ -1,6 +1,7 @@
 #include "setup_tool/design/forms/experiment.h"
 
 #include "platform/prompt.h"
+#include "setup_tool/design/model/motor_commands.h"
 #include "setup_tool/resources/strings/design.h"
 #include "setup_tool/shell/application.h"
 #include "setup_tool/shell/handler.h"
@@ -10,14 +11,19 @@
 
 namespace zenthra {
 
-void QueueLine(const CText& line)
+void QueueLine(int motor, const CText& line)
 {
-    TheLink().m_pComm->SendZTL(line, "*", 0, 0);
+    TheLink().m_pComm->SendZTL(AddressLine(line, motor), "*", 0, 0);
 }
 
-void StopExperiment()
+void StopExperiment(int motor)
 {
-    SendStop(TheLink(), "]", "*", 0, 0);
+    SendStop(TheLink(), AddressLine("]", motor), "*", 0, 0);
+}
+
+void RunScriptOn(int motor, const CText& script)
+{
+    TheLink().m_pComm->RunScript(AddressScript(script, motor));
 }
 
 void AfterThisEvent(QObject* owner, const std::function<void()>& handler)

@@ -19,6 +19,10 @@ template <class Number>
 auto NumberPuller(const QLineEdit* edit, Number& value)
 {
     return [edit, &value] {
+        // What the user cannot change only shows the member; reading it back could lose digits, or find it
+        // blank where a value is unknown.
+        if (edit->isReadOnly())
+            return CText();
         const std::optional<double> number = NumberIn(*edit, kKindOf<Number>);
         value = static_cast<Number>(number.value_or(value));
         return number ? CText() : NoNumberMessage(kKindOf<Number>);

@@ -2,6 +2,7 @@
 
 #include "interfaces/motor_event.h"
 #include "setup_tool/design/dialogs/auto_tune_dialog.h"
+#include "setup_tool/design/forms/experiment.h"
 #include "setup_tool/shell/handler.h"
 #include "setup_tool/shell/main_frame.h"
 
@@ -106,7 +107,7 @@ void CHinfDesign::OnInitialUpdate()
     ShowSettings();
     LabelChartLines();
     m_form.send->SetEnabled(false);
-    ReadWriteEnable("1");
+    ReadWriteEnable();
     DesignAndPlot(m_settings.graphType);
 }
 
@@ -142,6 +143,8 @@ void CHinfDesign::ShowSettings()
     m_form.holdMaxLoad->setChecked(m_settings.holdMaxLoad);
     (m_settings.imperial ? m_form.imperial : m_form.metric)->setChecked(true);
     (m_settings.showData ? m_form.showGraphData : m_form.showHParameters)->setChecked(true);
+    // A change of what the design was made from leaves nothing to send until the next design.
+    m_form.send->SetEnabled(m_session.SendableGains().has_value());
 }
 
 void CHinfDesign::Change(const std::function<void()>& change)
@@ -189,7 +192,8 @@ void CHinfDesign::OnDetermineLoadInertia()
 {
     if (!m_fields.Pull())
         return;
-    CAutoTuneDlg dialog(this, {.dialect = m_dialect,
+    CAutoTuneDlg dialog(this, {.motor = Motor(),
+                               .dialect = m_dialect,
                                .currentScale = m_settings.torqueCoefficient,
                                .unitFactor = m_settings.UnitFactor(),
                                .estimate = m_settings.loadInertiaText});
@@ -201,6 +205,7 @@ void CHinfDesign::OnEditorChanged()
 {
     m_fields.Pull();
     m_session.ReadEditors();
+    m_form.send->SetEnabled(m_session.SendableGains().has_value());
 }
 
 void CHinfDesign::DesignGains()
@@ -263,7 +268,9 @@ void CHinfDesign::Replot()
 
 void CHinfDesign::SendGains()
 {
+    m_fields.Pull();
     const std::optional<Gains> gains = m_session.SendableGains();
+    m_form.send->SetEnabled(gains.has_value());
     if (gains && SendDesign(*gains, m_session.HasLightPayload()) == Delivery::PortClosed)
         m_form.send->SetEnabled(false);
 }
@@ -272,7 +279,7 @@ void CHinfDesign::RunTest()
 {
     Change([this] { BeginRecording(m_session.PrepareTest(m_dialect)); });
     m_link.m_pComm->DeletebgZTL();
-    m_link.m_pComm->RunScript(m_settings.testConditions);
+    RunScriptOn(Motor(), m_settings.testConditions);
 }
 
 void CHinfDesign::OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record)

@@ -21,6 +21,9 @@ public:
     void ReadFirmwareVersion();
 
 private:
+    /// The view unlocks motor 1 with motor 1's value, so motor 1 is the one that it designs for.
+    int Motor() const override { return 1; }
+
     void BindFields();
     void ConnectSettings();
     void ConnectDesign();

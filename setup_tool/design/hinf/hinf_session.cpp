@@ -17,9 +17,15 @@ constexpr Translatable kHinfHints =
 void CHinfSession::Open()
 {
     m_settings.results = LoadString(kHinfHints);
-    if (LoadSettings(m_settings))
+    // The coefficient that the file keeps may be a typed one, which a new opening, as after a change of
+    // language, must not replace.
+    const bool loaded = LoadSettings(m_settings);
+    if (loaded)
         ShowUnit();
+    const double kept = m_settings.torqueCoefficient;
     ApplyMotorTable();
+    if (loaded)
+        m_settings.torqueCoefficient = kept;
     UpdatePlantText();
 }
 
@@ -96,23 +102,29 @@ void CHinfSession::TakeIdentifiedInertia(double total)
     FollowLoad();
 }
 
-void CHinfSession::ReadEditors()
+DesignInputs CHinfSession::Inputs() const
 {
     const HinfSettings& s = m_settings;
-    m_design.ReadEditors({.plantText = s.plantText,
-                          .w1Text = s.w1Text,
-                          .w2Text = s.w2Text,
-                          .plantGain = PlantGain(RotorInertia() + s.loadInertia),
-                          .d1 = s.tuning.response,
-                          .d2 = s.tuning.robustness,
-                          .gamma = s.gamma,
-                          .currentScale = s.torqueCoefficient});
+    return {.plantText = s.plantText,
+            .w1Text = s.w1Text,
+            .w2Text = s.w2Text,
+            .plantGain = PlantGain(RotorInertia() + s.loadInertia),
+            .d1 = s.tuning.response,
+            .d2 = s.tuning.robustness,
+            .gamma = s.gamma,
+            .currentScale = s.torqueCoefficient};
+}
+
+void CHinfSession::ReadEditors()
+{
+    m_design.ReadEditors(Inputs());
 }
 
 void CHinfSession::DesignGains(bool listGains)
 {
     ReadEditors();
     m_design.DesignGains();
+    m_designedInputs = Inputs();
     m_lightPayload = IsLightPayload(RotorInertia(), m_settings.loadInertia);
     m_settings.results = m_design.Report(listGains);
 }

@@ -30,7 +30,11 @@ public:
     /// Nothing while no kind of test is selected.
     std::optional<ResponseTest> PrepareTest(ScriptDialect dialect);
 
-    std::optional<Gains> SendableGains() const { return m_design.SendableGains(); }
+    /// Nothing once an input has changed since the design: its gains are not what the view shows.
+    std::optional<Gains> SendableGains() const
+    {
+        return Inputs() == m_designedInputs ? m_design.SendableGains() : std::nullopt;
+    }
     /// Of the last design, whatever the load has become since.
     bool HasLightPayload() const { return m_lightPayload; }
 
@@ -41,13 +45,15 @@ public:
 private:
     double RotorInertia() const { return MotorTypeAt(m_settings.motorType).rotorInertia; }
     double SimulatedLoad() const { return SimulatedLoadAt(m_settings.simulationSlider, RotorInertia()); }
+    DesignInputs Inputs() const;
     void ApplyMotorTable();
     void ShowInertias();
     void UpdatePlantText();
     void FollowLoad();
     void ShowUnit();
 
-    CLoopDesign m_design{NegativeH7::Refused};
+    CLoopDesign m_design;
+    std::optional<DesignInputs> m_designedInputs;
     bool m_lightPayload = false;
 };
 

@@ -25,8 +25,8 @@ struct HinfSettings {
     bool imperial = false;
     CText loadInertiaText;
     CText motorInertiaText;
-    CText loadInertiaUnit = "g.cm2";
-    CText motorInertiaUnit = "g.cm2";
+    CText loadInertiaUnit = "g.cm^2";
+    CText motorInertiaUnit = "g.cm^2";
 
     CText plantText = DefaultPlantText(PlantGain(MotorTypeAt(0).rotorInertia + loadInertia));
     CText w1Text = kDefaultW1Text;

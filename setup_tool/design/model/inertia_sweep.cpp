@@ -84,8 +84,9 @@ CInertiaSweep::Progress CInertiaSweep::Take(int event, std::int32_t value)
 {
     switch (event) {
     case MotorEvent::Frequency:
+        // Each frequency begins a report of its own; what was heard of the one before is not part of it.
         m_report.frequency = value;
-        m_heard.frequency = true;
+        m_heard = {.frequency = true};
         if (value < 0)
             return Progress::NegativeFrequency;
         return value == m_settings.endFrequency ? Progress::LastFrequencyBegun : Progress::GoesOn;
@@ -97,6 +98,10 @@ CInertiaSweep::Progress CInertiaSweep::Take(int event, std::int32_t value)
 
 CInertiaSweep::Progress CInertiaSweep::TakeCurrent(std::int32_t current)
 {
+    // A second current without an amplitude between them follows a lost report, perhaps with the
+    // frequency of this one.
+    if (m_heard.current)
+        m_heard.frequency = false;
     m_report.current = current;
     m_heard.current = true;
     if (current <= m_settings.maxCurrent)

@@ -74,7 +74,7 @@ private:
     double m_currentScale;
     double m_unitFactor;
     SweepReport m_report;
-    /// Which reports have come since the last amplitude.
+    /// Which reports of the present frequency have come, since its frequency or the last amplitude.
     struct {
         bool frequency = false;
         bool current = false;

@@ -100,7 +100,8 @@ Verdict CLoopDesign::CheckDesign() const
     // away.
     if (m_engine.m_PlantNum[2] < 0 || m_engine.m_dCurrentScale < 0)
         return Verdict::UnstableOrInvalid;
-    if (m_negativeH7 == NegativeH7::Refused && m_engine.m_F.Elements().back() > 0)
+    // The firmware has no negative h7, in either view.
+    if (m_engine.m_F.Elements().back() > 0)
         return Verdict::NegativeH7;
     if (m_engine.m_gains[3] > kHighestUsualH4 || m_engine.m_gains[4] > kHighestUsualH5)
         return Verdict::ForHeavyLoadOnly;
@@ -121,14 +122,15 @@ CText CLoopDesign::Report(bool listGains) const
     switch (m_verdict) {
     case Verdict::UnstableOrInvalid: return LoadString(IDS_LOOP_NOT_STABLE);
     case Verdict::NegativeH7: return LoadString(kNegativeH7Text);
-    case Verdict::ForHeavyLoadOnly: return LoadString(IDS_GAIN_FOR_HEAVY_LOAD);
+    case Verdict::ForHeavyLoadOnly:
     case Verdict::Good: break;
     }
-    if (!listGains)
-        return LoadString(kDesignSucceeded);
-    CText report = LoadString(kGainsHeading);
-    for (int i = 0; i < CHinfEngine::kGainCount; ++i)
+    CText report = LoadString(listGains ? kGainsHeading : kDesignSucceeded);
+    for (int i = 0; listGains && i < CHinfEngine::kGainCount; ++i)
         report += FormatText("H%d = %d\r\n", i + 1, TruncateToInt(m_engine.m_gains[i]));
+    // The warning does not hide the gains that would be sent.
+    if (m_verdict == Verdict::ForHeavyLoadOnly)
+        report += LoadString(IDS_GAIN_FOR_HEAVY_LOAD);
     return report;
 }
 

@@ -19,6 +19,8 @@ struct DesignInputs {
     double d2;
     double gamma;
     double currentScale;
+
+    bool operator==(const DesignInputs&) const = default;
 };
 
 /// h1 to h7 as the firmware takes them.
@@ -26,13 +28,9 @@ using Gains = std::array<std::int32_t, CHinfEngine::kGainCount>;
 
 enum class Verdict { Good, ForHeavyLoadOnly, NegativeH7, UnstableOrInvalid };
 
-enum class NegativeH7 { Refused, Allowed };
-
 /// An H-infinity design from the editors' texts to the judged gains.
 class CLoopDesign {
 public:
-    explicit CLoopDesign(NegativeH7 negativeH7) : m_negativeH7(negativeH7) {}
-
     /// Takes the inputs of the next design, and warns the user of texts that lack the form the engine
     /// expects.
     void ReadEditors(const DesignInputs& inputs);
@@ -61,7 +59,6 @@ private:
     Verdict CheckDesign() const;
 
     CHinfEngine m_engine;
-    NegativeH7 m_negativeH7;
     Verdict m_verdict = Verdict::UnstableOrInvalid;
     bool m_complete = false;
     bool m_hasLoop = false;

@@ -69,6 +69,20 @@ CText SweepScript(const SweepSettings& sweep, ScriptDialect dialect)
            FormatText(format, sweep.amplitude, sweep.startFrequency, sweep.endFrequency);
 }
 
+CText AddressScript(const CText& script, int motor)
+{
+    CText rest = script;
+    CText addressed;
+    while (!rest.IsEmpty()) {
+        const bool ended = rest.Contains("\r\n");
+        const CText line = rest.SplitAt("\r\n");
+        addressed += line.Contains('(') ? line : AddressLine(line, motor);
+        if (ended)
+            addressed += "\r\n";
+    }
+    return addressed;
+}
+
 CText WriteEnableValue(CText reply)
 {
     reply.SplitAt('=');

@@ -4,6 +4,7 @@
 
 #include "setup_tool/design/model/inertia_sweep.h"
 #include "setup_tool/design/model/loop_design.h"
+#include "setup_tool/shell/link/addressing.h"
 
 namespace zenthra {
 
@@ -39,6 +40,10 @@ CText TestScript(TestKind kind, ScriptDialect dialect);
 std::int32_t TestAmplitude(CText script, ScriptDialect dialect);
 
 CText SweepScript(const SweepSettings& sweep, ScriptDialect dialect);
+
+/// The script with every line that goes to the motor naming `motor`. The interpreter's own words, which
+/// stand with their arguments in brackets ("Dwell(100)"), stay as they are.
+CText AddressScript(const CText& script, int motor);
 
 /// The value that unlocks the gains, from the reply to "%85".
 CText WriteEnableValue(CText reply);

@@ -42,7 +42,7 @@ struct Tuning {
     {
         constexpr double kHeaviestLightLoad = 120;
         if (loadInertia > kHeaviestLightLoad)
-            *this = {.response = 50, .robustness = 5, .responseSlider = 50, .robustnessSlider = 120};
+            *this = {.response = 50, .robustness = 5, .responseSlider = 50, .robustnessSlider = 100};
         else if (loadInertia >= 0)
             *this = {.response = 100, .robustness = 1, .responseSlider = 100, .robustnessSlider = 20};
     }

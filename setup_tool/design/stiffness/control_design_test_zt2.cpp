@@ -5,6 +5,7 @@
 #include "setup_tool/design/forms/experiment.h"
 #include "setup_tool/resources/strings/design.h"
 #include "setup_tool/resources/strings/shell.h"
+#include "setup_tool/shell/application.h"
 #include "setup_tool/shell/handler.h"
 #include "setup_tool/shell/main_frame.h"
 
@@ -34,6 +35,7 @@ CControlDesignTest_ZT2::CControlDesignTest_ZT2()
     m_fields.BindId(m_form.tests, m_test);
 
     Connect(m_form.slider, &QSlider::valueChanged, this, &CControlDesignTest_ZT2::OnSliderMoved);
+    Connect(m_form.motorId, &QComboBox::activated, this, &CControlDesignTest_ZT2::OnMotorSelected);
     Connect(m_form.send, &QPushButton::clicked, this, &CControlDesignTest_ZT2::OnSend);
     Connect(m_form.startTest, &QPushButton::clicked, this, &CControlDesignTest_ZT2::OnStart);
     HandleCommand(Command::Send, [this] { OnSend(); });
@@ -49,17 +51,30 @@ void CControlDesignTest_ZT2::OnInitialUpdate()
     ReadStiffness();
 }
 
+int CControlDesignTest_ZT2::Motor() const
+{
+    return m_settings.NamesMotor() ? m_settings.motorId.ToInt() : m_app.m_nCurrentMotor;
+}
+
 void CControlDesignTest_ZT2::ReadStiffness()
 {
     CText reply;
     std::int32_t value = kTimedOut;
-    m_link.SendAndCollect("%87." + m_settings.motorId, "H0*", reply, value);
+    m_link.SendAndCollect(Motor(), "%87", "H0*", reply, value);
     if (value == kTimedOut) {
         ReportNoAnswer();
         return;
     }
     m_nStiffness = m_settings.slider = value;
     m_fields.Push();
+}
+
+void CControlDesignTest_ZT2::OnMotorSelected()
+{
+    // What the view shows is then the stiffness that the chosen motor holds, not another motor's.
+    m_fields.PullQuietly(m_form.motorId);
+    if (m_settings.NamesMotor())
+        ReadStiffness();
 }
 
 void CControlDesignTest_ZT2::OnDestroy()
@@ -86,7 +101,13 @@ void CControlDesignTest_ZT2::OnSend()
                     Icon::Warning);
         return;
     }
-    QueueLine(FormatText("H0.%s=%d\r\n", m_settings.motorId, m_nStiffness));
+    // A motor may hold a value that the slider cannot show; only the slider's range is sent.
+    if (kStiffnessScale.Clamp(m_nStiffness) != m_nStiffness) {
+        ShowMessage(LoadString(OMBRIX_TEXT("design", "The stiffness must be a number from 30 to 100.")), {},
+                    Icon::Warning);
+        return;
+    }
+    QueueLine(Motor(), FormatText("H0=%d\r\n", m_nStiffness));
     ShowMessage(LoadString(IDS_DATA_IS_SENT));
 }
 

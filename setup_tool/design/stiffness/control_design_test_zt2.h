@@ -16,7 +16,10 @@ public:
     void OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record) override;
 
 private:
+    /// The one that the motor ID names, or else the one that the frame works with.
+    int Motor() const override;
     void ReadStiffness();
+    void OnMotorSelected();
     void OnSliderMoved(int position);
     void OnSend();
     void OnStart();

@@ -1,6 +1,7 @@
 #include "setup_tool/factory/remote/record_player.h"
 
 #include "interfaces/motor_event.h"
+#include "setup_tool/resources/strings/remote.h"
 
 #include <optional>
 
@@ -34,7 +35,10 @@ void CRecordPlayer::Play(const RemoteRecord& record, const CEventTargetHandle& v
     } else if (record.type == kChartPointsRecord) {
         PlayChartPoints(record.payload, view);
     } else if (record.type == kMotorEventsRecord) {
-        PlayEvents(record.payload, view);
+        const int shown = m_remoteText->GetLength();
+        PlayEvents(record.payload);
+        if (m_remoteText->GetLength() != shown)
+            view.Send(&IEventTarget::OnCommReceived);
     }
 }
 
@@ -50,33 +54,31 @@ void CRecordPlayer::PlayChartPoints(CText payload, const CEventTargetHandle& vie
     }
 }
 
-void CRecordPlayer::PlayEvents(CText payload, const CEventTargetHandle& view)
+void CRecordPlayer::PlayEvents(CText payload)
 {
     const std::optional<std::int32_t> event = TakeEndedNumber(payload, '/');
     if (event == MotorEvent::Sample) {
-        PlaySamples(payload, view);
+        PlaySamples(payload);
     } else if (const std::optional<std::int32_t> motor = TakeEndedNumber(payload, '/'); event && motor) {
+        AppendEvent(*event, *motor, payload.DecimalToInt());
         AppendRest(payload);
-        view.Send(&IEventTarget::OnMotorEvent, *event, CMotorEventRecord{*motor, payload.DecimalToInt()});
     }
 }
 
-void CRecordPlayer::PlaySamples(CText payload, const CEventTargetHandle& view)
+void CRecordPlayer::PlaySamples(CText payload)
 {
-    std::optional<std::pair<std::int32_t, CMotorEventRecord>> last;
     while (std::optional<CText> item = TakeEndedItem(payload, '`', m_strEventCarry)) {
         const std::optional<std::int32_t> event = TakeEndedNumber(*item, '/');
         const std::optional<std::int32_t> motor = TakeEndedNumber(*item, '/');
-        if (!event || !motor)
-            continue;
-        last = {*event, {*motor, item->DecimalToInt()}};
-        view.Send(&IEventTarget::OnMotorEvent, last->first, last->second);
+        if (event && motor)
+            AppendEvent(*event, *motor, item->DecimalToInt());
     }
-
-    // A record closes with one more event. It repeats the last sample, so it invents no reading.
     AppendRest(payload);
-    if (last)
-        view.Send(&IEventTarget::OnMotorEvent, last->first, last->second);
+}
+
+void CRecordPlayer::AppendEvent(std::int32_t event, std::int32_t motor, std::int32_t value)
+{
+    *m_remoteText += FormatString(IDS_REMOTE_PARTY_EVENT, motor, event, value);
 }
 
 void CRecordPlayer::AppendRest(CText rest)

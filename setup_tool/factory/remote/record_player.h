@@ -6,7 +6,9 @@
 namespace zenthra {
 
 /// Replays the other party's motor text, chart points and motor events to a view. An item that one record
-/// leaves unfinished is completed by the next of its type; an item that lacks a number is skipped.
+/// leaves unfinished is completed by the next of its type; an item that lacks a number is skipped. The other
+/// party's motor events are shown as text, never handed to the view as events: a view acts on those (a
+/// power-on makes the browser drop its edits), and they are not this side's motors.
 class CRecordPlayer {
 public:
     /// The text that the records carry is appended to `remoteText` before the view is told.
@@ -16,8 +18,9 @@ public:
 
 private:
     void PlayChartPoints(CText payload, const CEventTargetHandle& view);
-    void PlayEvents(CText payload, const CEventTargetHandle& view);
-    void PlaySamples(CText payload, const CEventTargetHandle& view);
+    void PlayEvents(CText payload);
+    void PlaySamples(CText payload);
+    void AppendEvent(std::int32_t event, std::int32_t motor, std::int32_t value);
     void AppendRest(CText rest);
 
     CText* m_remoteText;

@@ -139,10 +139,14 @@ std::optional<std::int32_t> CRemoteSessionDlg::AskHighestSessionId()
     if (m_cancel.stop_requested())
         return std::nullopt;
     // An error page would give the ID 1, which may be another party's session.
-    if (!m_web.m_bFailed && !m_web.HasErrorStatus())
-        return ReadHighestSessionId(reply);
-    ShowMessage((m_web.m_bFailed ? reply : FormatString(IDS_WEB_STATUS, m_web.m_nStatus)) +
-                LoadString(IDS_REMOTE_ENDED));
+    const std::optional<std::int32_t> highest =
+        m_web.m_bFailed || m_web.HasErrorStatus() ? std::nullopt : ReadHighestSessionId(reply);
+    if (highest)
+        return highest;
+    const CText why = m_web.m_bFailed          ? reply
+                      : m_web.HasErrorStatus() ? FormatString(IDS_WEB_STATUS, m_web.m_nStatus)
+                                               : LoadString(IDS_WEB_GARBAGE);
+    ShowMessage(why + LoadString(IDS_REMOTE_ENDED));
     return std::nullopt;
 }
 

@@ -76,6 +76,8 @@ CResetProcedure::CResetProcedure(CCommLink& link, IResetOperator& user, ResetOrd
 void CResetProcedure::Run()
 {
     const bool written = Reset();
+    if (!written && LostPort())
+        TellPortLost();
     if (!written && !m_bStored)
         m_user.ShowStatus(LoadString(IDS_PARAMETERS_NOT_SET));
     // A motor that may hold a serial number is to be registered, whatever else it did not take.
@@ -91,7 +93,8 @@ void CResetProcedure::Run()
 bool CResetProcedure::Reset()
 {
     if (!BackUp()) {
-        ShowMessage(LoadString(IDS_DUMP_UNREADABLE), {}, Icon::Stop);
+        if (!LostPort())
+            ShowMessage(LoadString(IDS_DUMP_UNREADABLE), {}, Icon::Stop);
         return false;
     }
     m_user.OnMotorRead(m_backup);
@@ -141,7 +144,7 @@ std::optional<CurrentOffsets> CResetProcedure::RunCalibration()
     m_bAnnounced = false;
     const Clock::time_point deadline = Clock::now() + kCalibrationTimeOut;
     m_link.Ask(kResetMotor, "!85", "ID*");
-    if (!PumpUntil([this] { return m_bAnnounced; }, deadline))
+    if (!PumpUntil([this] { return m_bAnnounced || LostPort(); }, deadline))
         ShowMessage(LoadString(IDS_CALIBRATION_TIME_OUT));
     return ReadCurrentOffsets(m_link);
 }
@@ -268,9 +271,24 @@ bool CResetProcedure::ReadBack(const ParameterEntry& entry)
 /// Tells the user what the motor did not take, and returns false.
 bool CResetProcedure::Fail(const CText& what)
 {
-    ShowMessage(what + LoadString(IDS_NOT_SET_PROPERLY), {}, Icon::Stop);
+    // Nothing that follows the loss of the port tells of the motor.
+    if (LostPort())
+        TellPortLost();
+    else
+        ShowMessage(what + LoadString(IDS_NOT_SET_PROPERLY), {}, Icon::Stop);
     m_user.ShowStatus(LoadString(IDS_RESET_FAILED));
     return false;
+}
+
+bool CResetProcedure::LostPort() const
+{
+    return m_bPortLost || !m_link.IsOpen() || m_link.m_pComm->IsClosed();
+}
+
+void CResetProcedure::TellPortLost()
+{
+    if (!std::exchange(m_bToldPortLost, true))
+        ShowMessage(LoadString(IDS_RESET_PORT_LOST), {}, Icon::Stop);
 }
 
 } // namespace zenthra

@@ -47,6 +47,10 @@ public:
 
     /// The motor has announced itself: a calibration has ended, or else its power has failed.
     void OnPowerOn() { m_bAnnounced = true; }
+    /// The port has gone, with the motor perhaps unlocked.
+    void OnPortLost() { m_bPortLost = true; }
+    /// Whether the port was closed or lost on the way, so that the motor may be left unlocked.
+    bool LostPort() const;
 
 private:
     bool Reset();
@@ -65,6 +69,7 @@ private:
     bool SendBank(const ParameterEntry& bank);
     bool ReadBack(const ParameterEntry& entry);
     bool Fail(const CText& what);
+    void TellPortLost();
 
     CCommLink& m_link;
     IResetOperator& m_user;
@@ -75,6 +80,8 @@ private:
     /// The new serial number may have reached the motor.
     bool m_bSerialSent = false;
     bool m_bStored = false;
+    bool m_bPortLost = false;
+    bool m_bToldPortLost = false;
 };
 
 } // namespace zenthra

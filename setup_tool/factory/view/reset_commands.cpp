@@ -151,6 +151,7 @@ void CResetMotorFactory::RunReset()
     CResetProcedure procedure(m_link, *this, std::move(*order));
     const QScopedValueRollback running(m_pProcedure, &procedure);
     procedure.Run();
+    m_bLeftUnlocked = procedure.LostPort();
 }
 
 CResetLogRecord CResetMotorFactory::LogRecord() const
@@ -206,12 +207,26 @@ void CResetMotorFactory::OnSerialUnused(const SerialNumber& serial)
         ShowDeviceRecord();
 }
 
-void CResetMotorFactory::OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& /*record*/)
+void CResetMotorFactory::OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record)
 {
+    constexpr std::int32_t kPortGone = 0;
     if (m_pProcedure && motorEvent == MotorEvent::PowerOn)
         m_pProcedure->OnPowerOn();
+    else if (m_pProcedure && motorEvent == MotorEvent::PortChange && record.m_nMotorID == kPortGone)
+        m_pProcedure->OnPortLost();
+    else if (!m_pProcedure && motorEvent == MotorEvent::PortChange && record.m_nMotorID != kPortGone)
+        OnCommStateChanged();
     else if (!m_pProcedure && motorEvent == MotorEvent::BankEnd)
         ShowStatus(LoadString(IDS_TURN_OFF_POWER));
+}
+
+void CResetMotorFactory::OnCommStateChanged()
+{
+    // The reset could not lock the motor again.
+    if (m_bLeftUnlocked && m_link.IsOpen() && !m_link.m_pComm->IsClosed()) {
+        m_bLeftUnlocked = false;
+        ShowMessage(LoadString(IDS_RESET_PORT_BACK), {}, Icon::Warning);
+    }
 }
 
 void CResetMotorFactory::OnTestMotor()

@@ -20,6 +20,7 @@ public:
     void OnFrameClosing() override { OfferLogUpload(); }
     void OnDestroy() override;
     void OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record) override;
+    void OnCommStateChanged() override;
 
     void OfferLogUpload();
 
@@ -81,6 +82,8 @@ private:
     bool m_bOverwriteSN = false;
     /// The reset that is running.
     CResetProcedure* m_pProcedure = nullptr;
+    /// A reset lost its port, which has not come back since.
+    bool m_bLeftUnlocked = false;
 };
 
 } // namespace zenthra

@@ -23,8 +23,13 @@ CWebDialog::CWebDialog(const QString& title, QWidget* parent)
 
 void CWebDialog::done(int result)
 {
-    if (m_controls->isEnabled())
+    if (m_controls->isEnabled()) {
         QDialog::done(result);
+        return;
+    }
+    // The requests are below on the stack, and close the dialog when they have returned.
+    m_closedWith = result;
+    m_cancel.request_stop();
 }
 
 void CWebDialog::WithDatabase(const QString& title, const std::function<void(CFactoryDatabase&)>& requests)
@@ -34,10 +39,13 @@ void CWebDialog::WithDatabase(const QString& title, const std::function<void(CFa
         m_controls->setEnabled(true);
         if (focus)
             focus->setFocus();
+        if (m_closedWith)
+            QDialog::done(*std::exchange(m_closedWith, std::nullopt));
     });
     setWindowTitle(title);
     m_controls->setEnabled(false);
-    CFactoryDatabase database(m_url->text().toStdString());
+    m_cancel = std::stop_source();
+    CFactoryDatabase database(m_url->text().toStdString(), m_cancel.get_token());
     requests(database);
 }
 

@@ -5,6 +5,8 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
+#include <stop_token>
 
 class QLineEdit;
 class QVBoxLayout;
@@ -14,7 +16,7 @@ namespace zenthra {
 /// What the dialogs of the web database share: the address, and being locked while a request is under way.
 class CWebDialog : public QDialog {
 public:
-    /// Does nothing during a request, whose outcome would have nowhere to go.
+    /// During a request, ends that at once and closes when its outcome has been told.
     void done(int result) override;
 
 protected:
@@ -32,6 +34,9 @@ protected:
 
 private:
     QWidget* m_controls;
+    std::stop_source m_cancel;
+    /// The dialog's result, once it has been closed during a request.
+    std::optional<int> m_closedWith;
 };
 
 } // namespace zenthra

@@ -54,7 +54,7 @@ bool CFactoryDatabase::Register(const CResetLogRecord& record, const CText& file
                                                    {"AP", record.agentPassword},
                                                    {"IT", record.interfaceIndex},
                                                    {"TT", "1"}});
-    return PageOf(FetchUrl(m_baseUrl + query)).has_value();
+    return PageOf(FetchUrl(m_baseUrl + query, m_stop)).has_value();
 }
 
 UploadOutcome CFactoryDatabase::Upload(const CText& name, const KFile& file)
@@ -102,7 +102,7 @@ CFactoryDatabase::FetchFiles(const CText& query, std::optional<std::vector<Liste
 
 std::optional<CText> CFactoryDatabase::FetchText(const CText& query)
 {
-    return PageOf(FetchUrl(m_baseUrl + query));
+    return PageOf(FetchUrl(m_baseUrl + query, m_stop));
 }
 
 std::optional<CText> CFactoryDatabase::PageOf(HttpReply reply)

@@ -4,6 +4,8 @@
 #include "setup_tool/factory/records/reset_log.h"
 #include "setup_tool/factory/web/web_replies.h"
 
+#include <stop_token>
+
 namespace zenthra {
 
 struct HttpReply;
@@ -19,8 +21,12 @@ enum class UploadOutcome { Stored, NameTaken, Unconfirmed, Failed };
 /// and a status of success alone proves nothing, since any proxy or broken server may send it.
 class CFactoryDatabase {
 public:
-    /// The base ends in "/": the page follows it directly.
-    explicit CFactoryDatabase(CText baseUrl) : m_baseUrl(std::move(baseUrl)) {}
+    /// The base ends in "/": the page follows it directly. Once `stop` is requested, the request under way
+    /// and all that follow fail at once.
+    explicit CFactoryDatabase(CText baseUrl, std::stop_token stop = {})
+        : m_baseUrl(std::move(baseUrl)), m_stop(std::move(stop))
+    {
+    }
 
     /// Why the last request failed.
     const CText& Error() const { return m_error; }
@@ -47,6 +53,7 @@ private:
     std::optional<CText> PageOf(HttpReply reply);
 
     CText m_baseUrl;
+    std::stop_token m_stop;
     CText m_error;
 };
 

@@ -11,10 +11,16 @@
 #include <QSslSocket>
 #include <QTimer>
 
+#include <chrono>
+
 namespace zenthra {
 namespace {
 
 constexpr int kReceiveTimeoutMs = 10000;
+/// However the server paces its bytes, a request with its redirections takes no longer than this.
+constexpr std::chrono::milliseconds kLongestRequest{45000};
+/// What the socket holds for us at most, so that a server that floods cannot fill the memory between reads.
+constexpr qint64 kReadBufferBytes = 64 * 1024;
 constexpr int kLongestErrorText = 254;
 constexpr int kMostRedirections = 5;
 
@@ -58,7 +64,7 @@ struct Exchange {
 };
 
 /// One request, without following a redirection.
-Exchange Get(const QUrl& url, const std::stop_token& stop)
+Exchange Get(const QUrl& url, std::chrono::steady_clock::time_point deadline, const std::stop_token& stop)
 {
     const Route route = RouteTo(url);
     const std::string head = GetRequestHead(url, QCoreApplication::applicationName().toStdString(),
@@ -74,8 +80,12 @@ Exchange Get(const QUrl& url, const std::stop_token& stop)
     QTimer silence;
     silence.setSingleShot(true);
     silence.setInterval(kReceiveTimeoutMs);
+    QTimer limit;
+    limit.setSingleShot(true);
+    limit.setTimerType(Qt::PreciseTimer);
     QSslSocket socket;
     socket.setProxy(route.socketProxy);
+    socket.setReadBufferSize(kReadBufferBytes);
     const auto send = [&] {
         silence.start();
         socket.write(head.data(), std::ssize(head));
@@ -106,14 +116,19 @@ Exchange Get(const QUrl& url, const std::stop_token& stop)
             return end();
         finish();
     });
-    QObject::connect(&silence, &QTimer::timeout, &loop, [&] {
-        exchange.timedOut = true;
-        finish();
-    });
+    for (QTimer* timer : {&silence, &limit}) {
+        QObject::connect(timer, &QTimer::timeout, &loop, [&] {
+            exchange.timedOut = true;
+            finish();
+        });
+    }
     const std::stop_callback onStop(
         stop, [&loop] { QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection); });
 
     silence.start();
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    limit.start(std::max(left, std::chrono::milliseconds(0)));
     if (url.scheme() == "https")
         socket.connectToHostEncrypted(route.host, route.port, url.host());
     else
@@ -152,10 +167,11 @@ bool IsWebAddress(const QUrl& url)
 HttpReply FetchUrl(std::string_view url, const std::stop_token& stop)
 {
     QUrl address(ToQString(url));
+    const auto deadline = std::chrono::steady_clock::now() + kLongestRequest;
     for (int redirection = 0;; ++redirection) {
         if (!IsWebAddress(address))
             return {.text = LoadString(IDS_WEB_BAD_ADDRESS)};
-        const Exchange exchange = Get(address, stop);
+        const Exchange exchange = Get(address, deadline, stop);
         const int status = exchange.response.Status();
         const bool redirected = exchange.response.IsComplete() && status >= 300 && status < 400 &&
                                 !exchange.response.Location().empty() && redirection < kMostRedirections;

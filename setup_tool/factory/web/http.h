@@ -23,8 +23,8 @@ struct HttpReply {
 
 /// One plain GET of an http or https URL, on a connection of its own and through the system's proxy, that no
 /// cache may answer. It is sent once: where the server hangs up without an answer, it fails, since many pages
-/// change the database. It is given up after ten seconds without data or as soon as `stop` is requested. Any
-/// thread may call it; the thread's events are handled while it waits.
+/// change the database. It is given up after ten seconds without data, after 45 seconds in all, or as soon as
+/// `stop` is requested. Any thread may call it; the thread's events are handled while it waits.
 HttpReply FetchUrl(std::string_view url, const std::stop_token& stop = {});
 
 } // namespace zenthra

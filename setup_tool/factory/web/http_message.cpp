@@ -7,8 +7,11 @@ namespace zenthra {
 namespace {
 
 constexpr std::string_view kVersionPrefix = "HTTP/";
-/// The head, or a line of the chunked framing, that is longer than any server sends.
+/// The head, or a line of the chunked framing, that is longer than any server sends. The trailer of a chunked
+/// body gets as much.
 constexpr std::size_t kLongestHead = 64 * 1024;
+/// "100 Continue" and the like, before the answer itself.
+constexpr int kMostInterimAnswers = 8;
 
 bool StartsWithNoCase(std::string_view text, std::string_view start)
 {
@@ -79,7 +82,7 @@ bool CHttpResponseReader::Take(std::string_view bytes)
     }
     // What is left waits for the end of a line, which is never that far off.
     const bool framing = m_stage != Stage::Body && m_stage != Stage::ChunkData && m_stage != Stage::Complete;
-    if (framing && m_pending.size() > kLongestHead)
+    if ((framing && m_pending.size() > kLongestHead) || m_body.size() > kLongestBody)
         m_stage = Stage::Garbage;
     return m_stage != Stage::Garbage;
 }
@@ -144,20 +147,28 @@ bool CHttpResponseReader::ReadHead()
 
     const std::string head = m_pending.substr(0, end + 2);
     m_pending.erase(0, end + 4);
-    const std::size_t statusAt = head.find(' ');
+    // The status is three digits, and then a blank or the end of the line: "2000" is no 200.
+    constexpr std::size_t kStatusDigits = 3;
+    const std::string_view statusLine = std::string_view(head).substr(0, head.find("\r\n"));
+    const std::size_t statusAt = statusLine.find(' ');
     const std::optional<std::size_t> status =
         statusAt == std::string::npos ? std::nullopt
-                                      : NumberIn(std::string_view(head).substr(statusAt + 1, 3), 10);
-    if (!status || *status < 100 || *status > 999) {
+                                      : NumberIn(statusLine.substr(statusAt + 1, kStatusDigits), 10);
+    const std::size_t statusEnd = statusAt + 1 + kStatusDigits;
+    if (!status || *status < 100 || *status > 999 ||
+        (statusLine.size() > statusEnd && statusLine[statusEnd] != ' ')) {
         m_stage = Stage::Garbage;
         return false;
     }
     // An interim answer is followed by the real one.
-    if (*status < 200)
-        return true;
+    if (*status < 200) {
+        if (++m_nInterimAnswers > kMostInterimAnswers)
+            m_stage = Stage::Garbage;
+        return m_stage != Stage::Garbage;
+    }
 
     m_status = static_cast<int>(*status);
-    bool chunked = false;
+    std::optional<bool> chunked;
     m_remaining.reset();
     for (std::size_t at = head.find("\r\n") + 2; at < head.size();) {
         const std::size_t lineEnd = head.find("\r\n", at);
@@ -166,14 +177,22 @@ bool CHttpResponseReader::ReadHead()
         const std::size_t colon = line.find(':');
         const std::string_view value = colon == std::string_view::npos ? "" : Trimmed(line.substr(colon + 1));
         if (StartsWithNoCase(line, "transfer-encoding:")) {
-            chunked = QByteArray(value.data(), std::ssize(value)).toLower().contains("chunked");
-        } else if (StartsWithNoCase(line, "content-length:")) {
-            // Read to the end of the connection, a body of unknown length would pass for whole when cut.
-            m_remaining = NumberIn(value, 10);
-            if (!m_remaining) {
+            // Any other coding ("chunked, gzip") would deliver coded bytes as the page. A second header
+            // adds its codings to the first.
+            chunked = !chunked && QByteArray(value.data(), std::ssize(value)).toLower() == "chunked";
+            if (!*chunked) {
                 m_stage = Stage::Garbage;
                 return false;
             }
+        } else if (StartsWithNoCase(line, "content-length:")) {
+            // Read to the end of the connection, a body of unknown length would pass for whole when cut; and
+            // of two lengths that differ, either may be the cut one.
+            const std::optional<std::size_t> length = NumberIn(value, 10);
+            if (!length || (m_remaining && m_remaining != length)) {
+                m_stage = Stage::Garbage;
+                return false;
+            }
+            m_remaining = length;
         } else if (StartsWithNoCase(line, "location:"))
             m_location = value;
     }
@@ -208,9 +227,12 @@ bool CHttpResponseReader::ReadTrailer()
     const std::optional<std::string> line = NextLine();
     if (!line)
         return false;
+    m_nTrailerBytes += line->size() + 2;
     if (line->empty())
         m_stage = Stage::Complete;
-    return true;
+    else if (m_nTrailerBytes > kLongestHead)
+        m_stage = Stage::Garbage;
+    return m_stage != Stage::Garbage;
 }
 
 std::optional<std::string> CHttpResponseReader::NextLine()

@@ -13,9 +13,12 @@ std::string GetRequestHead(const QUrl& url, const std::string& userAgent, bool v
                            const std::string& proxyCredentials = {});
 
 /// Reads one HTTP/1.1 response as its bytes arrive: the status, then a body of a stated length, in chunks,
-/// or up to the end of the connection.
+/// or up to the end of the connection. No page of the database comes near kLongestBody, so a longer body, as
+/// from a server that sends for ever, is garbage; so are endless interim answers and trailers.
 class CHttpResponseReader {
 public:
+    static constexpr std::size_t kLongestBody = 4 * 1024 * 1024;
+
     /// False once the bytes can no longer be a response.
     bool Take(std::string_view bytes);
     /// The connection has ended.
@@ -48,6 +51,8 @@ private:
     std::string m_body;
     /// Bytes of the body or of the chunk still to come; none for a body that ends with the connection.
     std::optional<std::size_t> m_remaining;
+    int m_nInterimAnswers = 0;
+    std::size_t m_nTrailerBytes = 0;
 };
 
 } // namespace zenthra

@@ -1,6 +1,8 @@
 #include "setup_tool/factory/web/web_replies.h"
 
-#include <cstdlib>
+#include <cctype>
+#include <charconv>
+#include <limits>
 
 namespace zenthra {
 namespace {
@@ -81,9 +83,16 @@ std::optional<std::vector<ListedFile>> ReadFilesOfAllHardware(const CText& reply
     return ReadFileList(reply, {"FileName=", '\t', "Parameter=", "</p>"});
 }
 
-std::int32_t ReadHighestSessionId(CText reply)
+std::optional<std::int32_t> ReadHighestSessionId(CText reply)
 {
-    return std::atoi(AfterWords(std::move(reply), 4).CStr());
+    const std::string number = AfterWords(std::move(reply), 4).Str();
+    std::int32_t highest = 0;
+    const char* const end = number.data() + number.size();
+    const auto [stop, error] = std::from_chars(number.data(), end, highest);
+    const bool plain = !number.empty() && std::isdigit(static_cast<unsigned char>(number[0]));
+    if (!plain || error != std::errc() || stop != end || highest == std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return highest;
 }
 
 std::vector<CText> ReadWaitingSentIds(const CText& reply)

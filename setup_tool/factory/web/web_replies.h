@@ -28,8 +28,9 @@ std::optional<std::vector<ListedFile>> ReadFilesOfSerial(const CText& reply);
 /// "ParametersAllHW.lasso": labelled with their file names; nothing for a page that has been cut.
 std::optional<std::vector<ListedFile>> ReadFilesOfAllHardware(const CText& reply);
 
-/// "maxvalue.lasso"
-std::int32_t ReadHighestSessionId(CText reply);
+/// "maxvalue.lasso": nothing unless the page ends in a plain decimal that leaves room for one more session,
+/// since any other page (a portal, a relay's error text, a cut page) would send the user into session 1.
+std::optional<std::int32_t> ReadHighestSessionId(CText reply);
 
 /// "sent_zero.lasso" and "received_zero.lasso": the ids of the records that wait.
 std::vector<CText> ReadWaitingSentIds(const CText& reply);

@@ -163,7 +163,8 @@ std::vector<CText> CopyWrites(const CMotorData& source, int destination)
         lines.push_back(FormatText("V%d.%d=%s", ++number, destination, variable));
 
     lines.push_back(StoreLine(destination));
-    lines.emplace_back("w=0");
+    // Named, so that a stop from the toolbox in between cannot leave the destination unlocked.
+    lines.push_back(FormatText("w.%d=0", destination));
     return lines;
 }
 

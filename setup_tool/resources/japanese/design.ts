@@ -672,6 +672,10 @@ and the starting frequency must not be above the ending frequency.</source>
         <translation>モータIDは1～16の数値で指定してください。</translation>
     </message>
     <message>
+        <source>The stiffness must be a number from 30 to 100.</source>
+        <translation>剛性は30～100の数値で指定してください。</translation>
+    </message>
+    <message>
         <source>Send</source>
         <translation>送信</translation>
     </message>

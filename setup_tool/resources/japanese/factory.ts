@@ -537,5 +537,13 @@ Motor is not reset</source>
         <source>&quot;%s&quot; is no whole record. It stays in the log and is not registered.</source>
         <translation>「%s」は完全な記録ではありません。ログに残され、登録されません。</translation>
     </message>
+    <message>
+        <source>The port was closed or lost during the reset. The motor may be left unlocked with the factory code: open the port and reset the motor again.</source>
+        <translation>リセット中にポートが閉じられたか失われました。モータは工場コードでロック解除されたままの可能性があります。ポートを開き、モータをもう一度リセットしてください。</translation>
+    </message>
+    <message>
+        <source>The port of the reset that was cut short is back. The motor may still be unlocked with the factory code: reset it again.</source>
+        <translation>中断されたリセットのポートが戻りました。モータは工場コードでロック解除されたままの可能性があります。もう一度リセットしてください。</translation>
+    </message>
 </context>
 </TS>

@@ -103,5 +103,23 @@ Please disconnect the session first.</source>
         <translation>リモート接続中はモータリセット画面を開けません。モータのパスワードとシリアル番号が相手側に送られてしまいます。<byte value="xd"/>
 先にリモート接続を切断してください。</translation>
     </message>
+    <message>
+        <source>This design view cannot be opened during a remote help session: it reads the motor&apos;s password to unlock the gains, and would send it to the other party.<byte value="xd"/>
+Please disconnect the session first.</source>
+        <translation>リモート接続中はこの設計画面を開けません。ゲインの書き込みのためにモータのパスワードを読み出すので、それが相手側に送られてしまいます。<byte value="xd"/>
+先にリモート接続を切断してください。</translation>
+    </message>
+    <message>
+        <source>The jog cannot be opened while the lines of this side go to the other party in a remote help session: its motor would run each speed in the units of its own resolution, and long after the slider is let go.<byte value="xd"/>
+Please disconnect the session, or join it in Control local motor mode.</source>
+        <translation>リモート接続中に送信内容が相手側へも送られる間はジョグ画面を開けません。相手側のモータが各速度を自分の分解能の単位で、しかもスライダを離した後もしばらく実行してしまいます。<byte value="xd"/>
+リモート接続を切断するか、「こちらのモータを操作」モードで接続してください。</translation>
+    </message>
+    <message>
+        <source>The other party&apos;s motor %d reported event %d (%d).<byte value="xd"/>
+</source>
+        <translation>相手側のモータ%dがイベント%dを通知しました (%d)。<byte value="xd"/>
+</translation>
+    </message>
 </context>
 </TS>

@@ -54,6 +54,13 @@ inline constexpr StringResource IDS_SERIAL_BEYOND_RANGE{
 inline constexpr StringResource IDS_SET_MISSING_SERIAL{
     61271,
     OMBRIX_TEXT("factory", "The serial number has not been set !\r\nDo you want to set the serial number ?")};
+inline constexpr StringResource IDS_RESET_PORT_LOST{
+    62919,
+    OMBRIX_TEXT("factory", "The port was closed or lost during the reset. The motor may be left unlocked "
+                           "with the factory code: open the port and reset the motor again.")};
+inline constexpr StringResource IDS_RESET_PORT_BACK{
+    62920, OMBRIX_TEXT("factory", "The port of the reset that was cut short is back. The motor may still be "
+                                  "unlocked with the factory code: reset it again.")};
 inline constexpr StringResource IDS_NOT_SET_PROPERLY{61272, OMBRIX_TEXT("factory", " is not set properly")};
 inline constexpr StringResource IDS_CALIBRATION_TIME_OUT{
     61285, OMBRIX_TEXT("factory", "Sensor Calibration Time out.")};

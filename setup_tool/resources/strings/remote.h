@@ -16,6 +16,19 @@ inline constexpr StringResource IDS_REMOTE_NO_FACTORY_RESET{
     62940, OMBRIX_TEXT("remote", "The factory reset cannot be opened during a remote help session: it would "
                                  "send the motor's passwords and serial number to the other party.\r\n"
                                  "Please disconnect the session first.")};
+inline constexpr StringResource IDS_REMOTE_NO_DESIGN{
+    62941,
+    OMBRIX_TEXT("remote", "This design view cannot be opened during a remote help session: it reads the "
+                          "motor's password to unlock the gains, and would send it to the other party.\r\n"
+                          "Please disconnect the session first.")};
+inline constexpr StringResource IDS_REMOTE_NO_JOG{
+    62942,
+    OMBRIX_TEXT("remote", "The jog cannot be opened while the lines of this side go to the other party in a "
+                          "remote help session: its motor would run each speed in the units of its own "
+                          "resolution, and long after the slider is let go.\r\n"
+                          "Please disconnect the session, or join it in Control local motor mode.")};
+inline constexpr StringResource IDS_REMOTE_PARTY_EVENT{
+    62943, OMBRIX_TEXT("remote", "The other party's motor %d reported event %d (%d).\r\n")};
 
 inline constexpr Translatable kRemoteInstructions = OMBRIX_TEXT(
     "remote",

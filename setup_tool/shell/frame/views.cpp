@@ -55,11 +55,33 @@ void CMainFrame::ShowResetView()
 
 bool CMainFrame::RefusesInSession(ViewKind kind) const
 {
-    // While the link mirrors, every line of a reset would reach the other party and its motor: the
-    // passwords, the serial number and the K file, and the other party's motor events would reach the reset.
-    if (kind != ViewKind::ResetMotor || !m_bRemoteSession)
+    // In a session the motor's replies reach the other party, and while the link mirrors every line does too.
+    // A reset would give away the passwords, the serial number and the K file, and the other party's motor
+    // events would reach it; the design views read the motor's password to unlock the gains.
+    struct Refusal {
+        ViewKind kind;
+        StringResource message;
+    };
+    constexpr Refusal kRefusedInSession[] = {
+        {ViewKind::ResetMotor, IDS_REMOTE_NO_FACTORY_RESET},
+        {ViewKind::HinfDesign, IDS_REMOTE_NO_DESIGN},
+        {ViewKind::DesignDST, IDS_REMOTE_NO_DESIGN},
+    };
+    const auto refusal = std::ranges::find(kRefusedInSession, kind, &Refusal::kind);
+    if (!m_bRemoteSession || refusal == std::end(kRefusedInSession))
         return false;
-    ShowMessage(LoadString(IDS_REMOTE_NO_FACTORY_RESET), {}, Icon::Warning);
+    ShowMessage(LoadString(refusal->message), {}, Icon::Warning);
+    return true;
+}
+
+bool CMainFrame::RefusesJogInSession() const
+{
+    // While the link mirrors, each of the slider's lines would also reach the other party, whose motor would
+    // run the speed in the units of its own K37, and half a second per line later, long after the slider is
+    // let go.
+    if (!m_bRemoteSession || !m_link.m_bMirror)
+        return false;
+    ShowMessage(LoadString(IDS_REMOTE_NO_JOG), {}, Icon::Warning);
     return true;
 }
 

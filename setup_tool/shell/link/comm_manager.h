@@ -20,8 +20,20 @@ public:
 
     // The link.
 
-    void OpenCommPort(std::string_view setting) { ThrowIfFailed(m_port->OpenCommPort(setting)); }
-    void CloseCommPort() { ThrowIfFailed(m_port->CloseCommPort()); }
+    void OpenCommPort(std::string_view setting)
+    {
+        ThrowIfFailed(m_port->OpenCommPort(setting));
+        m_bClosed = false;
+    }
+    void CloseCommPort()
+    {
+        m_bClosed = true;
+        ThrowIfFailed(m_port->CloseCommPort());
+    }
+    /// Ombrix has closed the port and not opened it since. The server would open it again underneath for an
+    /// exchange, a file or a script, so those do not reach it then: an exchange times out, the rest go
+    /// nowhere.
+    bool IsClosed() const { return m_bClosed; }
     CText SearchXPort() { return Get<std::string>(&ICommPort::SearchXPort); }
     CText GetVersion() { return Get<std::string>(&ICommPort::GetVersion); }
     int Getm_WriteToLogFile() { return Get<int>(&ICommPort::get_m_WriteToLogFile); }
@@ -29,13 +41,27 @@ public:
 
     // Writing and reading at once.
 
-    void SendCommPort(std::string_view text) { ThrowIfFailed(m_port->SendCommPort(text)); }
-    void SendFile(std::string_view text, int id) { ThrowIfFailed(m_port->SendFile(text, id)); }
+    void SendCommPort(std::string_view text)
+    {
+        if (!m_bClosed)
+            ThrowIfFailed(m_port->SendCommPort(text));
+    }
+    void SendFile(std::string_view text, int id)
+    {
+        if (!m_bClosed)
+            ThrowIfFailed(m_port->SendFile(text, id));
+    }
     CText ReadCommPort() { return Get<std::string>(&ICommPort::ReadCommPort); }
     void SendZTLBlock(std::string_view ztl, std::string_view wait, int& errorCode, int& value,
                       std::string& echo)
     {
-        ThrowIfFailed(m_port->SendZTLBlock(ztl, wait, errorCode, value, echo));
+        if (!m_bClosed) {
+            ThrowIfFailed(m_port->SendZTLBlock(ztl, wait, errorCode, value, echo));
+            return;
+        }
+        errorCode = vbTimeout;
+        value = kTimedOut;
+        echo.clear();
     }
     double TestCommDelay(int motor1, int motor2)
     {
@@ -141,8 +167,16 @@ public:
 
     // Scripts.
 
-    void RunScript(std::string_view bank) { ThrowIfFailed(m_port->RunScript(bank)); }
-    void RunMScript(Texts banks, int dim) { ThrowIfFailed(m_port->RunMScript(banks, dim)); }
+    void RunScript(std::string_view bank)
+    {
+        if (!m_bClosed)
+            ThrowIfFailed(m_port->RunScript(bank));
+    }
+    void RunMScript(Texts banks, int dim)
+    {
+        if (!m_bClosed)
+            ThrowIfFailed(m_port->RunMScript(banks, dim));
+    }
     void StopMScript(int bank) { ThrowIfFailed(m_port->StopMScript(bank)); }
     void ScriptStepExecute() { ThrowIfFailed(m_port->ScriptStepExecute()); }
     void BlockExecute(int flag) { ThrowIfFailed(m_port->BlockExecute(flag)); }
@@ -165,6 +199,7 @@ private:
     }
 
     std::shared_ptr<ICommPort> m_port;
+    bool m_bClosed = false;
 };
 
 } // namespace zenthra

@@ -114,5 +114,29 @@ TEST(Text, FormatsAnyLengthAndItself)
     EXPECT_EQ(text, std::string(250, 'x') + "|-12|2.5|end");
 }
 
+TEST(Text, AFormatFromAFileMustTakeTheArgumentsOfItsOriginal)
+{
+    const struct {
+        const char* format;
+        const char* reference;
+        bool same;
+    } cases[] = {
+        {"%sを保存できません。", "%s could not be saved.", true},
+        {"100%% %5d:%-8.2f %s", "%d of %f in %s is 100%%", true},
+        {"%x", "%d", true},
+        {"%s%s%s%s%s を保存できません。", "%s could not be saved.", false},
+        {"を保存できません。", "%s could not be saved.", false},
+        {"%d %s", "%s %d", false},
+        {"%s", "%d", false},
+        {"%ld", "%d", false},
+        {"%*d", "%d", false},
+        {"%n%s", "%s", false},
+        {"%1$s", "%s", false},
+        {"%s %", "%s", false},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(TakesSameArguments(test.format, test.reference), test.same) << test.format;
+}
+
 } // namespace
 } // namespace zenthra

@@ -5,8 +5,10 @@
 namespace zenthra {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
 using testing::StartsWith;
 
@@ -57,13 +59,14 @@ TEST_P(ControllerDesignJob, IdentifiesDesignsSendsAndTests)
 {
     OpenView(GetParam());
     const double load = IdentifyLoad();
-    EXPECT_THAT(TakeLines(), Contains("R7=32220")) << "the sweep reaches its end";
+    EXPECT_THAT(TakeLines(), Contains("R7.1=32220")) << "the sweep reaches its end";
 
     Click("designControl");
     m_prompter.WillAnswer(Answer::Yes);
     Click("send");
-    EXPECT_THAT(m_prompter.TakeTexts(),
-                ElementsAre(Text(IDS_DESIGNED_FOR_HEAVY_PAYLOAD), Text(IDS_DATA_IS_SENT)));
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(AllOf(StartsWith("The Gains of Hinf Controller\r\nH1 = "),
+                                                          EndsWith(Text(IDS_DESIGNED_FOR_HEAVY_PAYLOAD))),
+                                                    Text(IDS_DATA_IS_SENT)));
     ExpectGainsInMotor(
         {PlantText(1, 0), kDefaultW1Text, kDefaultW2Text, PlantGain(load + 460), 50, 5, 1, 0.009706});
 
@@ -73,7 +76,7 @@ TEST_P(ControllerDesignJob, IdentifiesDesignsSendsAndTests)
 
     TakeLines();
     Leave();
-    EXPECT_THAT(TakeLines(), testing::IsSupersetOf({"K66=0", "K66=0,]"}));
+    EXPECT_THAT(TakeLines(), testing::IsSupersetOf({"K66.1=0", "K66.1=0,].1"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDialects, ControllerDesignJob,
@@ -97,29 +100,39 @@ TEST_F(ControllerDesign, TunesThePpiLoopOfAnotherMotor)
     TakeLines();
     Click("send");
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_DATA_IS_SENT)));
-    EXPECT_THAT(TakeLines(), ElementsAre("K52=60,K53=500,K54=1"));
+    EXPECT_THAT(TakeLines(), ElementsAre("K52.1=60,K53.1=500,K54.1=1"));
     EXPECT_EQ(Rig().Value("K53"), 500);
     RunBothTests("ppi");
 }
 
-TEST_F(ControllerDesign, AGainThatTheMotorKeepsToItselfStaysWhereItsSliderWas)
+TEST_F(ControllerDesign, AGainThatTheMotorKeepsToItselfIsShownEmptyAndNotSentUntilTheUserSetsIt)
 {
     ConnectLoaded({.kind = sim::MotorKind::Family});
     Rig().SetValue("K53", 80);
     Rig().Inject({.kind = sim::FaultKind::Silent, .at = "K52"});
     Rig().Inject({.kind = sim::FaultKind::Unanswered, .at = "K54"});
     Open(ViewKind::DesignDST);
-    EXPECT_EQ(PpiValues(), "100 80 2");
+    EXPECT_EQ(PpiValues(), " 80 ");
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(StartsWith("The motor did not answer.")));
+    EXPECT_FALSE(Find("send").isEnabled());
+    Screenshot(Frame(), "ppi_unknown_gains");
 
     Slide("robustnessSlider", 300);
+    EXPECT_FALSE(Find("send").isEnabled());
+    Slide("velocityISlider", 3);
+    EXPECT_EQ(PpiValues(), "300 80 3");
+    EXPECT_TRUE(Find("send").isEnabled()) << "the user has set what the motor did not report";
+    Rig().ClearFaults();
+    Click("send");
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_DATA_IS_SENT)));
+    EXPECT_EQ(TakeLines().back(), "K52.1=300,K53.1=80,K54.1=3");
+
     Leave();
     Frame().ClosePort();
     Open(ViewKind::DesignDST);
-    EXPECT_EQ(PpiValues(), "300 80 2");
-    Click("send");
-    EXPECT_THAT(m_prompter.TakeTexts(),
-                ElementsAre(StartsWith("The motor did not answer."), Text(IDS_DESIGN_PORT_NOT_OPEN)));
+    EXPECT_EQ(PpiValues(), "  ");
+    EXPECT_FALSE(Find("send").isEnabled());
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(StartsWith("The motor did not answer.")));
 }
 
 TEST_F(ControllerDesign, SaysThatDataIsSentOnlyWhenItIs)
@@ -140,10 +153,9 @@ TEST_F(ControllerDesign, SaysThatDataIsSentOnlyWhenItIs)
         Type("loadInertia", load);
         Click("designControl");
         EXPECT_FALSE(Find("refusal").isVisible());
-        Type("loadInertia", "9000"); // Not designed for, so not what the question is about.
         m_prompter.WillAnswer(Answer::No);
         Click("send");
-        EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(question)));
+        EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(EndsWith(Text(question))));
     }
     EXPECT_THAT(TakeLines(), IsEmpty());
 
@@ -151,6 +163,39 @@ TEST_F(ControllerDesign, SaysThatDataIsSentOnlyWhenItIs)
     Click("send");
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_DESIGN_PORT_NOT_OPEN)));
     EXPECT_FALSE(Find("send").isEnabled());
+}
+
+TEST_F(ControllerDesign, SendsNothingOnceAnInputHasChangedSinceTheDesign)
+{
+    OpenView();
+    Click("designControl");
+    EXPECT_TRUE(Find("send").isEnabled());
+    Type("loadInertia", "100");
+    EXPECT_FALSE(Find("send").isEnabled());
+    EXPECT_FALSE(Find("refusal").isVisible());
+    Click("designControl");
+    EXPECT_TRUE(Find("send").isEnabled());
+
+    Type("viscosity", "3");
+    m_prompter.WillAnswer(Answer::Yes);
+    Click("send");
+    EXPECT_THAT(TakeLines(), IsEmpty());
+    EXPECT_FALSE(Find("send").isEnabled());
+}
+
+TEST_F(ControllerDesign, RefusesADesignWhoseH7TheFirmwareCannotTake)
+{
+    OpenView();
+    Type("loadInertia", "460");
+    Slide("robustnessSlider", 60);
+    Click("designControl");
+    EXPECT_FALSE(Find("send").isEnabled());
+    EXPECT_THAT(TextOf("refusal").toStdString(), StartsWith("h7 < 0 is not implemented in the firmware."));
+    Screenshot(Frame(), "controller_negative_h7");
+    m_prompter.WillAnswer(Answer::Yes);
+    Click("send");
+    EXPECT_THAT(TakeLines(), IsEmpty());
+    EXPECT_EQ(Rig().Value("H7"), 38) << "as the motor came";
 }
 
 TEST_F(ControllerDesign, ASweepThatReachesItsEndIsFollowedByThePauseAndItsLine)
@@ -162,11 +207,11 @@ TEST_F(ControllerDesign, ASweepThatReachesItsEndIsFollowedByThePauseAndItsLine)
 
     Type("endFrequency", "19");
     IdentifyLoad();
-    ASSERT_TRUE(Eventually([this] { return Rig().Lines().back() == "R7=32220"; }));
+    ASSERT_TRUE(Eventually([this] { return Rig().Lines().back() == "R7.1=32220"; }));
     const std::vector<sim::ReceivedLine> lines = Rig().TimedLines();
-    EXPECT_EQ(lines[lines.size() - 2].text, "R8=1");
+    EXPECT_EQ(lines[lines.size() - 2].text, "R8.1=1");
     EXPECT_GE(lines.back().time - lines[lines.size() - 2].time, std::chrono::milliseconds(1500));
-    EXPECT_TRUE(Rig().Received("R6=20"));
+    EXPECT_TRUE(Rig().Received("R6.1=20"));
 
     Type("maxCurrent", "2");
     RunExperiment("startIdentification");
@@ -219,15 +264,15 @@ void Report(std::int32_t motorEvent, std::int32_t value)
 TEST_F(ControllerDesign, TheCurrentLimitHoldsBeyondTheLastMeasuredFrequency)
 {
     OpenView();
-    Rig().Inject({.kind = sim::FaultKind::Silent, .at = "R8=1"});
+    Rig().Inject({.kind = sim::FaultKind::Silent, .at = "R8.1=1"});
     WhenDialog([this](QDialog& dialog) {
-        ASSERT_TRUE(Receives("R8=1"));
+        ASSERT_TRUE(Receives("R8.1=1"));
         Report(MotorEvent::Frequency, 100);
         Report(MotorEvent::Iq1, 30);
         Report(MotorEvent::Amplitude, 10);
         Report(MotorEvent::Frequency, 101);
         Report(MotorEvent::Iq1, 31);
-        EXPECT_TRUE(Receives("]"));
+        EXPECT_TRUE(Receives("].1"));
         EXPECT_TRUE(Eventually([&] { return !dialog.isVisible(); }));
     });
     Click("startIdentification");
@@ -239,9 +284,9 @@ TEST_F(ControllerDesign, ASweepWhoseLastCurrentReportWasLostStillEndsAtItsLastFr
     OpenView();
     Type("endFrequency", "20");
     Type("maxCurrent", "1000");
-    Rig().Inject({.kind = sim::FaultKind::Silent, .at = "R8=1"});
+    Rig().Inject({.kind = sim::FaultKind::Silent, .at = "R8.1=1"});
     WhenDialog([this](QDialog& dialog) {
-        ASSERT_TRUE(Receives("R8=1"));
+        ASSERT_TRUE(Receives("R8.1=1"));
         for (int f = 1; f <= 20; ++f) {
             Report(MotorEvent::Frequency, f);
             if (f != 20)
@@ -265,7 +310,7 @@ TEST_F(ControllerDesign, UnlocksTheChosenMotorWithItsOwnValueOrSaysThatItCouldNo
     Choose("motorId", 1);
     m_prompter.WillAnswer(Answer::Yes);
     Click("send");
-    EXPECT_THAT(TakeLines(), Contains("W=4321"));
+    EXPECT_THAT(TakeLines(), Contains("W.2=4321"));
     EXPECT_EQ(Rig().Value("H3", 2), 613);
     EXPECT_EQ(Rig().State(2).access, sim::Access::Locked);
     EXPECT_THAT(m_prompter.TakeTexts(), Contains(Text(IDS_DATA_IS_SENT)));
@@ -274,9 +319,9 @@ TEST_F(ControllerDesign, UnlocksTheChosenMotorWithItsOwnValueOrSaysThatItCouldNo
     Choose("motorId", 2);
     m_prompter.WillAnswer(Answer::Yes);
     Click("send");
-    EXPECT_THAT(TakeLines(), Contains("W="));
-    EXPECT_THAT(m_prompter.TakeTexts(),
-                ElementsAre(Text(IDS_DESIGNED_FOR_LIGHT_PAYLOAD), StartsWith("The motor did not report")));
+    EXPECT_THAT(TakeLines(), Contains("W.3="));
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(EndsWith(Text(IDS_DESIGNED_FOR_LIGHT_PAYLOAD)),
+                                                    StartsWith("The motor did not report")));
 }
 
 TEST_F(ControllerDesign, StopInEveryProgressDialogStopsTheMotor)
@@ -300,9 +345,9 @@ TEST_F(ControllerDesign, StopInEveryProgressDialogStopsTheMotor)
         // Even a stop that comes while the script is still dwelling is not followed by its start.
         ASSERT_TRUE(Eventually([this] { return Link().m_pComm->GetDisableBlock() == 0; }));
         const std::vector<std::string> lines = TakeLines();
-        const auto stop = std::ranges::find(lines, "]");
+        const auto stop = std::ranges::find(lines, "].1");
         EXPECT_NE(stop, lines.end());
-        EXPECT_EQ(std::find(stop, lines.end(), "R8=1"), lines.end());
+        EXPECT_EQ(std::find(stop, lines.end(), "R8.1=1"), lines.end());
     }
 }
 
@@ -311,7 +356,7 @@ TEST_F(ControllerDesign, WatchesTheCurrentAfterTheProgressDialogIsClosed)
     OpenView();
     WhenDialog([](QDialog& dialog) { dialog.close(); });
     Click("startIdentification");
-    EXPECT_TRUE(Receives("]"));
+    EXPECT_TRUE(Receives("].1"));
     EXPECT_TRUE(Eventually([this] { return !m_prompter.Messages().empty(); }));
     EXPECT_NEAR(TextOf("estimate").toDouble(), 5060, 500);
 }
@@ -384,7 +429,7 @@ TEST_F(ControllerDesign, ChoosingAnotherMotorEndsTheSweepOfTheMotorThatRunsIt)
     TakeLines();
 
     Choose("motorId", 1);
-    EXPECT_THAT(TakeLines(), ElementsAre("]", ".2", "%85.2"));
+    EXPECT_THAT(TakeLines(), ElementsAre("].1", ".2", "%85.2"));
     EXPECT_NE(Rig().State(1).status, sim::MotorStatus::Moving);
     AwaitEvents();
     EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());

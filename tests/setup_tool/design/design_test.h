@@ -165,18 +165,23 @@ protected:
         EXPECT_TRUE(Frame().m_hEventTarget.Is(Frame().m_pCurrentView));
     }
 
+    static Gains DesignedGains(const DesignInputs& inputs)
+    {
+        CLoopDesign design;
+        design.ReadEditors(inputs);
+        design.DesignGains();
+        return design.SendableGains().value();
+    }
+
     /// Expects the gains of a design to reach the motor, between the lines that unlock and lock it.
     void ExpectGainsInMotor(const DesignInputs& inputs)
     {
-        CLoopDesign design(NegativeH7::Refused);
-        design.ReadEditors(inputs);
-        design.DesignGains();
-        const Gains gains = design.SendableGains().value();
+        const Gains gains = DesignedGains(inputs);
 
-        std::vector<std::string> expected{"W=1234", "H0=100"};
+        std::vector<std::string> expected{"W.1=1234", "H0.1=100"};
         for (std::size_t i = 0; i < gains.size(); ++i)
-            expected.push_back("H" + std::to_string(i + 1) + "=" + std::to_string(gains[i]));
-        expected.emplace_back("W=0");
+            expected.push_back("H" + std::to_string(i + 1) + ".1=" + std::to_string(gains[i]));
+        expected.emplace_back("W.1=0");
         EXPECT_EQ(TakeLines(), expected);
         for (std::size_t i = 0; i < gains.size(); ++i)
             EXPECT_EQ(Rig().Value("H" + std::to_string(i + 1)), gains[i]);

@@ -73,7 +73,7 @@ TEST_P(HinfDesignJob, IdentifiesDesignsSendsAndTests)
     Screenshot(Frame(), "hinf_frequency_test");
 
     Leave();
-    EXPECT_THAT(TakeLines(), testing::IsSupersetOf({"K66=0,]", "K66=0"}));
+    EXPECT_THAT(TakeLines(), testing::IsSupersetOf({"K66.1=0,].1", "K66.1=0"}));
     EXPECT_EQ(Rig().Value("K66"), 0);
     EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
 }
@@ -114,7 +114,7 @@ TEST_F(HinfDesign, DrawsEveryGraphSoThatItSurvivesARepaint)
     ChooseMenuItem("showGraphData");
     EXPECT_THAT(Results(), StartsWith("Step Response\n  T(sec)\tY\n"));
     ChooseMenuItem("showHParameters");
-    EXPECT_THAT(Results(), StartsWith("Control gain is only sutiable"));
+    EXPECT_THAT(Results(), testing::HasSubstr("\nControl gain is only sutiable")) << "below what it is about";
 }
 
 TEST_F(HinfDesign, TakesCommandsInPlaceOfItsControls)
@@ -143,7 +143,7 @@ TEST_F(HinfDesign, TakesCommandsInPlaceOfItsControls)
     EXPECT_THAT(TakeLines(), ElementsAre("%100"));
     Click("stepTest");
     Trigger(Command::RunTest);
-    EXPECT_TRUE(Receives("R8=1"));
+    EXPECT_TRUE(Receives("R8.1=1"));
 }
 
 TEST_F(HinfDesign, LeavingEndsATestThatHasNotYetStartedTheMotor)
@@ -155,7 +155,7 @@ TEST_F(HinfDesign, LeavingEndsATestThatHasNotYetStartedTheMotor)
     ASSERT_TRUE(Eventually([&] { return (printed += Link().ReadReply()).Contains("Dwell Start"); }));
     Leave();
     EXPECT_TRUE(Eventually([this] { return Link().m_pComm->GetDisableBlock() == 0; }));
-    EXPECT_THAT(TakeLines(), testing::Not(testing::Contains("R8=1")));
+    EXPECT_THAT(TakeLines(), testing::Not(testing::Contains("R8.1=1")));
 }
 
 TEST_F(HinfDesign, FollowsMotorLoadAndUnit)
@@ -186,6 +186,24 @@ TEST_F(HinfDesign, FollowsMotorLoadAndUnit)
     EXPECT_EQ(TextOf("d1"), "50");
 }
 
+TEST_F(HinfDesign, SlidersValuesAndUnitsAgreeAndATypedCoefficientStays)
+{
+    OpenView();
+    EXPECT_EQ(TextOf("motorInertiaUnit") + ' ' + TextOf("loadInertiaUnit"), "g.cm^2 g.cm^2");
+    ChooseMenuItem("holdMaxLoad");
+    Type("loadInertia", "100");
+    Type("loadInertia", "4600");
+    EXPECT_EQ(Tuning(), "50 5");
+    EXPECT_EQ(PositionOf("d2Slider") / kRobustnessSteps, 5);
+
+    Type("torqueCoefficient", "0.007");
+    Frame().SetLanguage(Language::Japanese);
+    Settle();
+    EXPECT_EQ(TextOf("torqueCoefficient"), "0.007");
+    Choose("motorType", 1);
+    EXPECT_EQ(TextOf("torqueCoefficient"), "0.003495") << "a motor of another type has its own";
+}
+
 TEST_F(HinfDesign, NeverOffersToSendAFailedDesign)
 {
     OpenView();
@@ -203,9 +221,9 @@ TEST_F(HinfDesign, NeverOffersToSendAFailedDesign)
     EXPECT_TRUE(CanSend());
     ChooseMenuItem("holdMaxLoad");
     Type("loadInertia", "200");
+    EXPECT_FALSE(CanSend()) << "the load is not the one of the design";
     Click("send");
-    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_DESIGNED_FOR_HEAVY_PAYLOAD)))
-        << "the question, which is declined, is about the load of the design";
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
 
     Choose("designMode", 1);
     Find<QPlainTextEdit>("w1Editor").setPlainText("num=[0.1]\nden=[1 0]");
@@ -213,6 +231,28 @@ TEST_F(HinfDesign, NeverOffersToSendAFailedDesign)
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_WRONG_W1_FORM), Text(IDS_WRONG_W1_FORM)));
     EXPECT_FALSE(CanSend());
     EXPECT_THAT(TakeLines(), IsEmpty());
+}
+
+TEST_F(HinfDesign, SendsNothingOnceAnInputHasChangedSinceTheDesign)
+{
+    OpenView();
+    Click("designGains");
+    EXPECT_TRUE(CanSend());
+    ChooseMenuItem("holdMaxLoad");
+    Type("loadInertia", "100");
+    EXPECT_EQ(Tuning(), "100 1") << "the load presets the tuning";
+    EXPECT_FALSE(CanSend());
+    m_prompter.WillAnswer(Answer::Yes);
+    Click("send");
+    EXPECT_THAT(TakeLines(), IsEmpty());
+
+    Click("designGains");
+    EXPECT_TRUE(CanSend());
+    Type("torqueCoefficient", "0.007");
+    Click("send");
+    EXPECT_THAT(TakeLines(), IsEmpty());
+    EXPECT_FALSE(CanSend());
+    EXPECT_EQ(Rig().Value("H7"), 38) << "as the motor came";
 }
 
 TEST_F(HinfDesign, TheAutoTuningRefusesWrongFrequenciesAndLeavesNoMotorShaking)
@@ -229,11 +269,11 @@ TEST_F(HinfDesign, TheAutoTuningRefusesWrongFrequenciesAndLeavesNoMotorShaking)
         EXPECT_THAT(TakeLines(), IsEmpty());
         Type("endFrequency", "20");
         Click("startAutoTuning");
-        EXPECT_TRUE(Receives("R8=1"));
+        EXPECT_TRUE(Receives("R8.1=1"));
         Click("cancel");
     });
     Click("determineLoadInertia");
-    EXPECT_THAT(TakeLines(), testing::IsSupersetOf({"K66=89,K67=1", "R6=20", "]"}));
+    EXPECT_THAT(TakeLines(), testing::IsSupersetOf({"K66.1=89,K67.1=1", "R6.1=20", "].1"}));
     EXPECT_EQ(TextOf("loadInertia"), "4600.0000");
 }
 
@@ -245,7 +285,7 @@ TEST_F(HinfDesign, AnAutoTuningThatFailedOrNeverRanLeavesTheLoadAndTheTuningAsTh
             if (sweep) {
                 // At the default limit a load of ten rotors cuts the sweep short a quarter of the way.
                 Click("startAutoTuning");
-                EXPECT_TRUE(Receives("]"));
+                EXPECT_TRUE(Receives("].1"));
             }
             Click("ok");
         });

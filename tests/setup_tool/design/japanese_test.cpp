@@ -39,11 +39,23 @@ TEST_F(DesignInJapanese, EveryWindowSpeaksIt)
     ExpectWindow("startTest", "周波数応答");
     ExpectWindow("startIdentification", "イナーシャの同定");
 
+    Rig().Inject({.kind = sim::FaultKind::Silent, .at = "K53"});
+    Open(ViewKind::DesignDST);
+    EXPECT_EQ(TextOf("response"), "");
+    Screenshot(Frame(), "ppi_unknown_gains_ja");
+    Rig().ClearFaults();
+
     Frame().m_bNoVendorToken = false;
     Open(ViewKind::DesignDST);
     Slide("robustnessSlider", 200);
     EXPECT_TRUE(TextOf("refusal").startsWith("閉ループ系が不安定です。"));
     Screenshot(Frame(), "controller_unstable_ja");
+
+    Type("loadInertia", "460");
+    Slide("robustnessSlider", 60);
+    Click("designControl");
+    EXPECT_TRUE(TextOf("refusal").startsWith("ファームウェアは h7 < 0"));
+    Screenshot(Frame(), "controller_negative_h7_ja");
 }
 
 } // namespace

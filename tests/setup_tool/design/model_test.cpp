@@ -31,9 +31,9 @@ DesignInputs UsualInputs()
             .currentScale = 0.009706};
 }
 
-CLoopDesign Designed(const DesignInputs& inputs, NegativeH7 rule = NegativeH7::Refused)
+CLoopDesign Designed(const DesignInputs& inputs)
 {
-    CLoopDesign design(rule);
+    CLoopDesign design;
     design.ReadEditors(inputs);
     design.DesignGains();
     return design;
@@ -124,7 +124,7 @@ TEST(LoopDesign, AnUnstableOrInvalidDesignHasNoGainsToSend)
     };
     CScriptedPrompter user;
     for (const auto& [input, value] : cases) {
-        CLoopDesign design = Designed(UsualInputs(), NegativeH7::Allowed);
+        CLoopDesign design = Designed(UsualInputs());
         DesignInputs inputs = UsualInputs();
         inputs.*input = value;
         design.ReadEditors(inputs);
@@ -140,24 +140,23 @@ TEST(LoopDesign, JudgesTheGainsOfAStableLoop)
     const struct {
         double totalInertia;
         double d1;
-        NegativeH7 rule;
         bool listGains;
         const char* report;
         bool sendable;
     } cases[] = {
-        {920, 50, NegativeH7::Refused, true,
-         "The Gains of Hinf Controller\r\nH1 = 46\r\nH2 = 497\r\nH3 = 613\r\n", true},
-        {920, 50, NegativeH7::Refused, false, "Hinf Controller is designed successed\r\n", true},
-        {5060, 50, NegativeH7::Refused, true, "Control gain is only sutiable for very heavy load!!", true},
-        {920, 20, NegativeH7::Refused, true, "h7 < 0 is not implemented in the firmware.", false},
-        {920, 20, NegativeH7::Allowed, true, "The Gains of Hinf Controller", true},
+        {920, 50, true, "The Gains of Hinf Controller\r\nH1 = 46\r\nH2 = 497\r\nH3 = 613\r\n", true},
+        {920, 50, false, "Hinf Controller is designed successed\r\n", true},
+        {5060, 50, true, "The Gains of Hinf Controller\r\nH1 = ", true},
+        {5060, 50, true, "\r\nControl gain is only sutiable for very heavy load!!", true},
+        {5060, 50, false, "Hinf Controller is designed successed\r\nControl gain is only sutiable", true},
+        {920, 20, true, "h7 < 0 is not implemented in the firmware.", false},
     };
     for (const auto& expected : cases) {
         DesignInputs inputs = UsualInputs();
         inputs.plantGain = PlantGain(expected.totalInertia);
         inputs.d1 = expected.d1;
-        const CLoopDesign design = Designed(inputs, expected.rule);
-        EXPECT_THAT(design.Report(expected.listGains).Str(), StartsWith(expected.report));
+        const CLoopDesign design = Designed(inputs);
+        EXPECT_THAT(design.Report(expected.listGains).Str(), HasSubstr(expected.report));
         EXPECT_EQ(design.SendableGains().has_value(), expected.sendable) << expected.report;
     }
 }
@@ -296,23 +295,32 @@ TEST(InertiaSweep, AtTheCurrentLimitCountsWhatWasNotMeasuredAsNothing)
 TEST(InertiaSweep, TakesNoEstimateFromTheReportsOfTwoFrequencies)
 {
     // The same inertia at every frequency; a lost report would pair one frequency's values with another's.
-    for (const int lost : {MotorEvent::Frequency, MotorEvent::Iq1}) {
+    using Lost = std::vector<std::pair<int, int>>;
+    const Lost cases[] = {
+        {{MotorEvent::Frequency, 10}},
+        {{MotorEvent::Iq1, 10}},
+        {{MotorEvent::Amplitude, 10}, {MotorEvent::Frequency, 11}},
+        {{MotorEvent::Amplitude, 10}, {MotorEvent::Frequency, 11}, {MotorEvent::Iq1, 11}},
+    };
+    for (const Lost& lost : cases) {
+        SCOPED_TRACE(testing::PrintToString(lost));
         CInertiaSweep sweep({.endFrequency = 20, .maxCurrent = 1000}, 0.009706, kMetricFactor);
         CText shown;
         for (int f = 1; f <= 20; ++f) {
-            if (f != 10 || lost != MotorEvent::Frequency)
-                sweep.Take(MotorEvent::Frequency, f);
-            if (f != 10 || lost != MotorEvent::Iq1)
-                sweep.Take(MotorEvent::Iq1, f * f);
-            sweep.Take(MotorEvent::Amplitude, 1000);
+            const std::pair<int, std::int32_t> reports[] = {
+                {MotorEvent::Frequency, f}, {MotorEvent::Iq1, f * f}, {MotorEvent::Amplitude, 1000}};
+            for (const auto& [event, value] : reports) {
+                if (std::ranges::find(lost, std::pair(event, f)) == lost.end())
+                    sweep.Take(event, value);
+            }
             if (f == 9)
                 shown = sweep.EstimateText();
-            if (f == 10) {
-                EXPECT_EQ(sweep.EstimateText(), shown) << "lost event " << lost;
+            if (f == 10 || f == 11) {
+                EXPECT_EQ(sweep.EstimateText(), shown) << f << " Hz";
             }
         }
         EXPECT_TRUE(sweep.HasIdentified());
-        EXPECT_EQ(sweep.EstimateText(), shown) << "lost event " << lost;
+        EXPECT_EQ(sweep.EstimateText(), shown);
     }
 }
 
@@ -348,6 +356,14 @@ TEST(MotorCommands, FollowTheFirmware)
     EXPECT_EQ(WriteEnableValue("%85.1\r\n"), "");
     EXPECT_EQ(GainLines("1234", {12, -3}),
               "W=1234\r\nH0=100\r\nH1=12\r\nH2=-3\r\nH3=0\r\nH4=0\r\nH5=0\r\nH6=0\r\nH7=0\r\nW=0");
+}
+
+TEST(MotorCommands, AScriptNamesItsMotorInEveryLineButTheInterpretersOwn)
+{
+    EXPECT_EQ(AddressScript(TestScript(TestKind::Step, ScriptDialect::Words), 3),
+              "|2.3\r\nDwell(100)\r\nK66.3=91\r\nK67.3=2\r\nAmp.3=1000\r\nFrqS.3=600\r\nTims.3=1\r\n"
+              "Type.3=32100\r\nAT.3\r\n");
+    EXPECT_EQ(AddressScript("K66=89,K67=1\r\nP.1=5\r\nR8=1", 2), "K66.2=89,K67.2=1\r\nP.1=5\r\nR8.2=1");
 }
 
 TEST(TestRecorder, PlacesTheSamplesAndStopsAfterThe131st)

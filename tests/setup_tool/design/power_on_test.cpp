@@ -34,7 +34,7 @@ TEST_F(DesignPowerOn, EveryViewGivesWayToTheTerminalAndKeepsItsSettings)
         ASSERT_TRUE(Eventually([this] { return Frame().m_nViewKind == ViewKind::Terminal; }));
         Settle();
         EXPECT_FALSE(SettingsFile(view.file).empty()) << view.file;
-        EXPECT_THAT(TakeLines(), Contains("K66=0")) << view.file;
+        EXPECT_THAT(TakeLines(), Contains("K66.1=0")) << view.file;
     }
 }
 

@@ -32,7 +32,7 @@ TEST_F(StiffnessDesign, ReadsSendsAndTestsTheStiffness)
     ASSERT_TRUE(Eventually([] { return Point(0, 130) > 0; }));
     EXPECT_NEAR(Point(0, 130), 1000, 100);
     EXPECT_EQ(Point(0, 131), 0);
-    EXPECT_TRUE(Rig().Received("Type=32110"));
+    EXPECT_TRUE(Rig().Received("Type.1=32110"));
     Screenshot(Frame(), "stiffness_step_test");
     EndStream();
 
@@ -42,13 +42,13 @@ TEST_F(StiffnessDesign, ReadsSendsAndTestsTheStiffness)
     EXPECT_EQ(Point(0, 1), 6.28);
     EXPECT_NEAR(Point(1, 1), 1, 0.1);
     EXPECT_GT(Point(1, 99), 0);
-    EXPECT_TRUE(Rig().Received("Type=32220"));
+    EXPECT_TRUE(Rig().Received("Type.1=32220"));
     Screenshot(Frame(), "stiffness_frequency_test");
 
     TakeLines();
     CloseFrame();
-    EXPECT_TRUE(Receives("K66=0"));
-    EXPECT_THAT(Rig().Lines(), ElementsAre("K66=0,]", "K66=0"));
+    EXPECT_TRUE(Receives("K66.1=0"));
+    EXPECT_THAT(Rig().Lines(), ElementsAre("K66.1=0,].1", "K66.1=0"));
 }
 
 TEST_F(StiffnessDesign, SendsNothingThatIsNoStiffnessOfAMotor)
@@ -65,9 +65,47 @@ TEST_F(StiffnessDesign, SendsNothingThatIsNoStiffnessOfAMotor)
     EXPECT_THAT(TakeLines(), IsEmpty());
 
     Choose("motorId", 2);
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(StartsWith("The motor did not answer.")));
     Frame().ClosePort();
     Click("send");
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_DESIGN_PORT_NOT_OPEN)));
+}
+
+TEST_F(StiffnessDesign, SendsOnlyAStiffnessInsideTheSlidersRange)
+{
+    Rig().SetValue("H0", 150);
+    Open(ViewKind::DesignZT2);
+    EXPECT_EQ(TextOf("stiffness"), "150") << "as the motor holds it";
+    TakeLines();
+    Click("send");
+    for (const char* typed : {"5000", "-7", "29", "101"}) {
+        Type("stiffness", typed);
+        Click("send");
+    }
+    EXPECT_THAT(m_prompter.TakeTexts(),
+                testing::Each(StartsWith("The stiffness must be a number from 30 to 100.")));
+    EXPECT_THAT(TakeLines(), IsEmpty());
+    EXPECT_EQ(Rig().Value("H0"), 150);
+
+    Type("stiffness", "100");
+    Click("send");
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_DATA_IS_SENT)));
+    EXPECT_THAT(TakeLines(), ElementsAre("H0.1=100"));
+    EXPECT_EQ(Rig().Value("H0"), 100);
+}
+
+TEST_F(StiffnessDesign, ShowsTheStiffnessOfTheMotorThatItsIdNames)
+{
+    Rig().SetValue("H0", 60, 1);
+    Rig().SetValue("H0", 80, 2);
+    Open(ViewKind::DesignZT2);
+    EXPECT_EQ(TextOf("stiffness"), "60");
+    Choose("motorId", 1);
+    EXPECT_EQ(TextOf("stiffness"), "80");
+    TakeLines();
+    Click("send");
+    EXPECT_THAT(TakeLines(), ElementsAre("H0.2=80"));
+    EXPECT_EQ(Rig().Value("H0", 1), 60);
 }
 
 TEST_F(StiffnessDesign, KeepsItsSettingsInThePrescribedFile)

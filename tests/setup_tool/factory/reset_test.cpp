@@ -1,9 +1,10 @@
 #include "platform/qt/profile.h"
-#include "setup_tool/factory/records/serial_number.h"
 #include "setup_tool/factory/site_settings.h"
 #include "tests/setup_tool/factory/factory_fixture.h"
 
+#include <QDate>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace zenthra {
@@ -160,6 +161,36 @@ TEST_F(FactoryReset, AnAgentKeepsWhatIdentifiesTheMotor)
     EXPECT_EQ(Contents("DeviceRecord.ini"), "QAL =  7, 10, 5\r\nQBS =  30, 40, 30\r\n");
 }
 
+TEST_F(FactoryReset, ReachesMotorOneWhateverIsNamedMeanwhile)
+{
+    ConnectTo({.motor = {}, .motors = 2, .timeScale = 20});
+    const sim::MotorMemory fresh = Rig().Memory();
+    const sim::MotorMemory other = Rig().StoredMemory(2);
+    OpenAsFactory();
+    Choose("QAL_a");
+    // While the sensor calibrates, the toolbox enables motor 2.
+    QTimer toolbox;
+    QObject::connect(&toolbox, &QTimer::timeout, [&] {
+        const std::vector<std::string> lines = Rig().Lines();
+        if (std::ranges::any_of(lines, [](const std::string& line) { return line.starts_with("!85"); })) {
+            toolbox.stop();
+            Link().m_pComm->SendZTL("(.2", "*", 0, 0);
+        }
+    });
+    toolbox.start(5);
+    ResetMotor();
+    EXPECT_THAT(Status(), HasSubstr("OK. Before Changing"));
+    const sim::MotorMemory reset = Rig().StoredMemory();
+    const std::map<std::string, std::int32_t> written{
+        {"K0", 4711}, {"K15", 815}, {"K5", 450}, {"K42", 77}, {"K13", 11}};
+    for (const auto& [name, value] : written)
+        EXPECT_EQ(reset.values.at(name), value) << name;
+    EXPECT_EQ(reset.banks, AfterReset(fresh, {}).banks);
+    EXPECT_TRUE(Rig().StoredMemory(2) == other);
+    EXPECT_TRUE(Rig().Memory(2) == other);
+    EXPECT_EQ(Rig().State(2).access, sim::Access::Locked);
+}
+
 TEST_F(FactoryReset, AMotorWithoutSerialNumberIsOfferedTheNextOne)
 {
     Connect({.echo = false});
@@ -283,13 +314,15 @@ TEST_F(FactoryReset, ASerialNumberIsCountedAsUsedBeforeItGoesToTheMotor)
 /// The last counter is 9999, or on the 30th and 31st the last that K19 can hold.
 TEST_F(FactoryReset, AfterTheLastCounterTheRangeIsUsedUp)
 {
-    const int last = HighestCounter(TodaysDate());
-    Put("DeviceRecord.ini", FormatText("QAL =  %d, 10000, %d\r\n", last, last - 9).Str());
+    // K19 begins with the tens of the day and has 16 bits, so on the 30th and 31st its last counter is 2767.
+    const int last = QDate::currentDate().day() >= 30 ? 2767 : 9999;
+    const std::string end = std::to_string(last + 1);
+    Put("DeviceRecord.ini", "QAL =  " + std::to_string(last) + ", " + end + ", 2000\r\n");
     Connect();
     OpenAsFactory();
     ResetMotor();
     EXPECT_EQ(Rig().StoredMemory().values.at("K19"), K19(last));
-    EXPECT_EQ(Contents("DeviceRecord.ini"), FormatText("QAL =  %d, 10000, %d\r\n", last + 1, last - 9).Str());
+    EXPECT_EQ(Contents("DeviceRecord.ini"), "QAL =  " + end + ", " + end + ", 2000\r\n");
     EXPECT_EQ(Field("counter"), "");
     EXPECT_EQ(Field("serialNumber"), "Range used up");
     Screenshot(Frame(), "factory_used_up");
@@ -450,15 +483,62 @@ TEST_F(FactoryReset, ADriftingSensorGetsNoParameters)
     EXPECT_EQ(Rig().Memory(), before);
 }
 
-TEST_F(FactoryReset, APulledCableIsNoSuccess)
+TEST_F(FactoryReset, APulledCableIsNoSuccessAndItsReturnIsAWarning)
 {
     Connect();
     OpenAsFactory();
     Rig().Inject({.kind = FaultKind::Unplug, .at = "K20.1=0"});
     ResetMotor();
-    EXPECT_THAT(m_prompter.TakeTexts(), Contains(HasSubstr("K20 is not set properly")));
+    EXPECT_THAT(m_prompter.TakeTexts(),
+                ElementsAre(HasSubstr("The port was closed or lost during the reset")));
     EXPECT_THAT(Contents(kResetLogName), IsEmpty());
     EXPECT_FALSE(Link().m_bBusy);
+
+    // The motor may still be unlocked with the factory code.
+    Rig().PlugIn();
+    EXPECT_TRUE(Eventually([&] { return !m_prompter.Messages().empty(); }));
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("may still be unlocked")));
+}
+
+TEST_F(FactoryReset, AClosedPortEndsTheResetAndHearsNoMore)
+{
+    Connect();
+    OpenAsFactory();
+    const int port = Link().m_nPort;
+    std::optional<std::size_t> heardAtClose;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (heardAtClose || !Rig().Received("K20.1=0"))
+            return;
+        heardAtClose = Rig().Lines().size();
+        Frame().RunCommand(Command::ClosePort);
+    });
+    closer.start(1);
+    ResetMotor();
+    closer.stop();
+    ASSERT_TRUE(heardAtClose);
+    Settle();
+    const std::vector<std::string> lines = Rig().Lines();
+    for (std::size_t line = *heardAtClose + 1; line < lines.size(); ++line)
+        EXPECT_THAT(lines[line], Not(testing::AnyOf(HasSubstr("K37"), HasSubstr("K0="), HasSubstr("K0.1="),
+                                                    HasSubstr("w."), HasSubstr("W="), HasSubstr("W.1="))));
+    const std::vector<std::string> messages = m_prompter.TakeTexts();
+    EXPECT_THAT(messages, Contains(HasSubstr("The port was closed or lost during the reset")));
+    EXPECT_THAT(messages, Not(Contains(HasSubstr("is not set properly"))));
+    EXPECT_THAT(Contents(kResetLogName), IsEmpty());
+
+    // A reset on the closed port reports no success either.
+    Rig().ClearLines();
+    Click("resetMotor");
+    Settle();
+    EXPECT_THAT(Status(), Not(HasSubstr("OK.")));
+    EXPECT_THAT(Rig().Lines(), IsEmpty());
+    EXPECT_THAT(Contents(kResetLogName), IsEmpty());
+    m_prompter.TakeTexts();
+
+    Frame().OpenPort(port, Link().m_nBaud);
+    EXPECT_TRUE(Link().IsOpen());
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("may still be unlocked")));
 }
 
 struct Mishap {

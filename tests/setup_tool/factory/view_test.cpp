@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <future>
 #include <thread>
@@ -167,6 +168,29 @@ TEST_F(ResetView, WithoutKFilesItDownloadsThemIntoTheirFolderOnly)
     EXPECT_THAT(KFileNames(), ElementsAre("QAL_1_7", "QBS"));
     EXPECT_EQ(Contents("KFile/QBS.ZTK"), "K20=1\r\nK21=2");
     EXPECT_TRUE(Find("resetMotor").isEnabled());
+}
+
+TEST_F(ResetView, EscapeEndsARequestAtOnce)
+{
+    Connect();
+    OpenAsFactory();
+    m_database.SetFault({sim::WebFault::Kind::Hang});
+    std::optional<Clock::duration> took;
+    bool closed = false;
+    InDialog("downloadKParamRange", [&](QDialog& dialog) {
+        QTimer::singleShot(200, &dialog, [&dialog] { QTest::keyClick(&dialog, Qt::Key_Escape); });
+        const Clock::time_point start = Clock::now();
+        Click("download");
+        took = Clock::now() - start;
+        closed = !dialog.isVisible();
+        if (!closed)
+            dialog.reject();
+    });
+    ASSERT_TRUE(took);
+    // Well before the request would have timed out by itself.
+    EXPECT_LT(*took, std::chrono::seconds(5));
+    EXPECT_TRUE(closed);
+    m_prompter.TakeTexts();
 }
 
 TEST_F(ResetView, ARangeIsReservedOrTypedButNeverAssumed)

@@ -8,10 +8,13 @@
 #include "tests/setup_tool/factory/data_files.h"
 
 #include <QNetworkProxy>
+#include <QPointer>
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 
 #include <future>
 
@@ -276,6 +279,27 @@ TEST_F(WebDatabase, RelayListsWhatTheOtherPartyPosted)
     EXPECT_THAT(ReadWaitingReceivedIds(""), IsEmpty());
 }
 
+TEST(WebReplies, AHighestSessionIdIsAPlainNumberAfterWhichAnotherFits)
+{
+    const struct {
+        const char* page;
+        std::optional<std::int32_t> highest;
+    } cases[] = {{"The highest id is 41\n", 41},
+                 {"The highest id is 0", 0},
+                 {"The highest id is 2147483646", 2147483646},
+                 {"The highest id is 2147483647", std::nullopt},
+                 {"The highest id is 99999999999", std::nullopt},
+                 {"The highest id is -3", std::nullopt},
+                 {"The highest id is +3", std::nullopt},
+                 {"The highest id is 41 of 50", std::nullopt},
+                 {"The highest id is 4x", std::nullopt},
+                 {"The highest id is", std::nullopt},
+                 {"<html>\x01\xFE Lorem = ipsum, dolor</html>", std::nullopt},
+                 {"", std::nullopt}};
+    for (const auto& test : cases)
+        EXPECT_EQ(ReadHighestSessionId(test.page), test.highest) << test.page;
+}
+
 TEST_F(WebDatabase, AWorkersClientTakesErrorPagesAndCanBeStopped)
 {
     CWebClient client;
@@ -313,6 +337,8 @@ TEST(Http, AReplyIsWholeOnlyWhenItsBodyHasEnded)
         {"HTTP/1.0 404 Not Found\r\n\r\nno page", false, 0, ""},
         {"HTTP/1.0 404 Not Found\r\n\r\nno page", true, 404, "no page"},
         {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 204 No Content\r\n\r\n", false, 204, ""},
+        {"HTTP/1.1 200\r\nContent-Length: 2\r\nContent-Length: 2\r\n\r\nab", false, 200, "ab"},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: Chunked\r\n\r\n1\r\na\r\n0\r\nX: 1\r\n\r\n", false, 200, "a"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.bytes);
@@ -332,17 +358,87 @@ TEST(Http, WhatCannotBeAReplyIsGarbage)
     const std::string endlessHead = "HTTP/1.1 200 OK\r\n" + std::string(100'000, 'X');
     const std::string endlessChunkSize =
         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + std::string(100'000, '0');
+    std::string endlessInterim;
+    std::string endlessTrailer = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n";
+    for (int count = 0; count < 10'000; ++count) {
+        endlessInterim += "HTTP/1.1 100 Continue\r\n\r\n";
+        endlessTrailer += "X-More: 1\r\n";
+    }
+    const std::string hugeBody = "HTTP/1.1 200 OK\r\n\r\n" + std::string(5 << 20, 'x');
+    const std::string hugeStatedBody =
+        "HTTP/1.1 200 OK\r\nContent-Length: 5242880\r\n\r\n" + std::string(5 << 20, 'x');
     for (const std::string& bytes :
          {std::string("\x7F\x03 gibberish\r\n\r\n"),
           std::string("HTTP/1.1 200 OK\r\nContent-Length: five\r\n\r\nab"),
           std::string("HTTP/1.1 200 OK\r\nContent-Length: -1\r\n\r\nab"),
-          std::string("HTTP/1.1 200 OK\r\nContent-Length: 2x\r\n\r\nab"), endlessHead, endlessChunkSize}) {
+          std::string("HTTP/1.1 200 OK\r\nContent-Length: 2x\r\n\r\nab"), endlessHead, endlessChunkSize,
+          // Either length may be the one of a cut reply.
+          std::string("HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Length: 2\r\n\r\nab"),
+          std::string("HTTP/1.1 2000 OK\r\nContent-Length: 2\r\n\r\nab"),
+          std::string("HTTP/1.1 20 OK\r\nContent-Length: 2\r\n\r\nab"),
+          std::string("HTTP/1.1\r\nServer: a b\r\n\r\nab"),
+          // Coded bytes are no page.
+          std::string("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked, gzip\r\n\r\n2\r\nab\r\n0\r\n\r\n"),
+          std::string("HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\nab"),
+          std::string("HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n"),
+          endlessInterim, endlessTrailer, hugeBody, hugeStatedBody}) {
         SCOPED_TRACE(bytes.substr(0, 60));
         CHttpResponseReader reader;
         reader.Take(bytes);
         reader.TakeEnd();
         EXPECT_TRUE(reader.IsGarbage());
     }
+}
+
+/// A server on loopback that answers every request with `start` and then with `more` for as long as it is
+/// read, `pace` apart.
+class CEndlessServer {
+public:
+    CEndlessServer(std::string start, std::string more, std::chrono::milliseconds pace)
+        : m_start(std::move(start)), m_more(std::move(more))
+    {
+        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost));
+        m_timer.setInterval(pace);
+        QObject::connect(&m_server, &QTcpServer::pendingConnectionAvailable, [this] {
+            m_socket = m_server.nextPendingConnection();
+            m_socket->write(m_start.c_str());
+            m_timer.start();
+        });
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (m_socket && m_socket->bytesToWrite() < 1 << 20)
+                m_socket->write(m_more.data(), std::ssize(m_more));
+        });
+    }
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_server.serverPort()) + "/"; }
+
+private:
+    std::string m_start;
+    std::string m_more;
+    QTcpServer m_server;
+    QPointer<QTcpSocket> m_socket;
+    QTimer m_timer;
+};
+
+TEST(Http, AServerThatSendsForEverGivesGarbageAndTakesNoMoreMemory)
+{
+    const CEndlessServer server("HTTP/1.1 200 OK\r\n\r\n", std::string(64 * 1024, 'x'),
+                                std::chrono::milliseconds(0));
+    const HttpReply reply = FetchUrl(server.Url());
+    EXPECT_FALSE(reply.Arrived());
+    EXPECT_THAT(reply.text.Str(), HasSubstr("could not be understood"));
+}
+
+TEST(Http, ARequestEndsInTimeHoweverSlowlyTheBytesCome)
+{
+    // A byte comes well within each wait for the next one.
+    const CEndlessServer server("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n", "x",
+                                std::chrono::seconds(2));
+    const auto start = std::chrono::steady_clock::now();
+    const HttpReply reply = FetchUrl(server.Url());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+    EXPECT_FALSE(reply.Arrived());
+    EXPECT_THAT(reply.text.Str(), HasSubstr("did not answer in time"));
 }
 
 TEST(Http, NothingInTheAddressReachesTheHeaders)

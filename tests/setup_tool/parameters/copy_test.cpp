@@ -78,7 +78,7 @@ TEST_P(CopyOfKind, MakesTheDestinationEqualAndLeavesTheSourceAlone)
 
     const Texts lines = Rig().Lines();
     const Texts first{"%100.3", ".3", third ? "B1.3" : "B1", "S5,A4,P2"};
-    const Texts last{third ? "V15.3=666" : "A.3=444", "$.3", "W=0", "?87.3"};
+    const Texts last{third ? "V15.3=666" : "A.3=444", "$.3", "W.3=0", "?87.3"};
     EXPECT_EQ(std::ranges::search(lines, first).begin(), lines.begin());
     EXPECT_FALSE(std::ranges::search(lines, last).empty());
     EXPECT_THAT(lines, testing::Each(testing::Not(testing::HasSubstr(".2"))));

@@ -146,7 +146,7 @@ protected:
         m_desktop.Click("send");
         Answer("light payload", "Yes");
         Answer("Data is sent", "OK");
-        AwaitLine("W=0");
+        AwaitLine("W.1=0");
         EXPECT_NE(Gains(), before);
         EXPECT_EQ(m_rig.State().access, sim::Access::Locked);
         return Gains();

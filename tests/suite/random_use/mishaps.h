@@ -11,6 +11,8 @@ class CMishaps {
 public:
     /// The remote help session into which a stranger posts.
     static constexpr int kSessionId = 7;
+    /// Whom this Ombrix calls itself in the session.
+    static constexpr const char* kUser = "me";
 
     CMishaps(sim::CRig& rig, sim::CWebDatabase& database, CDice& dice)
         : m_rig(rig), m_database(database), m_dice(dice)

@@ -22,6 +22,7 @@
 
 #include <iostream>
 #include <map>
+#include <regex>
 
 namespace zenthra {
 namespace {
@@ -47,6 +48,8 @@ const Sitting kSittings[] = {
     {"MakerFactory", {.kind = MotorKind::Maker}, Command::ResetMotor, Extra::FactoryMode},
     {"MakerAgentOverTcp", {.kind = MotorKind::Maker}, Command::ResetMotor, Extra::OverTcp},
     {"MakerRemoteHelp", {.kind = MotorKind::Maker}, Command::Terminal, Extra::RemoteHelp},
+    {"MakerRemoteHinf", {.kind = MotorKind::Maker}, Command::HinfDesign, Extra::RemoteHelp},
+    {"MakerRemoteDesign", {.kind = MotorKind::Maker}, Command::DesignTest, Extra::RemoteHelp},
     {"FamilyJog", {.kind = MotorKind::Family, .echo = false}, Command::Jog},
     {"FamilyChart", {.kind = MotorKind::Family}, Command::MotionChart},
     {"FamilyDesign", {.kind = MotorKind::Family}, Command::DesignTest},
@@ -116,6 +119,20 @@ protected:
         }
     }
 
+    /// What this Ombrix has posted to the remote help session's relay, both ways.
+    std::vector<std::string> Posted() const
+    {
+        std::vector<std::string> posted;
+        const sim::WebTables tables = m_database.Tables();
+        for (const auto* table : {&tables.sent, &tables.received}) {
+            for (const sim::RelayRecord& record : *table) {
+                if (record.user == CMishaps::kUser)
+                    posted.push_back(record.data);
+            }
+        }
+        return posted;
+    }
+
     int m_actionsInsideHandlers = 0;
     /// Looked for before every action, so that it is seen in windows that are gone by the end. The first
     /// sighting in each place.
@@ -128,7 +145,7 @@ private:
     void JoinRemoteSession()
     {
         WhenDialog([](QDialog& dialog) {
-            Type("userName", "me", &dialog);
+            Type("userName", CMishaps::kUser, &dialog);
             Find<QComboBox>("haveId", &dialog).setCurrentIndex(1);
             Type("sessionId", QString::number(CMishaps::kSessionId), &dialog);
             Find<QComboBox>("controlMode", &dialog).setCurrentIndex(0);
@@ -164,6 +181,11 @@ private:
         ScheduleTurn();
         for (const Sighting& sighting : TimeOutsShown())
             m_timeOutsShown.try_emplace(sighting.place, sighting);
+        // In the trail where it happened, so that it shows which window sent it.
+        const std::vector<sim::FlaggedCommand> flagged = Rig().Flagged();
+        for (; m_flagsTold < flagged.size(); ++m_flagsTold)
+            std::cerr << "flagged: " << flagged[m_flagsTold].command << ", " << flagged[m_flagsTold].why
+                      << '\n';
         if (IsOver()) {
             Leave();
         } else if (!IsWaiting()) {
@@ -227,17 +249,33 @@ private:
     Clock::time_point m_end;
     Clock::time_point m_patientUntil;
     int m_actions = 0;
+    std::size_t m_flagsTold = 0;
 };
+
+/// A motor's secrets as they would stand in a record: its password asked for or reported, a value that
+/// unlocks it, and the halves of its serial number.
+bool HoldsASecret(const std::string& record)
+{
+    static const std::regex kSecret(R"(%85|W(\.\d+)?=\s*[1-9]|(^|[^A-Za-z0-9])K(0|2|19)(\.\d+)?=)");
+    return std::regex_search(record, kSecret);
+}
 
 TEST_P(RandomUse, NeverCrashesHangsOrShowsSavesOrSendsATimeOut)
 {
     Sit();
+    // Nothing of what this party posts to the relay gives a motor's secrets away.
+    for (const std::string& record : Posted())
+        EXPECT_FALSE(HoldsASecret(record)) << record;
     EXPECT_GT(m_actionsInsideHandlers, 0);
     EXPECT_FALSE(IsAnyHandlerRunning());
     for (const std::string& line : Rig().Lines())
         EXPECT_THAT(line, testing::Not(testing::HasSubstr(std::to_string(kTimedOut))));
     EXPECT_THAT(m_timeOutsShown, testing::IsEmpty());
     EXPECT_THAT(TimeOutsSaved({DataFolder(), ConfigFolder(), ScratchFolder()}), testing::IsEmpty());
+    // Each line reaches the motor of the window that sent it, and no motor is told to turn faster than it
+    // can.
+    for (const sim::FlaggedCommand& flagged : Rig().Flagged())
+        ADD_FAILURE() << flagged.command << " in \"" << flagged.line << "\": " << flagged.why;
 }
 
 INSTANTIATE_TEST_SUITE_P(Suite, RandomUse, testing::ValuesIn(kSittings),

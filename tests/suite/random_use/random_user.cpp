@@ -2,6 +2,7 @@
 
 #include "tests/setup_tool/support/ombrix_test.h"
 #include "tests/suite/random_use/gestures.h"
+#include "tests/suite/random_use/window_motor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,6 +37,8 @@ void CRandomUser::Act()
 {
     if (QWidget* popup = QApplication::activePopupWidget()) {
         Say("answer", *popup);
+        if (const QWidget* owner = popup->parentWidget())
+            Announce(*owner->window());
         AnswerPopup(*popup, m_dice);
         return;
     }
@@ -44,6 +47,7 @@ void CRandomUser::Act()
         return;
     QWidget* front = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &TheFrame();
     QWidget* window = windows.contains(front) && !m_dice.OneIn(4) ? front : m_dice.Pick(windows);
+    Announce(*window);
     if (window == &TheFrame())
         ActInFrame();
     else
@@ -59,6 +63,11 @@ void CRandomUser::Leave()
         OperateControl(*dialog);
     else
         (dialog ? dialog : &TheFrame())->close();
+}
+
+void CRandomUser::Announce(const QWidget& window)
+{
+    m_rig.SetWindowMotor(MotorOfWindow(window));
 }
 
 void CRandomUser::ActInFrame()

@@ -21,7 +21,7 @@ public:
         bool overTcp;
     };
 
-    CRandomUser(Habits habits, const sim::CRig& rig, CDice& dice)
+    CRandomUser(Habits habits, sim::CRig& rig, CDice& dice)
         : m_habits(std::move(habits)), m_rig(rig), m_dice(dice)
     {
     }
@@ -32,6 +32,8 @@ public:
     void Leave();
 
 private:
+    /// Tells the motors which motor the window that is about to be worked is for.
+    void Announce(const QWidget& window);
     void ActInFrame();
     void ActInDialog(QWidget& dialog);
     void Reconnect(QWidget& settings);
@@ -42,7 +44,7 @@ private:
     Object& LeastTried(const QList<Object*>& candidates);
 
     const Habits m_habits;
-    const sim::CRig& m_rig;
+    sim::CRig& m_rig;
     CDice& m_dice;
     std::map<QString, int> m_tries;
     bool m_hasStrayed = true;

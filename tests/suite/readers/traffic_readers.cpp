@@ -4,6 +4,7 @@
 #include "setup_tool/design/model/inertia_sweep.h"
 #include "setup_tool/factory/records/k_file.h"
 #include "setup_tool/factory/remote/record_player.h"
+#include "setup_tool/factory/web/http_message.h"
 #include "setup_tool/factory/web/web_replies.h"
 #include "setup_tool/parameters/motor/replies.h"
 #include "setup_tool/shell/link/motor_identity.h"
@@ -68,6 +69,7 @@ Samples WebPages()
         "<P>HardwareType=QAL\nParameterData=K20.1=0\rK21.1=1\r</P><P>HardwareType=QCL\nParameterData=B1</P>",
         "<p>FileName=QAL_a.ZTK\tParameter=%Memo =x\rK20.1=0\r</p><p>FileName=../b\tParameter=K1=2</p>",
         "The highest id is 41",
+        "The highest id is 2147483646",
         "Records waiting 2\n17\n<br18\n<br",
         "Records waiting 2<br>17<br>18<br>"};
 }
@@ -75,7 +77,10 @@ Samples WebPages()
 void ReadWebPage(const std::string& input)
 {
     ReadNextAvailableNumber(input);
-    ReadHighestSessionId(input);
+    // Any number that it gives leaves room for the next session.
+    if (const std::optional<std::int32_t> highest = ReadHighestSessionId(input)) {
+        EXPECT_TRUE(*highest >= 0 && *highest < std::numeric_limits<std::int32_t>::max()) << *highest;
+    }
     ReadWaitingSentIds(input);
     ReadWaitingReceivedIds(input);
     for (const auto& files : {ReadFilesOfSerial(input), ReadFilesOfAllHardware(input)}) {
@@ -84,6 +89,29 @@ void ReadWebPage(const std::string& input)
             EXPECT_FALSE(name.Contains('/') || name == "..") << name.Str();
             ParseKFile(file.content);
         }
+    }
+}
+
+Samples HttpReplies()
+{
+    return {"HTTP/1.1 200 OK\r\nContent-Length: 20\r\n\r\nThe highest id is 41",
+            "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+            "5;x=1\r\nNo er\r\n3\r\nror\r\n0\r\nX-Trailer: 1\r\n\r\n",
+            "HTTP/1.0 404 Not Found\r\nContent-Type: text/html\r\n\r\n<p>There is no such page.</p>",
+            "HTTP/1.1 302 Found\r\nLocation: /db/maxvalue.lasso?\r\nContent-Length: 0\r\n\r\n"};
+}
+
+/// In pieces of every size, as a network delivers them; and then once more with the end of the connection.
+void ReadHttpReply(const std::string& input)
+{
+    CHttpResponseReader reader;
+    for (std::size_t at = 0, piece = 1; at < input.size(); at += piece, piece = piece * 3 % 17 + 1)
+        reader.Take(std::string_view(input).substr(at, piece));
+    reader.TakeEnd();
+    if (reader.IsComplete()) {
+        EXPECT_TRUE(reader.Status() >= 200 && reader.Status() <= 999) << reader.Status();
+        EXPECT_LE(reader.Body().size(), CHttpResponseReader::kLongestBody);
+        EXPECT_LE(reader.Body().size(), input.size());
     }
 }
 
@@ -118,6 +146,7 @@ std::vector<Reader> TrafficReaders()
         {"MotorIdentity", MotorTalk, ReadIdentity},
         {"DumpsAndListings", MotorTalk, ReadDumpsAndListings, Content::Text, 150},
         {"WebReplies", WebPages, ReadWebPage},
+        {"HttpReplies", HttpReplies, ReadHttpReply},
         {"RelayRecordsInTheTerminal", RelayRecords, PlayRelayRecord<ViewKind::Terminal>, Content::Text, 300,
          kMaker},
         {"RelayRecordsInTheChart", RelayRecords, PlayRelayRecord<ViewKind::MotionChart>, Content::Text, 300,

@@ -82,10 +82,12 @@ TEST(RemoteRecords, AreReplayedToTheView)
         {{"1,Ux.1=8/*"}, "text;", "Ux.1=8\r\n"},
         {{"0,1,-2,a/9,1", "0,1,/"}, "point 1 -2;point 9 11;", "a\r\n\r\n"},
         {{"x,3,4,/"}, "point 3 4;", "\r\n"},
-        {{"2,5/2/8/"}, "event 5 2 8;", "8\r\n"},
+        // The other party's events are news, not events of this side's motors.
+        {{"2,5/2/8/"}, "text;", "The other party's motor 2 reported event 5 (8).\r\n8\r\n"},
         {{"2,12/12/1/70/`12/2/8", "2,12/0/`"},
-         "event 12 1 70;event 12 1 70;event 12 2 80;event 12 2 80;",
-         "12\r\n2\r\n8"},
+         "text;text;",
+         "The other party's motor 1 reported event 12 (70).\r\n12\r\n2\r\n8"
+         "The other party's motor 2 reported event 12 (80).\r\n"},
         {{"0,5,/", "2,", "2,5/", "2,12/1/`", "7,1,2,/", "0", "<p>gone</p>"}, "", ""},
     };
     for (const auto& entry : cases) {

@@ -1,5 +1,7 @@
 // One Ombrix; the test plays the other party by writing into the database.
 
+#include "setup_tool/design/controller/controller_dst.h"
+#include "setup_tool/design/hinf/hinf_design.h"
 #include "setup_tool/factory/view/reset_motor_factory.h"
 #include "setup_tool/shell/controls/k_button.h"
 #include "simulator/setup.h"
@@ -8,6 +10,7 @@
 #include "tests/setup_tool/factory/remote/remote_fixture.h"
 
 #include <QComboBox>
+#include <QSlider>
 
 #include <algorithm>
 
@@ -27,8 +30,13 @@ constexpr const char* kNoLongerRemote = "\r\nYou are no longer in remote status!
 class CPointView final : public CFormView {
 public:
     void OnCommResult(std::int32_t x, std::int32_t y) override { m_points.emplace_back(x, y); }
+    void OnMotorEvent(std::int32_t event, const CMotorEventRecord& /*record*/) override
+    {
+        m_events.push_back(event);
+    }
 
     std::vector<std::pair<int, int>> m_points;
+    std::vector<std::int32_t> m_events;
 };
 
 class RemoteSession : public CRemoteFixture {
@@ -75,6 +83,26 @@ protected:
         EXPECT_TRUE(Eventually([this] { return !m_prompter.Messages().empty(); }));
         Settle();
         EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(EndsWith(kNoLongerRemote)));
+    }
+
+    /// What this party has posted into the table, up to the first record that holds `text`.
+    std::vector<std::string> PostedUntil(std::vector<sim::RelayRecord> sim::WebTables::*table,
+                                         const std::string& text)
+    {
+        std::vector<std::string> posted;
+        EXPECT_TRUE(Eventually([&] {
+            posted.clear();
+            const sim::WebTables tables = m_database->Tables();
+            for (const sim::RelayRecord& record : tables.*table) {
+                if (record.user != "ann")
+                    continue;
+                posted.push_back(record.data);
+                if (record.data.find(text) != std::string::npos)
+                    return true;
+            }
+            return false;
+        }));
+        return posted;
     }
 
     std::optional<sim::CWebDatabase> m_database{std::in_place};
@@ -166,6 +194,23 @@ TEST_F(RemoteSession, RecordsThatNeedTheTerminalWaitForIt)
     EXPECT_TRUE(Pane("response").Contains("far away\r\n"));
 }
 
+TEST_F(RemoteSession, TheOtherPartysMotorEventsAreShownAndNeverActedOn)
+{
+    JoinQuietly(kBothMotors);
+    Trigger(Command::MotionChart);
+    Settle();
+    // A power-on would make a view read its motors again and drop what it holds.
+    BobPosts(&sim::WebTables::received, {"2,5/1/0/", "2,12/12/1/70/`"});
+    ASSERT_TRUE(Eventually([this] { return m_database->Tables().received[1].acknowledged; }));
+    EXPECT_THAT(CurrentView<CPointView>().m_events, IsEmpty());
+
+    Trigger(Command::Terminal);
+    EXPECT_TRUE(Eventually([] {
+        return Pane("response").Contains("The other party's motor 1 reported event 5 (0).\r\n") &&
+               Pane("response").Contains("The other party's motor 1 reported event 12 (70).\r\n");
+    }));
+}
+
 TEST_F(RemoteSession, AStopDoesNotWaitBehindABacklogOfMotorText)
 {
     BobPosts(&sim::WebTables::received, std::vector<std::string>(100, "1,Px.1=5/*"));
@@ -222,6 +267,23 @@ TEST_F(RemoteSession, NoNewIdIsDrawnFromAnErrorPage)
     Join("ann", kRemoteMotor, std::nullopt);
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(AllOf(HasSubstr("500"), EndsWith(kNoLongerRemote))));
     ExpectNoSession();
+}
+
+TEST_F(RemoteSession, NoNewIdIsDrawnFromAPageThatHoldsNoNumber)
+{
+    // Session 1 is another party's, who has left a command there.
+    m_database->ChangeTables([](sim::WebTables& tables) {
+        tables.sent.push_back({.session = 1, .user = "bob", .data = "1,P1.1=77"});
+    });
+    const std::int32_t p1 = Rig().Value("P1");
+    m_database->SetFault({.kind = FaultKind::GarbagePage, .page = "maxvalue.lasso"});
+    Join("ann", kLocalMotor, std::nullopt);
+    EXPECT_THAT(m_prompter.TakeTexts(),
+                ElementsAre(AllOf(HasSubstr("could not be understood"), EndsWith(kNoLongerRemote))));
+    ExpectNoSession();
+    Settle();
+    EXPECT_EQ(RequestsFor("sent_zero.lasso"), 0);
+    EXPECT_EQ(Rig().Value("P1"), p1);
 }
 
 TEST_F(RemoteSession, AnyFailedRequestEndsItWithOneMessage)
@@ -303,6 +365,63 @@ TEST_F(RemoteSession, QuittingAbandonsARequestThatHangs)
     EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
 }
 
+/// The other party would run each of the slider's speeds in the units of its own motor, and half a second
+/// apart, long after the slider has been let go.
+TEST_F(RemoteSession, TheJogIsRefusedWhileTheLinkMirrors)
+{
+    const auto slide = [this] {
+        bool opened = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = dynamic_cast<QDialog*>(FindWidget("jog"));
+            if (!dialog || !Find("speedSlider", dialog).isEnabled())
+                return;
+            poll.stop();
+            opened = true;
+            auto& slider = Find<QSlider>("speedSlider", dialog);
+            slider.setSliderDown(true);
+            slider.setSliderPosition(slider.maximum());
+            slider.setSliderDown(false);
+            dialog->reject();
+        });
+        poll.start(2);
+        Trigger(Command::Jog);
+        Settle();
+        return opened;
+    };
+    for (const char* mode : {kBothMotors, kRemoteMotor}) {
+        JoinQuietly(mode);
+        EXPECT_FALSE(slide()) << mode;
+        EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("remote help session"))) << mode;
+        Link().SendLine("?96.1");
+        Settle();
+        EXPECT_TRUE(Eventually([&] {
+            const sim::WebTables tables = m_database->Tables();
+            return std::ranges::any_of(tables.sent,
+                                       [](const sim::RelayRecord& r) { return r.data == "1,?96.1\r\n"; });
+        }));
+        for (const sim::RelayRecord& record : m_database->Tables().sent)
+            EXPECT_THAT(record.data, Not(HasSubstr("S."))) << mode;
+        Click("connect");
+        ASSERT_FALSE(Frame().m_bRemoteSession);
+        m_database->ChangeTables([](sim::WebTables& tables) { tables.sent.clear(); });
+    }
+
+    JoinQuietly(kBothMotors);
+    Frame().SetLanguage(Language::Japanese);
+    Settle();
+    Trigger(Command::Jog);
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(testing::StartsWith("リモート接続中に")));
+    Click("connect");
+    Frame().SetLanguage(Language::English);
+    Settle();
+
+    // Driving the local motor alone mirrors nothing, and the jog opens.
+    JoinQuietly(kLocalMotor);
+    EXPECT_TRUE(slide());
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+}
+
 /// A site where the factory reset would work.
 class RemoteSessionAtAFactory : public RemoteSession {
 protected:
@@ -313,26 +432,6 @@ protected:
         Put("DeviceRecord.ini", "QAL =  7, 10, 5\r\n");
         Put("KFile/QAL_a.ZTK", "%Hardware Version = QAL\r\nK20.1=0\r\nK42.1=77");
         RemoteSession::SetUp();
-    }
-
-    /// What this party has posted into the table, up to the first record that holds `text`.
-    std::vector<std::string> PostedUntil(std::vector<sim::RelayRecord> sim::WebTables::*table,
-                                         const std::string& text)
-    {
-        std::vector<std::string> posted;
-        EXPECT_TRUE(Eventually([&] {
-            posted.clear();
-            const sim::WebTables tables = m_database->Tables();
-            for (const sim::RelayRecord& record : tables.*table) {
-                if (record.user != "ann")
-                    continue;
-                posted.push_back(record.data);
-                if (record.data.find(text) != std::string::npos)
-                    return true;
-            }
-            return false;
-        }));
-        return posted;
     }
 };
 
@@ -365,6 +464,50 @@ TEST_F(RemoteSessionAtAFactory, TheResetViewIsRefusedSoThatNoneOfItsLinesReaches
     EXPECT_EQ(Frame().m_nViewKind, ViewKind::ResetMotor);
     for (std::size_t request = posted; request < m_database->Requests().size(); ++request)
         EXPECT_THAT(m_database->Requests()[request].page, Not(testing::StartsWith("Add_")));
+}
+
+/// The design views read the motor's own password to unlock its gains.
+class RemoteSessionWithDesignViews : public RemoteSession {
+protected:
+    void SetUp() override
+    {
+        m_tools.Add<CHinfDesign>(ViewKind::HinfDesign);
+        m_tools.Add<CController_DST>(ViewKind::DesignDST);
+        RemoteSession::SetUp();
+    }
+};
+
+TEST_F(RemoteSessionWithDesignViews, EveryViewThatReadsTheMotorsPasswordIsRefused)
+{
+    JoinQuietly(kBothMotors);
+    for (const Language language : {Language::English, Language::Japanese}) {
+        Frame().SetLanguage(language);
+        Settle();
+        for (const Command command : {Command::HinfDesign, Command::DesignTest}) {
+            Trigger(command);
+            Settle();
+            EXPECT_THAT(
+                m_prompter.TakeTexts(),
+                ElementsAre(HasSubstr(language == Language::English ? "remote help session" : "リモート")))
+                << static_cast<int>(command);
+            EXPECT_EQ(Frame().m_nViewKind, ViewKind::Terminal);
+        }
+    }
+
+    Link().SendLine("?96.1");
+    for (const auto table : {&sim::WebTables::sent, &sim::WebTables::received}) {
+        for (const std::string& posted :
+             PostedUntil(table, table == &sim::WebTables::sent ? "1,?96.1" : "Px.1="))
+            EXPECT_THAT(posted, AllOf(Not(HasSubstr("%85")), Not(HasSubstr("W=")), Not(HasSubstr("W.")),
+                                      Not(HasSubstr(std::to_string(sim::kMotorPassword)))));
+    }
+
+    // Once the session is over, the views open as ever.
+    Click("connect");
+    ASSERT_FALSE(Frame().m_bRemoteSession);
+    Trigger(Command::HinfDesign);
+    Settle();
+    EXPECT_EQ(Frame().m_nViewKind, ViewKind::HinfDesign);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "setup_tool/shell/files/ini_file.h"
 #include "setup_tool/shell/files/text_file.h"
 #include "setup_tool/shell/files/version_file.h"
+#include "setup_tool/shell/settings.h"
+#include "tests/support/commanded_process.h"
 #include "tests/support/testing.h"
 
 namespace zenthra {
@@ -16,6 +18,20 @@ std::filesystem::path FileWith(std::string_view bytes)
     std::filesystem::path path = ScratchFolder() / "file";
     EXPECT_TRUE(ReplaceFile(path, bytes));
     return path;
+}
+
+TEST(Profile, TwoOmbrixesKeepEachOthersSettings)
+{
+    CCommandedProcess first("profile_editor");
+    CCommandedProcess second("profile_editor");
+    ASSERT_TRUE(first.Do("load") && second.Do("load"));
+    ASSERT_TRUE(first.Do("log 1") && first.Do("save"));
+    ASSERT_TRUE(second.Do("motors 8") && second.Do("save"));
+
+    CAppSettings settings;
+    settings.Load();
+    EXPECT_EQ(settings.m_nLogFile, 1);
+    EXPECT_EQ(settings.m_nMaxMotorNumber, 8);
 }
 
 TEST(TextFile, LinesKeepTheirCarriageReturnAndSkipWhiteSpace)

@@ -1,4 +1,8 @@
 #include "interfaces/motor_event.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/qt/convert.h"
+#include "setup_tool/resources/strings/factory.h"
 #include "setup_tool/resources/strings/shell.h"
 #include "setup_tool/shell/guards.h"
 #include "setup_tool/shell/handler.h"
@@ -7,8 +11,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QTest>
 #include <QToolBar>
 
@@ -132,7 +138,8 @@ TEST_F(FrameTest, ASwitchIsRefusedWhileBusyAndWaitsForTheViewsHandler)
     CProbeView& view = ShowProbe();
     {
         const CBusyGuard busy;
-        Trigger(Command::Terminal);
+        EXPECT_FALSE(Action(Command::Terminal).isEnabled());
+        Frame().ShowTerminal();
     }
     PumpFor(50ms);
     ASSERT_EQ(Frame().m_nViewKind, ViewKind::MotorBrowser);
@@ -254,6 +261,36 @@ TEST_F(FrameTest, TheToolboxItemFollowsTheScreen)
     EXPECT_TRUE(Action(Command::Toolbox).isChecked());
     Find("toolbox").close();
     EXPECT_FALSE(Action(Command::Toolbox).isChecked());
+}
+
+TEST_F(FrameTest, ASitesTranslationIsUsedOnlyWhereItsFieldsAreTheEnglishOnes)
+{
+    // As a site may put it in the data folder, in place of the one that comes with Ombrix.
+    const std::filesystem::path source = ScratchFolder() / "site.ts";
+    ASSERT_TRUE(ReplaceFile(source, R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>factory</name>
+    <message>
+        <source>%s could not be saved.</source>
+        <translation>%s%s%s%s%sを保存できません。</translation>
+    </message>
+    <message>
+        <source>files downloaded and saved.</source>
+        <translation>個のファイルを保存しました。</translation>
+    </message>
+</context>
+</TS>
+)"));
+    const QString lrelease = QLibraryInfo::path(QLibraryInfo::BinariesPath) + "/lrelease";
+    ASSERT_EQ(QProcess::execute(lrelease, {"-silent", ToQString(source.string()), "-qm",
+                                           ToQString(DataPath("JapaneseRes.qm").string())}),
+              0);
+    SetResourceLanguage(Language::Japanese);
+    EXPECT_EQ(LoadString(IDS_FILES_DOWNLOADED), "個のファイルを保存しました。");
+    EXPECT_EQ(FormatString(IDS_FACTORY_FILE_NOT_SAVED, "KFile/QAL.ZTK"), "KFile/QAL.ZTK could not be saved.");
+    SetResourceLanguage(Language::English);
 }
 
 TEST_F(FrameTest, TheLanguageSwitchesAtRunTimeAndStartsEnglishForTheMakersMotors)

@@ -301,6 +301,47 @@ TEST_F(JogDialog, NeverShowsOrSendsATimeOut)
     EXPECT_EQ(Rig().Value("K37", 1), 61);
 }
 
+/// A reply cut before its end, an echo alone, or another motor's answer is no K37, at opening or after a
+/// power-on: the jog then shows the setting as unknown and sends no speed.
+TEST_F(JogDialog, TakesNoK37FromAReplyThatDidNotArriveWhole)
+{
+    const sim::Fault faults[] = {
+        {.kind = sim::FaultKind::CutShort, .at = "K37", .keep = 7},
+        {.kind = sim::FaultKind::Unanswered, .at = "K37"},
+        {.kind = sim::FaultKind::Answer, .at = "K37", .text = "K37.1=4\r\n"},
+    };
+    Start({.motors = 2});
+    Rig().SetValue("K37", 43, 2);
+    m_app->m_nCurrentMotor = 2;
+    const auto expectUnknown = [&](const char* when) {
+        EXPECT_EQ(Selected("resolution") + Selected("speedUnit") + Text("maxSpeed"), "0") << when;
+        EXPECT_EQ(SpeedSlider().maximum(), 0) << when;
+        TakeCommands();
+        HoldAt(100);
+        LetGo();
+        EXPECT_THAT(TakeCommands(), testing::IsEmpty()) << when;
+    };
+    for (const sim::Fault& fault : faults) {
+        Rig().Inject(fault);
+        Jog([&](QDialog&) {
+            expectUnknown("at opening");
+            Rig().ClearFaults();
+            // Taking the motor again reads its K37.
+            Choose("motor", "2");
+            Choose("speedUnit", "10pps");
+            ASSERT_EQ(Text("maxSpeed"), "4000");
+            Rig().Inject(fault);
+            Rig().PowerCycle();
+            ASSERT_TRUE(Eventually([] { return Text("maxSpeed") == "0"; }));
+            ASSERT_TRUE(Eventually([] { return Find("speedSlider").isEnabled(); }));
+            expectUnknown("after a power-on");
+        });
+        Rig().ClearFaults();
+        Rig().SetValue("K37", 43, 2);
+        EXPECT_EQ(Rig().State(1).speed + Rig().State(2).speed, 0);
+    }
+}
+
 /// What the jog shows after a write is what the motor took, so that the slider's end stays at 3000 rpm.
 TEST_F(JogDialog, ShowsWhatTheMotorKeptWhenItRefusesTheWrite)
 {
