@@ -27,6 +27,16 @@ std::string CProfile::GetString(std::string_view section, std::string_view key,
         .toStdString();
 }
 
+std::optional<std::string> CProfile::GetText(std::string_view section, std::string_view key,
+                                             std::string_view fallback) const
+{
+    const QSettings settings(ToQString(Path().string()), QSettings::IniFormat);
+    const QVariant value = settings.value(SettingName(section, key), ToQString(fallback));
+    if (value.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return value.toString().toStdString();
+}
+
 std::int32_t CProfile::GetInt(std::string_view section, std::string_view key, std::int32_t fallback) const
 {
     bool isNumber = false;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,10 @@ public:
 
     std::string GetString(std::string_view section, std::string_view key,
                           std::string_view fallback = {}) const;
+    /// One text as it stands, or nothing when the file's syntax made something else of the value: a list (of
+    /// a value with a comma) or a byte array ("@ByteArray(...)").
+    std::optional<std::string> GetText(std::string_view section, std::string_view key,
+                                       std::string_view fallback = {}) const;
     std::int32_t GetInt(std::string_view section, std::string_view key, std::int32_t fallback) const;
 
     void WriteString(std::string_view section, std::string_view key, std::string_view value) const;

@@ -22,6 +22,12 @@ CText TextSetting::Read() const
     return kOmbrixProfile.GetString(section, key, fallback);
 }
 
+std::optional<CText> TextSetting::ReadText() const
+{
+    const std::optional<std::string> text = kOmbrixProfile.GetText(section, key, fallback);
+    return text ? std::optional<CText>(*text) : std::nullopt;
+}
+
 void TextSetting::Write(std::string_view value) const
 {
     kOmbrixProfile.WriteString(section, key, value);

@@ -16,6 +16,8 @@ struct TextSetting {
     const char* fallback = "";
 
     CText Read() const;
+    /// Nothing when the profile's syntax turned the value into a list or a byte array.
+    std::optional<CText> ReadText() const;
     void Write(std::string_view value) const;
 };
 

@@ -175,6 +175,7 @@ bool CFactoryData::LoadDeviceRecords()
         return false;
     }
     m_deviceRecords = DeviceRecordsOf(file);
+    m_readRecords = m_deviceRecords;
     m_changedRecords.clear();
     return true;
 }
@@ -235,8 +236,8 @@ bool CFactoryData::WriteDeviceRecords(const RecordFile& file)
         const CDeviceRecord* mine = FindDeviceRecord(m_deviceRecords, onFile[index].name);
         if (changed == m_changedRecords.end() || !mine || mine->name != onFile[index].name)
             continue;
-        onFile[index].range = mine->range;
-        lines[file.records[index].line] = DeviceRecordLine(*mine);
+        onFile[index].range = Merged(*mine, onFile[index].range);
+        lines[file.records[index].line] = DeviceRecordLine(onFile[index]);
         ++written;
     }
     // Records are never added, and one that has gone from the file cannot keep its counter.
@@ -252,25 +253,43 @@ bool CFactoryData::WriteDeviceRecords(const RecordFile& file)
         text += line;
     if (!ReplaceFile(DataPath(kDeviceRecordFile), text, FileAccess::Usual))
         return false;
-    m_deviceRecords = std::move(onFile);
+    m_deviceRecords = onFile;
+    m_readRecords = std::move(onFile);
     m_changedRecords.clear();
     return true;
 }
 
+CounterRange CFactoryData::Merged(const CDeviceRecord& mine, const CounterRange& onFile) const
+{
+    const auto read = std::ranges::find(m_readRecords, mine.name, &CDeviceRecord::name);
+    if (read == m_readRecords.end())
+        return mine.range;
+    CounterRange merged = onFile;
+    for (CText CounterRange::*value :
+         {&CounterRange::counter, &CounterRange::ending, &CounterRange::starting}) {
+        if (mine.range.*value != read->range.*value)
+            merged.*value = mine.range.*value;
+    }
+    return merged;
+}
+
 CounterTaken CFactoryData::TakeCounter(const CText& name, const CText& date, CText& wanted)
 {
+    const CDeviceRecord* mine = FindDeviceRecord(m_deviceRecords, name);
+    // A K file without a record has no range to take a counter from.
+    if (!mine)
+        return CounterTaken::BeyondRange;
     const CFileLock lock(DataPath(kDeviceRecordFile));
     const RecordFile file = lock ? ReadRecordFile(kDeviceRecordFile) : RecordFile();
-    const CDeviceRecord* mine = FindDeviceRecord(m_deviceRecords, name);
     const std::vector<CDeviceRecord> onFile = DeviceRecordsOf(file);
-    const auto theirs = mine ? std::ranges::find(onFile, mine->name, &CDeviceRecord::name) : onFile.end();
+    const auto theirs = std::ranges::find(onFile, mine->name, &CDeviceRecord::name);
     if (theirs == onFile.end()) {
         ReportNotSaved(kDeviceRecordFile);
         return CounterTaken::NotSaved;
     }
 
     // Another instance may have used counters of the range meanwhile.
-    CounterRange range = Holds(m_changedRecords, mine->name) ? mine->range : theirs->range;
+    CounterRange range = Holds(m_changedRecords, mine->name) ? Merged(*mine, theirs->range) : theirs->range;
     if (std::atoi(theirs->range.counter.CStr()) > std::atoi(wanted.CStr()))
         wanted = theirs->range.counter;
     range.counter = wanted;

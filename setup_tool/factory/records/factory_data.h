@@ -102,9 +102,14 @@ private:
     void MarkChanged(const CText& name, const CounterRange& range);
     /// Of a file that has been read already, under the lock that the caller holds.
     bool WriteDeviceRecords(const RecordFile& file);
+    /// The file's range, with the values that this instance has changed in its own record.
+    CounterRange Merged(const CDeviceRecord& mine, const CounterRange& onFile) const;
 
     std::vector<CDeviceInfoRecord> m_deviceInfo;
     std::vector<CDeviceRecord> m_deviceRecords;
+    /// The records as the file held them when this instance last read or wrote it, so that a save changes
+    /// only the values that were changed here, and puts back no counter that another instance has taken.
+    std::vector<CDeviceRecord> m_readRecords;
     /// The names of the records above that this instance has changed, and is to save.
     std::vector<CText> m_changedRecords;
 };

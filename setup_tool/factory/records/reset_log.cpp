@@ -65,6 +65,30 @@ bool CResetLogRecord::IsWhole() const
     return rest.IsEmpty() && (state == kNotSent || state == kSent);
 }
 
+CText CResetLogRecord::ShownLine() const
+{
+    // A record that lost its line end runs into the next one's first field, so each record after the first
+    // takes eight fields more.
+    constexpr std::size_t kFieldsPerRecord = std::size(kResetLogFields) - 1;
+    constexpr std::size_t kMotorPasswordField = 5;
+    constexpr std::size_t kAgentPasswordField = 6;
+    CText shown;
+    std::size_t index = 0;
+    for (std::size_t start = 0; start <= line.Str().size(); ++index) {
+        const std::size_t end = std::min(line.Str().find(',', start), line.Str().size());
+        std::string_view field = line.Str();
+        field = field.substr(start, end - start);
+        const std::size_t place = index % kFieldsPerRecord;
+        const std::size_t value = field.find_first_not_of(' ');
+        const bool secret = place == kMotorPasswordField || place == kAgentPasswordField;
+        shown += index == 0 ? "" : ",";
+        shown +=
+            secret && value != std::string_view::npos ? CText(field.substr(0, value)) + "****" : CText(field);
+        start = end + 1;
+    }
+    return shown;
+}
+
 bool CResetLogRecord::operator==(const CResetLogRecord& other) const
 {
     return std::ranges::all_of(kResetLogFields,

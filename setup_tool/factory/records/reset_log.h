@@ -31,6 +31,8 @@ struct CResetLogRecord {
     bool FitsOnOneLine() const;
     /// Whether its line held nine fields and a state, so that it can be registered.
     bool IsWhole() const;
+    /// Its line as it may be shown: without the passwords, also of records that the line runs together.
+    CText ShownLine() const;
 
     /// By the fields.
     bool operator==(const CResetLogRecord& other) const;

@@ -197,7 +197,7 @@ void CResetMotorFactory::OnSelchangeKFile()
     if (m_bFactoryMode)
         m_form.ShowRange(m_factoryData.GetDeviceRecord(m_strKFileName));
     if (m_bOverwriteSN)
-        ComposeSerial();
+        ShowDeviceRecord();
     else if (m_bSetUp)
         ShowMotorSerial();
 }

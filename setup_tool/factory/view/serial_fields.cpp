@@ -94,8 +94,9 @@ void CResetMotorFactory::ShowDeviceRecord()
     const CounterRange range = m_factoryData.GetDeviceRecord(m_strKFileName);
     const CText date = m_form.m_strProductDate.Get();
     m_form.ShowRange(range);
+    // A counter that the file holds is checked as a typed one is.
     if (range.IsCounterInRange() && std::atoi(range.counter.CStr()) <= HighestCounter(date))
-        return ShowSerial({.date = date, .counter = range.counter});
+        return ComposeSerial();
     m_form.m_strCounter.Set({});
     m_form.m_strSerialNumber.Set(LoadString(IDS_RANGE_USED_UP));
 }

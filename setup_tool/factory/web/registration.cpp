@@ -50,7 +50,7 @@ bool RegisterRecords(CFactoryDatabase& database, std::vector<CResetLogRecord>& r
             return false;
     }
     for (const CResetLogRecord& line : records)
-        ShowMessage(FormatString(IDS_LOG_LINE_NOT_RECORD, line.line));
+        ShowMessage(FormatString(IDS_LOG_LINE_NOT_RECORD, line.ShownLine()));
     return records.empty();
 }
 

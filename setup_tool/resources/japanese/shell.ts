@@ -80,6 +80,10 @@ Ombrix を再インストールしてください。</translation>
         <translation>「宛先」に送信先のメールアドレスを入力してください。</translation>
     </message>
     <message>
+        <source>The setting %s of the profile cannot be used. Factory mode stays off.</source>
+        <translation>プロファイルの設定 %s は使えません。ファクトリモードにはなりません。</translation>
+    </message>
+    <message>
         <source>Message Sent Successfully</source>
         <translation>メッセージを送信しました。</translation>
     </message>

@@ -5,6 +5,7 @@
 #include "platform/qt/convert.h"
 #include "platform/qt/modal.h"
 #include "setup_tool/resources/strings/remote.h"
+#include "setup_tool/resources/strings/shell.h"
 #include "setup_tool/shell/application.h"
 #include "setup_tool/shell/dialogs/about_dialog.h"
 #include "setup_tool/shell/dialogs/comm_settings_dialog.h"
@@ -25,6 +26,17 @@
 
 namespace zenthra {
 namespace {
+
+/// The site's factory password, or nothing, and the user told why. The profile's syntax makes a list of a
+/// value with a comma and a byte array of "@ByteArray(...)", and an empty password would let anybody in.
+std::optional<CText> SiteFactoryPassword()
+{
+    std::optional<CText> password = kFactoryPasswordSetting.ReadText();
+    if (password && !password->IsEmpty())
+        return password;
+    ShowMessage(FormatString(IDS_BAD_PROFILE_SETTING, kFactoryPasswordSetting.key), {}, Icon::Stop);
+    return std::nullopt;
+}
 
 /// Toolbar buttons, and the menu commands whose work they do. The H-infinity button has none: it is never
 /// enabled.
@@ -290,15 +302,19 @@ void CMainFrame::RemakeModelessDialogs()
 
 bool CMainFrame::IsFactoryMode() const
 {
-    if (!m_factoryMode)
-        m_factoryMode =
-            MatchesPasswordHash(kFactoryPasswordSetting.Read(), kTypedFactoryPasswordSetting.Read());
+    if (!m_factoryMode) {
+        // Nothing typed, nothing to compare: a bad setting is worth a word only to whoever has typed.
+        const CText typed = kTypedFactoryPasswordSetting.Read();
+        const std::optional<CText> password = typed.IsEmpty() ? std::nullopt : SiteFactoryPassword();
+        m_factoryMode = password && MatchesPasswordHash(*password, typed);
+    }
     return *m_factoryMode;
 }
 
 void CMainFrame::EnterFactoryPassword(const CText& typed)
 {
-    m_factoryMode = typed == kFactoryPasswordSetting.Read();
+    const std::optional<CText> password = SiteFactoryPassword();
+    m_factoryMode = password && typed == *password;
     kTypedFactoryPasswordSetting.Write(HashPassword(typed));
     if (m_pCurrentView)
         RunHandler(m_pCurrentView, [this] { m_pCurrentView->OnFactoryModeChanged(); });

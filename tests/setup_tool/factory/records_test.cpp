@@ -225,6 +225,11 @@ TEST(FactoryData, ACounterThatK19CannotHoldIsNotTaken)
     EXPECT_EQ(data.TakeCounter("QAL_a", "03/29/25", counter = "2768"), CounterTaken::Taken);
     EXPECT_EQ(Contents("DeviceRecord.ini"), "QAL =  2769, 3000, 2700\r\n");
     EXPECT_EQ(HighestCounter("03/09/25"), 9999);
+
+    // A file without a record has no range: nothing is saved, so there is nothing that could not be.
+    CScriptedPrompter user;
+    EXPECT_EQ(data.TakeCounter("QBS_a", "03/15/25", counter = "1"), CounterTaken::BeyondRange);
+    EXPECT_THAT(user.TakeTexts(), testing::IsEmpty());
 }
 
 /// Two programs on one machine share the files.
@@ -262,6 +267,30 @@ TEST(TwoInstances, TakeEachCounterOnceAndKeepWhatTheOtherChanged)
     EXPECT_EQ(taken.size(), 2U * kTakes);
     EXPECT_EQ(Contents("DeviceRecord.ini"),
               "No 2\r\nQAL =  0081, 1000, 1\r\nQBS =  35, 40, 30\r\n; note, kept\r\n");
+}
+
+/// A record's new ending changes neither the counter that the other took meanwhile nor its own.
+TEST(TwoInstances, AChangedRangeKeepsTheCounterThatTheOtherTook)
+{
+    Put("DeviceRecord.ini", "QAL =  1, 1000, 1\r\n");
+    CFactoryData data;
+    ASSERT_TRUE(data.LoadDeviceRecords());
+    const pid_t child = InChildProcess([] {
+        CFactoryData other;
+        CText counter = "1";
+        return other.LoadDeviceRecords() &&
+               other.TakeCounter("QAL_a", "03/15/25", counter) == CounterTaken::Taken;
+    });
+    ASSERT_TRUE(EndsWell(child));
+    ASSERT_TRUE(data.SetDeviceRecord("QAL_a", {"1", "2000", "1"}));
+    ASSERT_TRUE(data.SaveDeviceRecords());
+    EXPECT_EQ(Contents("DeviceRecord.ini"), "QAL =  0002, 2000, 1\r\n");
+    EXPECT_THAT(data.GetDeviceRecord("QAL_a"), FieldsAre("0002", "2000", "1"));
+
+    // What this one changed is its own, though: here the counter.
+    ASSERT_TRUE(data.SetDeviceRecord("QAL_a", {"0005", "2000", "1"}));
+    ASSERT_TRUE(data.SaveDeviceRecords());
+    EXPECT_EQ(Contents("DeviceRecord.ini"), "QAL =  0005, 2000, 1\r\n");
 }
 
 TEST(TwoInstances, RegisteringLosesNoResetThatTheOtherLogs)
@@ -307,6 +336,9 @@ TEST(ResetLog, ARecordStartsOnALineOfItsOwnAndAHalfLineStaysAsItIs)
     EXPECT_EQ(Contents(kResetLogName), "7,0,03\r\n");
     for (const char* line : {"1,2,3,4,5,6,7,8,NotSent1,2,3", "1,2,3,4,5,6,7,8", "1,2,3,4,5,6,7,8,Later"})
         EXPECT_FALSE(CResetLogRecord{.line = line}.IsWhole()) << line;
+    // Of two records run together, neither shows its passwords.
+    EXPECT_EQ(CResetLogRecord{.line = "1,2,3,4, 5, 6,7,8,NotSent1,2,3,4, 5, 6,7,8,NotSent"}.ShownLine(),
+              "1,2,3,4, 5, ****,****,8,NotSent1,2,3,4, 5, ****,****,8,NotSent");
 }
 
 } // namespace

@@ -311,6 +311,7 @@ TEST_F(FactoryReset, ASerialNumberIsCountedAsUsedBeforeItGoesToTheMotor)
     EXPECT_EQ(Contents("DeviceRecord.ini"), "QAL =  0009, 10, 5\r\n");
 }
 
+/// The last counter is 9999, or on the 30th and 31st the last that K19 can hold.
 TEST_F(FactoryReset, AfterTheLastCounterTheRangeIsUsedUp)
 {
     // K19 begins with the tens of the day and has 16 bits, so on the 30th and 31st its last counter is 2767.
@@ -335,6 +336,25 @@ TEST_F(FactoryReset, AfterTheLastCounterTheRangeIsUsedUp)
     Settle();
     EXPECT_EQ(Field("serialNumber"), "範囲を使い切りました");
     Screenshot(Frame(), "factory_used_up_japanese");
+}
+
+/// Its counter is no counter of four digits, and must not start the range over when the file is left.
+TEST_F(FactoryReset, ARangeUsedUpStaysUsedUpWhenItsFileIsChosenAgain)
+{
+    Put("DeviceRecord.ini", "QAL =  10000, 10000, 1\r\nQBS =  30, 40, 30\r\n");
+    Put("KFile/QBS_b.ZTK", kQalFile);
+    Connect();
+    OpenAsFactory();
+    EXPECT_EQ(Field("serialNumber"), "Range used up");
+    for (const char* file : {"QBS_b", "QAL_a", "QBS_b", "QAL_a"})
+        Choose(file);
+    EXPECT_EQ(Field("serialNumber"), "Range used up");
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+
+    ResetMotor();
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("beyond the assigned range")));
+    Frame().ShowTerminal();
+    EXPECT_EQ(Contents("DeviceRecord.ini"), "QAL =  10000, 10000, 1\r\nQBS =  30, 40, 30\r\n");
 }
 
 TEST_F(FactoryReset, AToolboxStopForAnotherMotorDoesNotTurnTheResetToIt)
@@ -377,14 +397,18 @@ TEST_F(FactoryReset, ARecordStartsOnALineOfItsOwnAndAHalfLineIsNeverRegisteredOr
                                Field("productDate").substr(6, 2) + "0007";
     EXPECT_THAT(Contents(kResetLogName), testing::StartsWith(std::string(kCut) + "\r\n11,1," + serial + ","));
 
-    ASSERT_TRUE(AppendToFile(DataPath(kResetLogName), "11,1,03152"));
+    // Cut before its user ID: it is shown, but its passwords are not, as in the list.
+    constexpr const char* kHalf = "11,1,0315250044,03/15/25, QAL_a.ZTK, 4711,815,m";
+    ASSERT_TRUE(AppendToFile(DataPath(kResetLogName), kHalf));
     InDialog("uploadLogFile", [](QDialog&) { Click("register"); });
     EXPECT_THAT(m_database.Tables().registrations,
                 ElementsAre(testing::Field(&sim::Registration::serial, serial),
                             testing::Field(&sim::Registration::serial, "0315250043")));
-    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("\"11,1,03152\" is no whole record"),
-                                                    "Registering of log file is failed!"));
-    EXPECT_EQ(Contents(kResetLogName), "11,1,03152");
+    EXPECT_THAT(
+        m_prompter.TakeTexts(),
+        ElementsAre(HasSubstr("\"11,1,0315250044,03/15/25, QAL_a.ZTK, ****,****,m\" is no whole record"),
+                    "Registering of log file is failed!"));
+    EXPECT_EQ(Contents(kResetLogName), kHalf);
 }
 
 TEST_F(FactoryReset, ASiteSettingThatCannotBeWhatItIsReachesNoMotor)

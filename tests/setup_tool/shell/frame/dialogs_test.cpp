@@ -87,6 +87,29 @@ TEST_F(Dialogs, FactoryModeOutlastsTheRunWithoutThePasswordBeingStored)
     EXPECT_FALSE(Frame().IsFactoryMode());
 }
 
+/// Qt's syntax turns these into a list, a byte array and an empty text: what is typed must match none of
+/// them.
+TEST_F(Dialogs, AFactoryPasswordThatTheProfileCannotHoldUnlocksNothing)
+{
+    ConnectTo(sim::MotorKind::Family);
+    const std::filesystem::path profile = CProfile("Ombrix").Path();
+    const std::string saved = ReadFile(profile).value_or("");
+    const std::pair<const char*, const char*> cases[] = {
+        {"@ByteArray(555)", ""}, {"Moss, Crab", "Moss,Crab"}, {"", ""}, {"\"\"", ""}};
+    for (const auto& [stored, typed] : cases) {
+        SCOPED_TRACE(stored);
+        ASSERT_TRUE(ReplaceFile(profile, saved + "\n[Settings]\nFactoryPassword=" + stored + "\n"));
+        EnterPassword(Command::FactoryPassword, typed);
+        EXPECT_FALSE(Frame().IsFactoryMode());
+        EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("FactoryPassword")));
+    }
+
+    // Nor after a restart, with the hash of what was typed in the profile.
+    CloseFrame();
+    StartUnconnected();
+    EXPECT_FALSE(Frame().IsFactoryMode());
+}
+
 TEST_F(Dialogs, AValueIsStoredOnlyAfterOk)
 {
     ConnectTo(sim::MotorKind::Family);
