@@ -1,6 +1,122 @@
 #include "script_translator/call.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace zenthra {
+namespace {
+
+bool IsDigit(char ch)
+{
+    return ch >= '0' && ch <= '9';
+}
+
+/// Takes the digits that the text begins with; false when there are none.
+bool TakeDigits(std::string_view& text)
+{
+    const auto end = std::ranges::find_if_not(text, IsDigit);
+    const auto count = static_cast<std::size_t>(end - text.begin());
+    text.remove_prefix(count);
+    return count > 0;
+}
+
+bool TakeSign(std::string_view& text)
+{
+    const bool signed_ = text.starts_with('+') || text.starts_with('-');
+    if (signed_)
+        text.remove_prefix(1);
+    return signed_;
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool TakeVariable(std::string_view& text)
+{
+    if (!text.starts_with("sVar"))
+        return false;
+    text.remove_prefix(4);
+    return TakeDigits(text);
+}
+
+/// "?96.1", "K37.1" or "?70.1&3": letters, a number and a motor, and perhaps a bit of the reply.
+bool IsQuery(std::string_view text)
+{
+    // The interpreter takes an operand for a query when it holds one of these, and for a variable first.
+    constexpr std::string_view kQueryLetters = "?KPSATkpsat";
+    const std::size_t headLength = std::min(
+        text.find_first_not_of("?ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), text.size());
+    const std::string_view head = text.substr(0, headLength);
+    if (head.find_first_of(kQueryLetters) == std::string_view::npos ||
+        head.find("sVar") != std::string_view::npos)
+        return false;
+    std::string_view rest = text.substr(headLength);
+    TakeDigits(rest);
+    if (!rest.starts_with('.'))
+        return false;
+    rest.remove_prefix(1);
+    if (!TakeDigits(rest))
+        return false;
+    if (rest.starts_with('&')) {
+        rest.remove_prefix(1);
+        return TakeDigits(rest) && rest.empty();
+    }
+    return rest.empty();
+}
+
+} // namespace
+
+bool IsWholeNumber(std::string_view text)
+{
+    TakeSign(text);
+    return TakeDigits(text) && text.empty();
+}
+
+std::optional<std::int32_t> WholeNumber(std::string_view text)
+{
+    if (!IsWholeNumber(text))
+        return std::nullopt;
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
+    std::int32_t value = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc())
+        return std::nullopt;
+    return value;
+}
+
+bool IsDecimal(std::string_view text)
+{
+    TakeSign(text);
+    const bool whole = TakeDigits(text);
+    if (text.starts_with('.')) {
+        text.remove_prefix(1);
+        return (TakeDigits(text) || whole) && text.empty();
+    }
+    return whole && text.empty();
+}
+
+bool IsVariable(std::string_view text)
+{
+    return TakeVariable(text) && text.empty();
+}
+
+bool IsOperand(std::string_view text)
+{
+    if (IsWholeNumber(text) || IsQuery(text))
+        return true;
+    if (!TakeVariable(text))
+        return false;
+    text = Trimmed(text);
+    if (text.empty())
+        return true;
+    constexpr std::string_view kOperations = "+-*/";
+    return kOperations.find(text[0]) != std::string_view::npos && IsWholeNumber(Trimmed(text.substr(1)));
+}
 
 CCall::CCall(CText text)
 {

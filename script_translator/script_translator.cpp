@@ -17,6 +17,43 @@ constexpr std::string_view kInterpreterWords[] = {"StartStep", "BankStart", "NoL
 
 constexpr std::size_t kMostDefinitions = 200;
 
+/// Stands for a Print's text while the keywords are looked for: "Print", then the text's number in bytes that
+/// no script word or name holds. It begins with a letter, as the text did, so the words around it stay
+/// whole or not as they were.
+CText PrintMark(std::size_t index)
+{
+    CText mark = "Print\x01";
+    for (const char digit : std::to_string(index))
+        mark += static_cast<char>(0x10 + digit - '0');
+    return mark + '\x01';
+}
+
+/// Whether the interpreter can carry out the loops of the lines: "Lp" and a count begins a loop and "Lp"
+/// alone ends one, except in the lines that go to a motor's program as they stand. An end without its loop
+/// would begin a loop without end. A loop may run to the end of the script, but one within it that does too
+/// would be restated with every repetition, and never end.
+bool LoopsAreSound(const CText& text)
+{
+    int depth = 0;
+    bool programmed = false;
+    for (CText rest = text; !rest.IsEmpty();) {
+        CText line = rest.SplitAt('\r');
+        line.Trim();
+        if (programmed) {
+            programmed = !line.StartsWith("BankEnd");
+        } else if (line.StartsWith("BankStart")) {
+            programmed = true;
+        } else if (line.StartsWith("b") || (line.StartsWith("B") && CText(line[2]).IsNumber())) {
+            break;
+        } else if (line.StartsWith("Lp")) {
+            depth += line == "Lp" ? -1 : 1;
+            if (depth < 0)
+                return false;
+        }
+    }
+    return depth <= 1;
+}
+
 /// One script on its way through the keywords.
 class CTranslation {
 public:
@@ -24,6 +61,7 @@ public:
         : m_text(script + '\r'), m_longest(std::int64_t{script.GetLength()} + kMostGrowth),
           m_unitDivisor(unitDivisor)
     {
+        SetPrintsAside();
     }
 
     void Process(const Keyword& keyword);
@@ -35,6 +73,8 @@ private:
         CText value;
     };
 
+    void SetPrintsAside();
+    void RefuseForLoops();
     bool InInterpreterWord(const Keyword& keyword, int at) const;
     int ExpandCallAt(const Keyword& keyword, int at);
     void CollectDefines();
@@ -45,6 +85,8 @@ private:
     CText TakeTextWithCrLf();
 
     CText m_text;
+    /// A Print's text is printed as written: no keyword is expanded in it, and no motion block put there.
+    std::vector<CText> m_prints;
     std::vector<Definition> m_definitions;
     std::int64_t m_longest;
     int m_unitDivisor;
@@ -68,6 +110,10 @@ void CTranslation::Process(const Keyword& keyword)
 
 CText CTranslation::TakeLines()
 {
+    if (!LoopsAreSound(m_text))
+        RefuseForLoops();
+    for (std::size_t index = 0; index < m_prints.size(); ++index)
+        m_text.Replace(PrintMark(index), m_prints[index]);
     CText lines;
     for (int start = 0; start < m_text.GetLength();) {
         const int found = m_text.Find('\r', start);
@@ -78,6 +124,24 @@ CText CTranslation::TakeLines()
         start = end + 1;
     }
     return lines;
+}
+
+/// The interpreter takes a Print's line from the word to its end.
+void CTranslation::SetPrintsAside()
+{
+    for (int at = m_text.Find("Print"); at >= 0; at = m_text.Find("Print", at + 1)) {
+        const auto end =
+            std::min(m_text.Str().find_first_of("\r\n", static_cast<std::size_t>(at)), m_text.Str().size());
+        m_prints.push_back(m_text.Mid(at, static_cast<int>(end) - at));
+        m_text = m_text.Left(at) + PrintMark(m_prints.size() - 1) + m_text.Mid(static_cast<int>(end));
+    }
+}
+
+/// None of the script goes out, as for a loop that cannot count.
+void CTranslation::RefuseForLoops()
+{
+    ReportScriptError("Loop Error");
+    m_text = CText();
 }
 
 bool CTranslation::InInterpreterWord(const Keyword& keyword, int at) const
@@ -106,8 +170,15 @@ int CTranslation::ExpandCallAt(const Keyword& keyword, int at)
         CollectMotions();
         ApplyDefinitions(keyword);
     }
+    const Expansion expansion = Expand(keyword, call, m_unitDivisor);
+    // A loop that cannot count would repeat a motion for ever, or the rest of the script, so none of it goes
+    // out.
+    if (!expansion && keyword.kind == Keyword::Kind::Loop) {
+        m_text = CText();
+        return 0;
+    }
+    const CText ztl = expansion.value_or(CText());
     const int before = m_text.GetLength();
-    const CText ztl = Expand(keyword, call, m_unitDivisor);
     Substitute(keyword, text, ztl);
     const bool removed =
         ztl.IsEmpty() && m_text.GetLength() < before && m_text.Mid(at, text.GetLength()) != text;
@@ -158,8 +229,14 @@ void CTranslation::Define(const CText& name, const CText& value)
 
 void CTranslation::ApplyDefinitions(const Keyword& keyword)
 {
-    for (const Definition& definition : m_definitions)
+    for (const Definition& definition : m_definitions) {
         Substitute(keyword, definition.name, definition.value);
+        // What a name stands for can be printed; a motion block is never put into a print.
+        if (keyword.kind == Keyword::Kind::Define) {
+            for (CText& print : m_prints)
+                print.ReplaceWord(definition.name, definition.value);
+        }
+    }
 }
 
 void CTranslation::Substitute(const Keyword& keyword, const CText& word, const CText& replacement)
@@ -197,15 +274,33 @@ CText ScriptTranslator::Translate(const CText& script)
     return translation.TakeLines();
 }
 
-void ScriptTranslator::TakeSpeedUnit(CText script)
+/// From what is written to K37, such as the motor's reply "K37.1=30"; nothing else in the script counts.
+void ScriptTranslator::TakeSpeedUnit(const CText& script)
 {
-    if (!script.Contains("K37") && !script.Contains("k37"))
+    for (int at = script.Find("37"); at >= 0; at = script.Find("37", at + 1)) {
+        if (at == 0 || (script[at - 1] != 'K' && script[at - 1] != 'k'))
+            continue;
+        CText rest = script.Mid(at + 2);
+        if (rest.StartsWith(".")) {
+            rest = rest.Mid(1);
+            if (!IsWholeNumber(rest.SplitAt('=').Str()))
+                continue;
+        } else if (!rest.StartsWith("=")) {
+            continue;
+        } else {
+            rest = rest.Mid(1);
+        }
+        CText value = rest.NextField();
+        value = value.SplitAt('\n');
+        value.Trim();
+        const std::optional<std::int32_t> number = WholeNumber(value);
+        if (!number)
+            continue;
+        for (const auto& unit : kSpeedUnits) {
+            if (*number >= unit.lowest && *number <= unit.highest)
+                m_unitDivisor = unit.divisor;
+        }
         return;
-    script.SplitAt('=');
-    const std::int32_t value = script.ToLong();
-    for (const auto& unit : kSpeedUnits) {
-        if (value >= unit.lowest && value <= unit.highest)
-            m_unitDivisor = unit.divisor;
     }
 }
 

@@ -10,7 +10,7 @@ public:
     CText Translate(const CText& script);
 
 private:
-    void TakeSpeedUnit(CText script);
+    void TakeSpeedUnit(const CText& script);
 
     int m_unitDivisor = 100;
 };

@@ -1,6 +1,5 @@
 #include "script_translator/two_axis.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace zenthra {
@@ -44,17 +43,6 @@ struct Path {
     double divisor = 1;
 };
 
-/// A divisor such as "2" or "0.5".
-bool IsDecimal(const CText& text)
-{
-    std::string_view digits = text.Str();
-    if (digits.starts_with('+'))
-        digits.remove_prefix(1);
-    double number = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    return !digits.empty() && error == std::errc() && end == digits.data() + digits.size();
-}
-
 /// Whether the motors, lengths, angles and speeds of a call are numbers, and so is its divisor if it has
 /// one. A name that no definition replaced would otherwise be taken for 0, or for a hexadecimal digit.
 bool AreNumbers(const CCall& call, int fixed)
@@ -62,7 +50,7 @@ bool AreNumbers(const CCall& call, int fixed)
     const bool divided = (call.Count() - fixed) % 2 == 1;
     for (int position = 1; position <= call.Count(); ++position) {
         const CText& argument = call.Text(position);
-        if (!(divided && position == call.Count() ? IsDecimal(argument) : argument.IsNumber()))
+        if (!(divided && position == call.Count() ? IsDecimal(argument) : WholeNumber(argument).has_value()))
             return false;
     }
     return true;
@@ -116,15 +104,15 @@ Expansion ExpandPolygon(const CCall& call, int /*unitDivisor*/)
     const std::int32_t second = call.Number(2);
     const bool sameParity = (IsOdd(first) && IsOdd(second)) || (IsEven(first) && IsEven(second));
     // The length and the speed go as written, so that the interpreter can put a variable's value in
-    // their place; but not a length that is counted on.
-    for (const int position : {1, 2, 3, 5}) {
-        if (!call.Text(position).IsNumber())
-            return std::nullopt;
-    }
-    if (sameParity && !call.Text(4).IsNumber())
+    // their place; but not a length that is counted on. Any other mode would leave the angle empty, and the
+    // motor on the phase that it had.
+    const auto isNumber = [&](int position) { return WholeNumber(call.Text(position)).has_value(); };
+    const auto isValue = [&](int position) { return isNumber(position) || IsVariable(call.Text(position)); };
+    const CText& mode = call.Text(7);
+    if (!isNumber(1) || !isNumber(2) || !isNumber(3) || !isNumber(5) || !isValue(4) || !isValue(6) ||
+        (sameParity && !isNumber(4)) || (mode != "0" && mode != "1"))
         return std::nullopt;
     const std::int32_t sides = call.Number(3);
-    const CText& mode = call.Text(7);
 
     CText length = call.Text(4);
     CText angle;
@@ -135,8 +123,7 @@ Expansion ExpandPolygon(const CCall& call, int /*unitDivisor*/)
     CText ztl;
     for (std::int32_t vertex = 0; vertex < sides; ++vertex) {
         const double direction = call.Number(5) + static_cast<double>(vertex) * kFullTurn / sides;
-        if (mode == "0" || mode == "1")
-            angle = CText(TruncateToInt(mode == "1" ? direction + kHalfTurn : direction));
+        angle = CText(TruncateToInt(mode == "1" ? direction + kHalfTurn : direction));
         ztl += registers(call.Text(1));
         // It is the length that grows, from vertex to vertex, and not the angle; scripts in use count on
         // that.

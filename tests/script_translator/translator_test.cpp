@@ -54,7 +54,7 @@ TEST_F(Translator, ExpandsSimpleCalls)
     Expect({
         {"SetKParam(1,37,3)\rDisable(2)\rEnable(3)\rOriginSearch(4)\rSetOrigin(5)",
          "K37.1=3 / ).2 / (.3 / |.4 / |2.5"},
-        {"Stop(3)\rStop()\rStop(1,,3)\rStart( 2 )\rStatus(4)", "].3 / ]. / ].1 / ^.2 / ?99.4"},
+        {"Stop(3)\rStop(1,,3)\rStart( 2 )\rStatus(4)", "].3 / ].1 / ^.2 / ?99.4"},
         {"SetOutput(1,2,1)\rSetOutput(1,2,0)\rReadInput(1,3)", "O2.1 / F2.1 / ?70.1&3"},
         {"ExecuteProgram(1,5)\rGetParameter(1,?,96)", "[5.1 / ?96.1"},
         {"ABSMove(1,100,500,20000)", "a.1=100,s.1=500,p.1=20000,^.1"},
@@ -93,6 +93,103 @@ TEST_F(Translator, ReportsAndRemovesFaultyCalls)
     EXPECT_EQ(m_user.Messages().at(0).caption, "ErrorInfo");
 }
 
+TEST_F(Translator, AnArgumentIsANumberOrAVariableUnlessItsLineTakesAText)
+{
+    // Empty, or a name that no definition replaced: the motor would take the value or the motor number that
+    // it had last.
+    Expect({
+        {"ABSMove(1,100,500,)", "", {"ABSMove Error"}},
+        {"ABSMove(1,100,500,POS)", "", {"ABSMove Error"}},
+        {"IncrementalMove(1,100,500,DIST)", "", {"IncrementalMove Error"}},
+        {"Start(MOTOR)\rStop()\rEnable(+)\rDisable(1-1)",
+         "",
+         {"Disable Error", "Enable Error", "Stop Error", "Start Error"}},
+        {"ExecuteProgram(1,)\rSetKParam(1,37,)\rSetOutput(M,2,1)",
+         "",
+         {"SetKParam Error", "SetOutput Error", "ExecuteProgram Error"}},
+        {"OriginSearch(sVar)\rSetOrigin(sVar1x)\rStatus(A)",
+         "",
+         {"OriginSearch Error", "Status Error", "SetOrigin Error"}},
+        {"GetParameter(1,^,96)\rGetParameter(1, ,96)\rGetParameter(1,?,N)",
+         "",
+         {"GetParamter Error", "GetParamter Error", "GetParamter Error"}},
+        // As an operand, a variable in the query would be read for the variable itself.
+        {"ReadInput(sVar1,3)", "", {"ReadInput Error"}},
+        {"SetScriptVar(1,)\rSetScriptVar(1,X)\rSetScriptVar(1,-sVar2)\rSetScriptVar(N,1)\rGetScriptVar(sVar1)",
+         "",
+         {"SetScripVar Error", "SetScripVar Error", "SetScripVar Error", "SetScripVar Error",
+          "GetScriptVar Error"}},
+    });
+    Expect({
+        {"ABSMove(1,100,500,sVar12)\rStart(sVar2)\rExecuteProgram(sVar1,-3)",
+         "a.1=100,s.1=500,p.1=sVar12,^.1 / ^.sVar2 / [-3.sVar1"},
+        {"GetParameter(1,K,37)\rGetParameter(sVar1,?P,3)", "K37.1 / ?P3.sVar1"},
+        {"SetScriptVar(2,sVar1 + 10)\rSetScriptVar(3,ReadInput(1,3))\rSetScriptVar(4,K37.1)\rSetScriptVar(5,-7)",
+         "sVar2=sVar1 + 10 / sVar3=?70.1&3 / sVar4=K37.1 / sVar5=-7"},
+    });
+}
+
+TEST_F(Translator, ANumberIsDigitsWithAtMostOneSignInFront)
+{
+    Expect({
+        {"Line(-,2,0,1000,500)", "", {"Line Error"}},
+        {"Line(1,2,0,1000-1,500)", "", {"Line Error"}},
+        {"Line(1,2,0,99999999999,500)", "", {"Line Error"}},
+        {"Line(1,2,0,1000,500,inf)\rLine(1,2,0,1000,500,1e3)\rLine(1,2,0,1000,500,.)",
+         "",
+         {"Line Error", "Line Error", "Line Error"}},
+        {"Circle(1,2,0,+,1000,500)", "", {"Circle Error"}},
+        {"Polygon(1-,2,4,1000,0,500,0)", "", {"Polygon Error"}},
+        {"Polygon(1,2,1,+1000,-0,+500,0)",
+         "R1.1=+1000,R2.1=0,R3.1=0,S15.1=+500 / R1.2=+1000,R2.2=0,R3.2=0,S15.2=+500 / @.1,@.2"},
+    });
+}
+
+TEST_F(Translator, APolygonsModeIsZeroOrOne)
+{
+    Expect({
+        {"Polygon(1,2,2,1000,0,500,)", "", {"Polygon Error"}},
+        {"Polygon(1,2,2,1000,0,500,2)", "", {"Polygon Error"}},
+        {"Polygon(1,2,2,1000,0,500,MODE)", "", {"Polygon Error"}},
+    });
+}
+
+TEST_F(Translator, ALoopThatCannotCountLeavesNothingOfTheScript)
+{
+    const char* const scripts[] = {
+        "A\rLoop()\r^.1\rLoopEnd\rC",
+        "A\rLoop( )\r^.1\rLoopEnd\rC",
+        "Define N\rA\rLoop(N)\r^.1\rLoopEnd",
+        "A\rLoop(COUNT)\r^.1\rLoopEnd\rC",
+        "A\rLoop(-1)\r^.1\rLoopEnd\rC",
+        "A\rLoop(1,2)\r^.1\rLoopEnd\rC",
+        "A\rLoopEnd\rC",
+        "A\rLoop(2)\rB\rLoopEnd\rLp\rC",
+        "Loop(99999999999)\rA\rLoopEnd",
+        // The inner loop would be restated with each repetition of the outer one.
+        "Loop(2)\rA\rLoop(2)\rB",
+    };
+    for (const char* script : scripts)
+        Expect({{script, "", {"Loop Error"}}});
+    Expect({
+        {"Loop(0)\r^.1\rLoopEnd", "Lp0 / ^.1 / Lp"},
+        {"Loop(2)\rA\rLoop(2)\rB\rLoopEnd", "Lp2 / A / Lp2 / B / Lp"},
+        {"Define N 3\rLoop(N)\rLoop(+02)\r^.1\rLoopEnd\rLoopEnd", "Lp3 / Lp2 / ^.1 / Lp / Lp"},
+        {"Lp2\r^.1\rLoopEnd\rBankStart\rLp\rBankEnd", "Lp2 / ^.1 / Lp / BankStart / Lp / BankEnd"},
+    });
+}
+
+TEST_F(Translator, APrintsTextIsPrintedAsWritten)
+{
+    Expect({
+        {"Print(Start the motor)\rPrint(\"Stop(1) LoopEnd\")",
+         "Print(Start the motor) / Print(\"Stop(1) LoopEnd\")"},
+        {"Print(Define X 3)\rStart(X)", "Print(Define X 3)", {"Start Error"}},
+        {"DefineMotion(M,0)\r^.1\rDefineMotionEnd\rPrint(M)\rM", "Print(M) / ^.1"},
+        {"Define X 5\rPrint(X)\rStart(X)", "Print(5) / ^.5"},
+    });
+}
+
 TEST_F(Translator, NoLineIsLostOrSkipped)
 {
     Expect({
@@ -105,7 +202,7 @@ TEST_F(Translator, NoLineIsLostOrSkipped)
 TEST_F(Translator, AppliesDefinitions)
 {
     Expect({
-        {"Define A 10\r\n\r\nABSMove(1,A,A,AA)", "a.1=10,s.1=10,p.1=AA,^.1"},
+        {"Define A 10\r\n\r\nABSMove(1,A,A,A)\rP.AA", "a.1=10,s.1=10,p.1=10,^.1 / P.AA"},
         {"Define N 2\rDefineMotion(M1,0)\rStop(N)\rStart(1)\rDefineMotionEnd\rM1\rM12\rM1",
          "].2 / ^.1 / M12 / ].2 / ^.1"},
         {"DefineMotion(M,0)\r^.1\rDefineMotionEnd\r?96.1\rDefineMotionEnd\rM",
@@ -143,11 +240,19 @@ TEST_F(Translator, TheSpeedUnitLastsAndDecidesACirclesRamp)
 {
     // Its travel is 1.26 divided by the unit, and a ramp needs 0.1.
     const char* const circle = "Circle(1,2,0,3600,1000,500,7,5)";
-    const std::pair<const char*, const char*> replies[] = {{"", "R4.1=0,"},
-                                                           {"K37.1=30\r\n", "R4.1=5,"},
-                                                           {"K37.1=15", "R4.1=5,"},
-                                                           {"k37.1=5", "R4.1=0,"},
-                                                           {"K37.1=100", "R4.1=5,"}};
+    const std::pair<const char*, const char*> replies[] = {
+        {"", "R4.1=0,"},
+        {"K37.1=30\r\n", "R4.1=5,"},
+        {"K37.1=15", "R4.1=5,"},
+        {"k37.1=5", "R4.1=0,"},
+        // Only what is written to K37 counts.
+        {"p.1=25\r\n?K37.1", "R4.1=0,"},
+        {"K370.1=30", "R4.1=0,"},
+        {"K37.1=100", "R4.1=5,"},
+        {"K37.1=abc", "R4.1=5,"},
+        {"K37=0", "R4.1=0,"},
+        {"?K37.1\r\nK37.2=25", "R4.1=5,"},
+    };
     for (const auto& [reply, ramp] : replies) {
         Translate(reply);
         EXPECT_THAT(Translate(circle), HasSubstr(ramp)) << reply;

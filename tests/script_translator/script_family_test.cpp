@@ -1,0 +1,424 @@
+// Scripts run through the translator and the interpreter onto simulated motors: what reaches a motor is only
+// what the script's text says.
+
+#include "interfaces/ztl_script.h"
+#include "tests/comm_server/comm_port_fixture.h"
+
+#include <random>
+#include <set>
+
+namespace zenthra {
+namespace {
+
+constexpr Event kRunFinished{MotorEvent::ScriptFinished, 0, 0};
+constexpr Event kTranslated{MotorEvent::ScriptTranslated, 0, 0};
+/// What the variables hold at the start of each run: a motor, and a speed or a position that ends soon.
+constexpr std::int32_t kVariableValue = 2;
+
+/// Writes scripts of the whole vocabulary, with arguments that are sometimes not what a call needs. Each
+/// piece of the script is followed by a Print of its number, so that the translation shows what became of it.
+class CScriptWriter {
+public:
+    struct Script {
+        std::string text;
+        /// A loop of count 0 may run until it is stopped.
+        bool endless = false;
+        /// The pieces that are calls, by number, which must leave ZTL or a complaint.
+        std::map<int, std::string> calls;
+        int pieces = 0;
+        /// The numbers that the script writes, each as it is written.
+        std::set<std::string> numbers{"1", "2", std::to_string(kVariableValue)};
+    };
+
+    explicit CScriptWriter(std::uint32_t seed) : m_random(seed) {}
+
+    Script Write()
+    {
+        m_script = {};
+        m_defined.clear();
+        m_blocks = 0;
+        const int pieces = 3 + Pick(8);
+        for (int piece = 0; piece < pieces; ++piece)
+            WritePiece(0);
+        return m_script;
+    }
+
+    static std::string Witness(int piece) { return FormatText("Print(\"w%d\")", piece).Str(); }
+
+private:
+    enum class Role {
+        Motor,
+        Speed,
+        Position,
+        Bank,
+        Output,
+        Variable,
+        Letter,
+        Parameter,
+        Sides,
+        Angle,
+        Divisor
+    };
+
+    int Pick(int count) { return static_cast<int>(m_random() % static_cast<std::uint32_t>(count)); }
+    bool Chance(int percent) { return Pick(100) < percent; }
+
+    template <std::size_t N>
+    std::string_view OneOf(const std::array<std::string_view, N>& choices)
+    {
+        return choices[static_cast<std::size_t>(Pick(static_cast<int>(N)))];
+    }
+
+    /// What an argument may turn into: signs, nothing, names with and without a definition, variables, junk.
+    std::string Spoiled()
+    {
+        static constexpr std::array<std::string_view, 16> kSpoiled = {
+            "",  "+",     "-",      "1-",   "1000-1", "POS",         "N",   "M",
+            "x", "sVar1", "sVar12", "sVar", "+-2",    "99999999999", "1.5", " ",
+        };
+        return std::string(OneOf(kSpoiled));
+    }
+
+    std::string Argument(Role role)
+    {
+        std::string argument = Chance(15) ? Spoiled() : Sound(role);
+        // A bank that the motor does not have never reports its end.
+        if (role == Role::Bank && argument == "99999999999")
+            argument = "x";
+        m_script.numbers.insert(argument);
+        return argument;
+    }
+
+    std::string Sound(Role role)
+    {
+        switch (role) {
+        case Role::Motor: return Chance(90) ? std::to_string(1 + Pick(2)) : "sVar1";
+        case Role::Speed: return std::string(OneOf(std::array<std::string_view, 3>{"100", "500", "sVar2"}));
+        case Role::Position:
+            return std::string(OneOf(std::array<std::string_view, 5>{"0", "300", "-300", "+200", "sVar12"}));
+        case Role::Bank:
+        case Role::Output: return std::to_string(1 + Pick(2));
+        case Role::Variable: return std::string(OneOf(std::array<std::string_view, 3>{"1", "2", "12"}));
+        case Role::Letter: return std::string(OneOf(std::array<std::string_view, 2>{"?", "K"}));
+        case Role::Parameter: return "40";
+        case Role::Sides: return std::to_string(1 + Pick(3));
+        case Role::Angle:
+            return std::string(OneOf(std::array<std::string_view, 4>{"0", "900", "-1800", "3600"}));
+        case Role::Divisor: return std::string(OneOf(std::array<std::string_view, 3>{"2", "0.5", "10"}));
+        }
+        return {};
+    }
+
+    std::string Call(std::string_view keyword, std::initializer_list<Role> roles)
+    {
+        std::string call = std::string(keyword) + "(";
+        std::size_t count = roles.size();
+        // Now and then an argument too many or too few.
+        if (Chance(5))
+            count = Chance(50) && count > 1 ? count - 1 : count + 1;
+        for (std::size_t i = 0; i < count; ++i)
+            call += (i ? "," : "") + Argument(i < roles.size() ? roles.begin()[i] : Role::Output);
+        return call + ")";
+    }
+
+    std::string Condition()
+    {
+        static constexpr std::array<std::string_view, 6> kOperators = {"==", "!=", "<", ">", "<=", ">="};
+        static constexpr std::array<std::string_view, 6> kOperands = {"sVar1", "2", "ReadInput(1,3)",
+                                                                      "-1",    "N", "sVar12"};
+        return FormatText("If(%s%s%s)", std::string(OneOf(kOperands)), std::string(OneOf(kOperators)),
+                          std::string(OneOf(kOperands)))
+            .Str();
+    }
+
+    std::string CallLine()
+    {
+        using enum Role;
+        switch (Pick(18)) {
+        case 0: return Call("ABSMove", {Motor, Speed, Speed, Position});
+        case 1: return Call("IncrementalMove", {Motor, Speed, Speed, Position});
+        case 2: return Call("Start", {Motor});
+        case 3: return Call("Stop", {Motor});
+        case 4: {
+            const std::string motor = Argument(Motor);
+            return FormatText("Disable(%s)\r\nEnable(%s)", motor, motor).Str();
+        }
+        case 5: return Call("OriginSearch", {Motor});
+        case 6: return Call("SetOrigin", {Motor});
+        case 7: return Call("Status", {Motor});
+        case 8: return Call("SetOutput", {Motor, Output, Output});
+        case 9: return Call("ReadInput", {Motor, Output});
+        case 10: return Call("GetParameter", {Motor, Letter, Parameter});
+        case 11: return Call("SetKParam", {Motor, Parameter, Speed});
+        case 12: return Call("SetScriptVar", {Variable, Motor});
+        case 13: return Call("GetScriptVar", {Variable});
+        case 14:
+            return Chance(50) ? Call("Line", {Motor, Motor, Angle, Position, Speed})
+                              : Call("Line", {Motor, Motor, Angle, Position, Speed, Divisor});
+        case 15:
+            return Chance(50) ? Call("Circle", {Motor, Motor, Angle, Angle, Speed, Speed})
+                              : Call("Circle", {Motor, Motor, Angle, Angle, Speed, Speed, Divisor});
+        case 16:
+            return Call("Polygon", {Motor, Motor, Sides, Speed, Angle, Speed, Chance(50) ? Output : Bank});
+        default: return Call("ExecuteProgram", {Motor, Bank});
+        }
+    }
+
+    void Add(const std::string& lines, bool isCall)
+    {
+        if (isCall)
+            m_script.calls[m_script.pieces] = lines;
+        m_script.text += lines + "\r\n" + Witness(m_script.pieces++) + "\r\n";
+    }
+
+    void WritePiece(int depth)
+    {
+        const int kind = Pick(depth < 2 ? 14 : 10);
+        if (kind < 7) {
+            Add(CallLine(), true);
+        } else if (kind == 7) {
+            // Prints and names that hold keywords.
+            Add(Chance(50) ? "Print(Start the motor)" : "Print(\"Stop(1) LoopEnd\")", false);
+        } else if (kind == 8) {
+            const std::string name = Chance(50) ? "N" : "M";
+            const std::string value = Chance(70) ? Sound(Role::Motor) : Spoiled();
+            if (!m_defined.contains(name))
+                m_defined[name] = value;
+            m_script.numbers.insert(value);
+            Add("Define " + name + (value.empty() ? "" : " " + value), false);
+        } else if (kind == 9) {
+            const std::string name = FormatText("Block%d", ++m_blocks).Str();
+            Add("DefineMotion(" + name + ",0)\r\n" + CallLine() + "\r\nDefineMotionEnd\r\n" + name, false);
+        } else if (kind < 12) {
+            WriteLoop(depth);
+        } else {
+            Add(Condition(), false);
+            WritePiece(depth + 1);
+            if (Chance(50)) {
+                Add("Else", false);
+                WritePiece(depth + 1);
+            }
+            Add("End If", false);
+        }
+    }
+
+    void WriteLoop(int depth)
+    {
+        static constexpr std::array<std::string_view, 10> kCounts = {"2",  "1", "0",     "",   " ",
+                                                                     "-1", "N", "COUNT", "+2", "sVar1"};
+        const std::string count = std::string(Chance(70) ? (Chance(50) ? "2" : "1") : OneOf(kCounts));
+        const std::string resolved = m_defined.contains(count) ? m_defined[count] : count;
+        if (IsZero(resolved))
+            m_script.endless = true;
+        Add("Loop(" + count + ")", false);
+        for (int piece = 1 + Pick(2); piece > 0; --piece)
+            WritePiece(depth + 1);
+        if (Chance(90))
+            Add("LoopEnd", false);
+        if (Chance(5))
+            Add("LoopEnd", false);
+    }
+
+    static bool IsZero(const std::string& count)
+    {
+        std::string_view digits = count;
+        if (digits.starts_with('+') || digits.starts_with('-'))
+            digits.remove_prefix(1);
+        return !digits.empty() && digits.find_first_not_of('0') == std::string_view::npos;
+    }
+
+    std::mt19937 m_random;
+    Script m_script;
+    std::map<std::string, std::string> m_defined;
+    int m_blocks = 0;
+};
+
+/// Faults of the interpreter that are not mended yet. A script whose translation would meet one is left out
+/// of the run, and the count of those is told.
+bool MeetsAnOpenFaultOfTheInterpreter(const std::string& ztl)
+{
+    for (CText rest = ztl; !rest.IsEmpty();) {
+        const CText line = rest.SplitAt("\r\n");
+        // A Print of a text without quotes, and a condition's operand that is a name, go to the motors as
+        // queries.
+        if ((line.StartsWith("Print(") && !line.Contains('"')) ||
+            (line.StartsWith("If(") && line.Contains("POS")))
+            return true;
+    }
+    return false;
+}
+
+/// What is wrong with the lines that the motors had, or nothing.
+std::optional<std::string> FaultInLines(const std::vector<std::string>& lines,
+                                        const std::set<std::string>& numbers)
+{
+    for (const std::string& line : lines) {
+        CText rest = line;
+        for (CText field = rest.NextField(); !field.IsEmpty() || !rest.IsEmpty(); field = rest.NextField()) {
+            CText head = field;
+            const CText command = head.SplitAt('=');
+            const bool assigns = field.Contains('=');
+            if (assigns && !(CText(head).IsNumber() && !head.IsEmpty() &&
+                             head.Str().find_first_of("0123456789") != std::string::npos &&
+                             head.Str().find_first_of("+-", 1) == std::string::npos))
+                return "the value in \"" + field.Str() + "\" of \"" + line + "\" is not a number";
+            const int dot = command.Str().rfind('.') == std::string::npos
+                                ? -1
+                                : static_cast<int>(command.Str().rfind('.'));
+            if (dot < 0)
+                return "\"" + field.Str() + "\" of \"" + line + "\" names no motor";
+            CText motor = command.Mid(dot + 1);
+            motor = motor.SplitAt('&');
+            if (motor.EndsWith("+"))
+                motor = motor.Left(motor.GetLength() - 1);
+            if (!numbers.contains(motor.Str()) && !numbers.contains(CText(motor.ToLong()).Str()))
+                return "\"" + line + "\" is for a motor that the script does not name";
+        }
+    }
+    return std::nullopt;
+}
+
+/// Scripts are written here with "; " for the line ends.
+std::string AsLines(CText script)
+{
+    script.Replace("; ", "\r\n");
+    return script.Str();
+}
+
+class Scripts : public CCommPortFixture {
+protected:
+    void SetUp() override
+    {
+        CreatePort();
+        Open();
+    }
+
+    /// The lines that the motors had; false when it did not end.
+    [[nodiscard]] bool Run(const std::string& script, std::vector<std::string>& lines)
+    {
+        m_heard = {};
+        m_port->RunScript(script);
+        const bool ended =
+            Reports(kRunFinished) && Eventually([&] { return Get(&ICommPort::get_DisableBlock) == 0; });
+        lines = LinesSent();
+        return ended;
+    }
+
+    std::vector<std::string> Run(const std::string& script)
+    {
+        std::vector<std::string> lines;
+        EXPECT_TRUE(Run(AsLines(script), lines)) << script;
+        return lines;
+    }
+};
+
+TEST_F(Scripts, ALoopThatCannotCountSendsNothing)
+{
+    for (const char* script : {"A; Loop(); ^.1; LoopEnd; C", "A; Loop( ); ^.1; LoopEnd; C",
+                               "Define N; A; Loop(N); ^.1; LoopEnd; C", "A; Loop(-1); ^.1; LoopEnd; C",
+                               "A; LoopEnd; C", "A; Loop(2); ^.1; Loop(2); C"}) {
+        EXPECT_THAT(Run(script), IsEmpty()) << script;
+        EXPECT_THAT(m_user.TakeTexts(), ElementsAre("Loop Error")) << script;
+    }
+    EXPECT_THAT(Run("A; Loop(2); ^.1; LoopEnd; C"), ElementsAre("A", "^.1", "^.1", "C"));
+}
+
+TEST_F(Scripts, ACallWithoutItsValuesMovesNoMotor)
+{
+    m_rig->SetPosition(700, 1);
+    const std::int32_t second = m_rig->State(2).position;
+    const char* const scripts[] = {"ABSMove(1,100,500,); ABSMove(2,100,500,300)",
+                                   "ABSMove(1,100,500,POS); ABSMove(2,100,500,300)",
+                                   "IncrementalMove(1,100,500,DIST); IncrementalMove(2,100,500,300)"};
+    for (const char* script : scripts) {
+        m_rig->SetPosition(second, 2);
+        const std::vector<std::string> lines = Run(script);
+        EXPECT_THAT(lines, Not(testing::Contains(HasSubstr(".1")))) << script;
+        EXPECT_EQ(m_rig->State(1).position, 700) << script;
+        EXPECT_EQ(m_rig->State(2).position, second + 300) << script;
+        EXPECT_THAT(m_user.TakeTexts(), testing::SizeIs(1)) << script;
+    }
+}
+
+TEST_F(Scripts, APolygonWithoutItsModeIsNotDrawnOnAnOldPhase)
+{
+    Run("R2.1=1234,R2.2=1234; Polygon(1,2,2,1000,0,500,); Polygon(1,2,2,1000,0,500,2)");
+    EXPECT_EQ(m_rig->State(1).position, 0);
+    EXPECT_EQ(m_rig->State(2).position, 0);
+    EXPECT_THAT(m_user.TakeTexts(), ElementsAre("Polygon Error", "Polygon Error"));
+}
+
+TEST_F(Scripts, DoOnlyWhatTheirTextSays)
+{
+    // A failure prints its seed; the variable repeats it.
+    const char* const repeated = std::getenv("ZENTHRA_SCRIPT_SEED");
+    const std::uint32_t seed =
+        repeated ? static_cast<std::uint32_t>(std::strtoul(repeated, nullptr, 10)) : std::random_device()();
+    SCOPED_TRACE(FormatText("Scripts written from seed %u", seed).Str());
+    CScriptWriter writer(seed);
+    std::shared_ptr<IZTLScript> translator;
+    ThrowIfFailed(CreateInstance(CLSID_ZTLScript, translator));
+    constexpr int kScripts = 300;
+    int skipped = 0;
+    for (int round = 0; round < kScripts; ++round) {
+        const CScriptWriter::Script script = writer.Write();
+        std::string translation;
+        ASSERT_TRUE(IsOk(translator->m_Script2ZTL(script.text, translation)));
+        if (MeetsAnOpenFaultOfTheInterpreter(translation)) {
+            ++skipped;
+            continue;
+        }
+        SCOPED_TRACE("The script:\n" + script.text);
+        for (const std::int32_t variable : {0, 1, 2, 12})
+            m_port->put_m_ScriptVar(variable, kVariableValue);
+        m_user.TakeTexts();
+
+        std::vector<std::string> lines;
+        m_heard = {};
+        m_port->RunScript(script.text);
+        // The end of the run that was stopped before may still be on its way.
+        const auto finished = [&] {
+            const std::vector<Event>& events = m_heard.motorEvents;
+            const auto translated = std::ranges::find(events, kTranslated);
+            return std::find(translated, events.end(), kRunFinished) != events.end();
+        };
+        if (!Eventually(finished, script.endless ? 1s : 10s)) {
+            ASSERT_TRUE(script.endless) << "It did not end";
+            m_port->StopMScript(1);
+            ASSERT_TRUE(Eventually(finished));
+        }
+        ASSERT_TRUE(Eventually([&] { return Get(&ICommPort::get_DisableBlock) == 0; }));
+        lines = LinesSent();
+        const std::optional<std::string> fault = FaultInLines(lines, script.numbers);
+        ASSERT_FALSE(fault) << *fault;
+
+        // Each call leaves ZTL, or a complaint; what a loop error cut off is told by that one.
+        const std::string ztl = Get(&ICommPort::get_m_TranslatedZTLScript, 1);
+        const std::vector<std::string> complaints = m_user.TakeTexts();
+        const auto complaintsOfTheTranslator = std::ranges::count_if(complaints, [](const std::string& text) {
+            return text.ends_with("Error") && text != "MotorError";
+        });
+        // A complaint tells of every call of the same text.
+        std::set<std::string> leftOut;
+        for (const auto& [piece, call] : script.calls) {
+            const auto before = piece == 0 ? 0 : ztl.find(CScriptWriter::Witness(piece - 1));
+            const auto after = ztl.find(CScriptWriter::Witness(piece));
+            if (before == std::string::npos || after == std::string::npos) {
+                ASSERT_THAT(complaints, testing::Contains("Loop Error")) << "Cut off without a word";
+                break;
+            }
+            CText between = ztl.substr(before, after - before);
+            if (piece > 0)
+                between = between.Mid(static_cast<int>(CScriptWriter::Witness(piece - 1).size()));
+            between.Trim();
+            if (between.IsEmpty())
+                leftOut.insert(call);
+        }
+        ASSERT_GE(complaintsOfTheTranslator, std::ssize(leftOut)) << "Left out without a word:\n" << ztl;
+    }
+    std::cout << skipped << " of " << kScripts
+              << " scripts meet a fault of the interpreter that is still open\n";
+}
+
+} // namespace
+} // namespace zenthra
