@@ -221,8 +221,9 @@ std::optional<CText> CScriptValues::Substitute(CText line)
         done += line.SplitAt(kVariable);
         const CText index = TakeIndex(line);
         const CText name = CText(kVariable) + index;
-        // Saturates, so that no run of digits, however long, comes back into range.
-        if (!CResultSlots::Has(index.ToLong())) {
+        // Saturates, so that no run of digits, however long, comes back into range. A bare "sVar" names
+        // no variable, and would go out as variable 0.
+        if (index.IsEmpty() || !CResultSlots::Has(index.ToLong())) {
             m_complain(OutOfRange(name));
             return std::nullopt;
         }

@@ -68,17 +68,17 @@ TEST_F(ScriptValues, VariablesAreSetShownAndSubstituted)
     EXPECT_EQ(m_values.Show("?sVar-1"), "OverLimit");
     m_variables[12].scriptVariable = -7;
     m_variables[1023].scriptVariable = 9;
-    EXPECT_EQ(m_values.Substitute("P.1=sVar2 ,S.1=sVar12,A.1=sVar,T.1=sVar01023"),
-              "P.1=15,S.1=-7,A.1=0,T.1=9");
+    EXPECT_EQ(m_values.Substitute("P.1=sVar2 ,S.1=sVar12,T.1=sVar01023"), "P.1=15,S.1=-7,T.1=9");
     EXPECT_EQ(m_values.Substitute("P.1=sVar1sVar2"), "P.1=5sVar2");
     EXPECT_THAT(m_complaints, ElementsAre("sVar should not be in the beginning"));
 
     m_complaints.clear();
-    for (const char* line : {"P.1=sVar1024,^.1", "P.1=sVar99999999999"})
+    for (const char* line : {"P.1=sVar1024,^.1", "P.1=sVar99999999999", "P.1=sVar,^.1"})
         EXPECT_EQ(m_values.Substitute(line), std::nullopt) << line;
     EXPECT_THAT(m_complaints,
                 ElementsAre("sVar1024 has no value, since variables are numbered 0 to 1023",
-                            "sVar99999999999 has no value, since variables are numbered 0 to 1023"));
+                            "sVar99999999999 has no value, since variables are numbered 0 to 1023",
+                            "sVar has no value, since variables are numbered 0 to 1023"));
 }
 
 TEST_F(ScriptValues, AValueThatDidNotArriveIsSaidInWords)
