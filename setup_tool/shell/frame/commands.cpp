@@ -133,13 +133,16 @@ const CommandRow* CMainFrame::FindCommand(Command command)
         {.command = Command::SessionId, .when = When::InSession, .run = OnSessionId},
         {.command = Command::ScanEthernet, .run = [](Frame& f) { f.OnScanEthernet(); }},
 
-        {.command = Command::Terminal,     .when = When::PortOpen, .view = ViewKind::Terminal},
-        {.command = Command::MotorBrowser, .when = When::PortOpen, .view = ViewKind::MotorBrowser},
-        {.command = Command::MotionChart,  .when = When::PortOpen, .view = ViewKind::MotionChart},
-        {.command = Command::HinfDesign,   .when = When::Always,   .view = ViewKind::HinfDesign},
-        {.command = Command::ResetMotor,   .when = When::PortOpen, .view = ViewKind::ResetMotor,
+        // Every view reads the motors as it opens.
+        {.command = Command::Terminal,     .when = When::PortOpen, .view = ViewKind::Terminal, .idleLink = true},
+        {.command = Command::MotorBrowser, .when = When::PortOpen, .view = ViewKind::MotorBrowser,
+         .idleLink = true},
+        {.command = Command::MotionChart,  .when = When::PortOpen, .view = ViewKind::MotionChart,
+         .idleLink = true},
+        {.command = Command::HinfDesign,   .when = When::Always,   .view = ViewKind::HinfDesign, .idleLink = true},
+        {.command = Command::ResetMotor,   .when = When::PortOpen, .view = ViewKind::ResetMotor, .idleLink = true,
          .run = [](Frame& f) { f.ShowResetView(); }},
-        {.command = Command::DesignTest,   .when = When::PortOpen, .view = ViewKind::DesignDST,
+        {.command = Command::DesignTest,   .when = When::PortOpen, .view = ViewKind::DesignDST, .idleLink = true,
          .run = [](Frame& f) { f.ShowDesignTest(); }},
 
         {.command = Command::Jog, .when = When::PortOpen, .dialog = DialogKind::Jog, .idleLink = true},
@@ -150,9 +153,11 @@ const CommandRow* CMainFrame::FindCommand(Command command)
          .run = [](Frame& f) { f.OnCopyMotorSettings(); }},
         {.command = Command::Parvex, .run = StartParvex},
 
-        {.command = Command::DataLog,        .run = [](Frame& f) { f.OnDataLog(); }},
+        // Mailing the log closes the port for a moment, which would cut a reply short.
+        {.command = Command::DataLog, .idleLink = true, .run = [](Frame& f) { f.OnDataLog(); }},
         {.command = Command::VersionManager, .run = RunFrameDialog<CVersionManagerDlg>},
-        {.command = Command::FactoryPassword, .when = When::PortOpen, .run = OnFactoryPassword},
+        // The browser scans the motors again for the new mode.
+        {.command = Command::FactoryPassword, .when = When::PortOpen, .idleLink = true, .run = OnFactoryPassword},
         {.command = Command::ChartPassword,   .when = When::PortOpen, .run = OnChartPassword},
         {.command = Command::DatabaseUrl,     .when = When::PortOpen, .run = OnDatabaseUrl},
         // A switch makes the view and the calculators anew, and they read the motor.

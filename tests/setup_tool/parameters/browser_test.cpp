@@ -586,6 +586,92 @@ TEST_F(Browser, CommandsThatReadTheMotorWaitUntilAMotorHasBeenRead)
     EXPECT_TRUE(std::filesystem::exists(dump));
 }
 
+TEST_F(Browser, OpensOnlyOnAnIdleLink)
+{
+    // Inside the calculator's reading of K37 the scan would be refused, and find no motor.
+    ConnectTo({});
+    Rig().Inject({.kind = FaultKind::Late, .at = "K37.1", .delay = std::chrono::milliseconds(300)});
+    std::optional<bool> offered;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!Rig().Received("K37.1"))
+            return;
+        poll.stop();
+        offered = Action(Command::MotorBrowser).isEnabled();
+        Frame().RunCommand(Command::MotorBrowser);
+    });
+    poll.start(1);
+    Trigger(Command::MotionCalculator);
+    ASSERT_TRUE(offered.has_value());
+    EXPECT_FALSE(*offered);
+    EXPECT_EQ(Frame().m_nViewKind, ViewKind::Terminal);
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+
+    Reopen();
+    EXPECT_EQ(Tree().topLevelItemCount(), 1);
+}
+
+TEST_F(Browser, TheLogIsMailedOnlyOnAnIdleLink)
+{
+    // Mailing closes the port for a moment, and the listing under way would lose its middle.
+    Open();
+    std::string steps;
+    for (int step = 0; step < 400; ++step)
+        steps += "S1,A1,P1\r\n";
+    Rig().SetBank(1, steps);
+    std::optional<bool> offered;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!Rig().Received("?1.1"))
+            return;
+        poll.stop();
+        offered = Action(Command::DataLog).isEnabled();
+        if (!*offered)
+            return;
+        WhenDialog([this](QDialog&) {
+            Click("logOn");
+            WhenDialog([](QDialog& mail) { mail.reject(); });
+            Click("email");
+            Click("ok");
+        });
+        Frame().RunCommand(Command::DataLog);
+    });
+    poll.start(1);
+    Select("Bank Programs");
+    ASSERT_TRUE(offered.has_value());
+    EXPECT_FALSE(*offered);
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+    EXPECT_EQ(Bank(1).count("S1,A1,P1"), 400);
+}
+
+TEST_F(Browser, ScansAgainForAFactoryPasswordOnlyOnAnIdleLink)
+{
+    // Else the new scan, refused inside the calculator's reading, would find no motor and hide the edit.
+    Open();
+    Select("Position");
+    Edit("P1", "5");
+    Rig().Inject({.kind = FaultKind::Late, .at = "K37.1", .delay = std::chrono::milliseconds(300)});
+    std::optional<bool> offered;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!Rig().Received("K37.1"))
+            return;
+        poll.stop();
+        offered = Action(Command::FactoryPassword).isEnabled();
+        if (!*offered)
+            return;
+        WhenDialog([](QDialog& dialog) { Enter(dialog, "password", "MossCrab"); });
+        Frame().RunCommand(Command::FactoryPassword);
+    });
+    poll.start(1);
+    Trigger(Command::MotionCalculator);
+    ASSERT_TRUE(offered.has_value());
+    EXPECT_FALSE(*offered);
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+    EXPECT_EQ(Tree().topLevelItemCount(), 1);
+    EXPECT_TRUE(CanApply());
+}
+
 TEST_F(Browser, PowerOnBehindADialogEmptiesTheView)
 {
     Open();

@@ -138,7 +138,8 @@ TEST_F(FrameTest, ASwitchIsRefusedWhileBusyAndWaitsForTheViewsHandler)
     CProbeView& view = ShowProbe();
     {
         const CBusyGuard busy;
-        Trigger(Command::Terminal);
+        EXPECT_FALSE(Action(Command::Terminal).isEnabled());
+        Frame().ShowTerminal();
     }
     PumpFor(50ms);
     ASSERT_EQ(Frame().m_nViewKind, ViewKind::MotorBrowser);
