@@ -10,7 +10,7 @@ namespace zenthra {
 namespace {
 
 constexpr auto kRetryInterval = std::chrono::milliseconds(10);
-constexpr mode_t kOwnerOnlyMode = 0600;
+constexpr mode_t kLockFileMode = 0600;
 
 } // namespace
 
@@ -18,7 +18,7 @@ CFileLock::CFileLock(const std::filesystem::path& path, std::chrono::millisecond
 {
     std::filesystem::path lockPath = path;
     lockPath += ".lock";
-    const int descriptor = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kOwnerOnlyMode);
+    const int descriptor = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kLockFileMode);
     if (descriptor < 0)
         return;
     // A lock that is held by a process that hangs must not hang this one too.
