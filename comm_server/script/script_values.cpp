@@ -55,6 +55,44 @@ CText TakeIndex(CText& text)
     return index;
 }
 
+bool HoldsQueryLetters(const CText& text)
+{
+    return text.Str().find_first_of(kQueryLetters) != std::string::npos;
+}
+
+bool IsDigits(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of(kDigits) == std::string_view::npos;
+}
+
+/// "?96.1", "K37.1", "?P3.9" or "?70.1&3": letters, perhaps a number, the motor behind a "." and perhaps a
+/// bit. Other text that holds the letters of a query, such as a Print's words or a name that no definition
+/// replaced, would otherwise go to every motor as a line of its own.
+bool IsQuery(const CText& operand)
+{
+    const CText trimmed = TrimmedOperand(operand);
+    const std::string_view text = trimmed.Str();
+    const std::string_view query = text.substr(0, text.find('&'));
+    const std::size_t letters = std::min(
+        query.find_first_not_of("?ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), query.size());
+    const std::size_t dot = query.find('.', letters);
+    if (letters == 0 || dot == std::string_view::npos)
+        return false;
+    const std::string_view number = query.substr(letters, dot - letters);
+    const bool bitIsWhole = query.size() == text.size() || IsDigits(text.substr(query.size() + 1));
+    return (number.empty() || IsDigits(number)) && IsDigits(query.substr(dot + 1)) && bitIsWhole;
+}
+
+/// Whether an operand names a variable, and none from 0 to 1023.
+bool NamesVariableOutOfRange(CText operand)
+{
+    if (!operand.Contains(kVariable))
+        return false;
+    operand.SplitAt(kVariable);
+    // Saturates, so that no run of digits, however long, comes back into range.
+    return !CResultSlots::Has(TakeIndex(operand).ToLong());
+}
+
 } // namespace
 
 std::int32_t CScriptValues::Evaluate(CText operand)
@@ -63,8 +101,8 @@ std::int32_t CScriptValues::Evaluate(CText operand)
         operand.SplitAt(kVariable);
         return EvaluateVariable(operand);
     }
-    if (operand.Str().find_first_of(kQueryLetters) != std::string::npos)
-        return EvaluateQuery(operand);
+    if (HoldsQueryLetters(operand))
+        return IsQuery(operand) ? EvaluateQuery(operand) : kTimedOut;
     return operand.ToLong();
 }
 
@@ -72,6 +110,8 @@ std::int32_t CScriptValues::EvaluateVariable(CText expression)
 {
     const CText index = TakeIndex(expression);
     expression = TrimmedOperand(expression);
+    if (!CResultSlots::Has(index.ToLong()))
+        return kTimedOut;
     const std::int32_t value = Variable(index.ToLong());
     return value == kTimedOut ? value : Calculate(value, expression[0], expression.Mid(1).ToLong());
 }
@@ -97,9 +137,18 @@ std::int32_t CScriptValues::AssignedValue(CText line)
     return Evaluate(line.ExtractField("="));
 }
 
-CText CScriptValues::NoValue(const CText& what)
+CText CScriptValues::NoValue(const CText& what, const CText& operand)
 {
+    if (NamesVariableOutOfRange(operand))
+        return OutOfRange(what);
+    if (!operand.Contains(kVariable) && HoldsQueryLetters(operand) && !IsQuery(operand))
+        return FormatText("%s has no value, since it is no query of a motor", what);
     return FormatText("%s has no value, since the motor did not answer", what);
+}
+
+CText CScriptValues::OutOfRange(const CText& what)
+{
+    return FormatText("%s has no value, since variables are numbered 0 to %d", what, kResultSlots - 1);
 }
 
 std::optional<bool> CScriptValues::Holds(CText line)
@@ -124,7 +173,7 @@ std::optional<bool> CScriptValues::Holds(CText line)
     const bool testsForTimeOut = IsWrittenTimeOut(leftOperand) || IsWrittenTimeOut(rightOperand);
     for (const auto& [operand, value] : {std::pair{leftOperand, left}, std::pair{rightOperand, right}}) {
         if (value == kTimedOut && !testsForTimeOut) {
-            m_complain(NoValue(operand));
+            m_complain(NoValue(operand, operand));
             return std::nullopt;
         }
     }
@@ -147,7 +196,7 @@ CText CScriptValues::Assign(const CText& line)
     const std::int32_t value = Evaluate(written);
     m_variables[index].scriptVariable = value;
     if (value == kTimedOut && !written.IsNumber())
-        return NoValue(FormatText("sVar%d", index));
+        return NoValue(FormatText("sVar%d", index), written);
     return FormatText("sVar%d=%s", index, written.IsNumber() ? written : CText(value));
 }
 
@@ -162,7 +211,7 @@ CText CScriptValues::Show(CText line)
 CText CScriptValues::Printed(const CText& operand)
 {
     const std::int32_t value = Evaluate(operand);
-    return value == kTimedOut ? NoValue(operand) : CText(value);
+    return value == kTimedOut ? NoValue(operand, operand) : CText(value);
 }
 
 std::optional<CText> CScriptValues::Substitute(CText line)
@@ -172,15 +221,15 @@ std::optional<CText> CScriptValues::Substitute(CText line)
         done += line.SplitAt(kVariable);
         const CText index = TakeIndex(line);
         const CText name = CText(kVariable) + index;
-        // Saturates, so that no run of digits, however long, comes back into range.
-        if (!CResultSlots::Has(index.ToLong())) {
-            m_complain(
-                FormatText("%s has no value, since variables are numbered 0 to %d", name, kResultSlots - 1));
+        // Saturates, so that no run of digits, however long, comes back into range. A bare "sVar" names
+        // no variable, and would go out as variable 0.
+        if (index.IsEmpty() || !CResultSlots::Has(index.ToLong())) {
+            m_complain(OutOfRange(name));
             return std::nullopt;
         }
         const std::int32_t value = Variable(index.ToLong());
         if (value == kTimedOut) {
-            m_complain(NoValue(name));
+            m_complain(NoValue(name, name));
             return std::nullopt;
         }
         done += CText(value);

@@ -22,6 +22,7 @@ public:
     }
 
     /// A number, a variable with at most one operation, or a motor's query with an optional bit number.
+    /// A time-out when there is none: text that is no query, or a variable past 1023.
     std::int32_t Evaluate(CText operand);
     /// As Evaluate(), for what follows the first "=" of a line.
     std::int32_t AssignedValue(CText line);
@@ -36,8 +37,10 @@ public:
     /// An operand's value as a script prints it. A time-out is said in words, so that it is not taken for
     /// a reading.
     CText Printed(const CText& operand);
-    /// How a script says that what it wanted of a motor did not arrive.
-    static CText NoValue(const CText& what);
+    /// How a script says that an operand has no value, and why: the motor did not answer, the operand is no
+    /// query of a motor, or it names a variable past 1023.
+    static CText NoValue(const CText& what, const CText& operand);
+    static CText OutOfRange(const CText& what);
 
     /// A ZTL line with the values of the variables in place of their names. Nothing when one of them holds a
     /// time-out, which a motor would take for a number, or has no number from 0 to 1023.

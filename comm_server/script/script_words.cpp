@@ -119,7 +119,8 @@ void CScriptWords::SetModemLine(ModemLine which, const CText& label, const CText
     const std::int32_t value = m_values.AssignedValue(line);
     // A value that never came leaves the line as it was.
     if (value == kTimedOut) {
-        Echo(CScriptValues::NoValue(CText(line).ExtractField("=")));
+        const CText written = CText(line).ExtractField("=");
+        Echo(CScriptValues::NoValue(written, written));
         return;
     }
     m_context.link.SetLine(which, value != 0);

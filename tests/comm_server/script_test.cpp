@@ -32,9 +32,10 @@ TEST_F(ScriptValues, Operands)
     m_variables[12].scriptVariable = -7;
     m_variables[1].scriptVariable = INT32_MIN;
     const std::pair<const char*, std::int32_t> cases[] = {
-        {"-15", -15},    {"sVar12 + 10", 3},      {"sVar12*-2", 14},      {"sVar12/2", -3}, {"sVar12/0", -7},
-        {"sVar5000", 0}, {"sVar1/-1", INT32_MIN}, {"K37.1", 4},           {"?70.1&3", 1},   {"?70.1&2", 0},
-        {"?70.1&0", 0},  {"?70.1&99", 0},         {"?70.9&1", kTimedOut},
+        {"-15", -15},           {"sVar12 + 10", 3},      {"sVar12*-2", 14},       {"sVar12/2", -3},
+        {"sVar12/0", -7},       {"sVar5000", kTimedOut}, {"sVar1/-1", INT32_MIN}, {"K37.1", 4},
+        {"?70.1&3", 1},         {"?70.1&2", 0},          {"?70.1&0", 0},          {"?70.1&99", 0},
+        {"?70.9&1", kTimedOut},
     };
     for (const auto& [operand, value] : cases)
         EXPECT_EQ(m_values.Evaluate(operand), value) << operand;
@@ -67,17 +68,17 @@ TEST_F(ScriptValues, VariablesAreSetShownAndSubstituted)
     EXPECT_EQ(m_values.Show("?sVar-1"), "OverLimit");
     m_variables[12].scriptVariable = -7;
     m_variables[1023].scriptVariable = 9;
-    EXPECT_EQ(m_values.Substitute("P.1=sVar2 ,S.1=sVar12,A.1=sVar,T.1=sVar01023"),
-              "P.1=15,S.1=-7,A.1=0,T.1=9");
+    EXPECT_EQ(m_values.Substitute("P.1=sVar2 ,S.1=sVar12,T.1=sVar01023"), "P.1=15,S.1=-7,T.1=9");
     EXPECT_EQ(m_values.Substitute("P.1=sVar1sVar2"), "P.1=5sVar2");
     EXPECT_THAT(m_complaints, ElementsAre("sVar should not be in the beginning"));
 
     m_complaints.clear();
-    for (const char* line : {"P.1=sVar1024,^.1", "P.1=sVar99999999999"})
+    for (const char* line : {"P.1=sVar1024,^.1", "P.1=sVar99999999999", "P.1=sVar,^.1"})
         EXPECT_EQ(m_values.Substitute(line), std::nullopt) << line;
     EXPECT_THAT(m_complaints,
                 ElementsAre("sVar1024 has no value, since variables are numbered 0 to 1023",
-                            "sVar99999999999 has no value, since variables are numbered 0 to 1023"));
+                            "sVar99999999999 has no value, since variables are numbered 0 to 1023",
+                            "sVar has no value, since variables are numbered 0 to 1023"));
 }
 
 TEST_F(ScriptValues, AValueThatDidNotArriveIsSaidInWords)
@@ -88,9 +89,14 @@ TEST_F(ScriptValues, AValueThatDidNotArriveIsSaidInWords)
         {m_values.Show("?sVar3"), "sVar3 has no value, since the motor did not answer"},
         {m_values.Printed("?70.9"), "?70.9 has no value, since the motor did not answer"},
         {m_values.Printed("?70.1"), "4"},
+        {m_values.Assign("sVar5=Start it"), "sVar5 has no value, since it is no query of a motor"},
+        {m_values.Assign("sVar6=sVar1024"), "sVar6 has no value, since variables are numbered 0 to 1023"},
+        {m_values.Printed("Start the motor"),
+         "Start the motor has no value, since it is no query of a motor"},
     };
     for (const auto& [printed, expected] : cases)
         EXPECT_EQ(printed, expected);
+    EXPECT_THAT(m_queries, ElementsAre("?70.9", "?70.9", "?70.1"));
 }
 
 TEST(ScriptText, MotionsOfALine)
@@ -192,6 +198,11 @@ TEST_F(Script, NoWordGoesOnWithAValueThatIsNotThere)
          {"?70.9"},
          {"?70.9&3 has no value, since the motor did not answer"}},
         {"If(?96.9==-99999999); A; End If; C", {"?96.9", "A", "C"}, {}},
+        // Words that are no query are not sent to the motors as one.
+        {"If(POS==1); A; End If; C", {}, {"POS has no value, since it is no query of a motor"}},
+        {"If(sVar1024==0); A; End If; C",
+         {},
+         {"sVar1024 has no value, since variables are numbered 0 to 1023"}},
     };
     for (const auto& [script, lines, complaints] : cases) {
         EXPECT_EQ(Run(script), lines) << script;
@@ -205,6 +216,11 @@ TEST_F(Script, NoWordGoesOnWithAValueThatIsNotThere)
     Get(&ICommPort::ReadCommPort);
     EXPECT_THAT(Run("m_RTS=0; m_RTS=?96.9; ?m_RTS"), ElementsAre("?96.9"));
     EXPECT_TRUE(Reads(AsLines("Script = ?96.9 has no value, since the motor did not answer; m_RTS = 0")))
+        << m_read;
+
+    Get(&ICommPort::ReadCommPort);
+    EXPECT_THAT(Run("Print(Start the motor); C"), ElementsAre("C"));
+    EXPECT_TRUE(Reads("Script = Start the motor has no value, since it is no query of a motor\r\n"))
         << m_read;
 }
 

@@ -233,21 +233,6 @@ private:
     int m_blocks = 0;
 };
 
-/// Faults of the interpreter that are not mended yet. A script whose translation would meet one is left out
-/// of the run, and the count of those is told.
-bool MeetsAnOpenFaultOfTheInterpreter(const std::string& ztl)
-{
-    for (CText rest = ztl; !rest.IsEmpty();) {
-        const CText line = rest.SplitAt("\r\n");
-        // A Print of a text without quotes, and a condition's operand that is a name, go to the motors as
-        // queries.
-        if ((line.StartsWith("Print(") && !line.Contains('"')) ||
-            (line.StartsWith("If(") && line.Contains("POS")))
-            return true;
-    }
-    return false;
-}
-
 /// What is wrong with the lines that the motors had, or nothing.
 std::optional<std::string> FaultInLines(const std::vector<std::string>& lines,
                                         const std::set<std::string>& numbers)
@@ -359,15 +344,10 @@ TEST_F(Scripts, DoOnlyWhatTheirTextSays)
     std::shared_ptr<IZTLScript> translator;
     ThrowIfFailed(CreateInstance(CLSID_ZTLScript, translator));
     constexpr int kScripts = 300;
-    int skipped = 0;
     for (int round = 0; round < kScripts; ++round) {
         const CScriptWriter::Script script = writer.Write();
         std::string translation;
         ASSERT_TRUE(IsOk(translator->m_Script2ZTL(script.text, translation)));
-        if (MeetsAnOpenFaultOfTheInterpreter(translation)) {
-            ++skipped;
-            continue;
-        }
         SCOPED_TRACE("The script:\n" + script.text);
         for (const std::int32_t variable : {0, 1, 2, 12})
             m_port->put_m_ScriptVar(variable, kVariableValue);
@@ -416,8 +396,6 @@ TEST_F(Scripts, DoOnlyWhatTheirTextSays)
         }
         ASSERT_GE(complaintsOfTheTranslator, std::ssize(leftOut)) << "Left out without a word:\n" << ztl;
     }
-    std::cout << skipped << " of " << kScripts
-              << " scripts meet a fault of the interpreter that is still open\n";
 }
 
 } // namespace
