@@ -32,7 +32,7 @@ inline constexpr StringResource IDS_NO_MAIL_PROGRAM{51630, OMBRIX_TEXT("shell", 
 inline constexpr StringResource IDS_NO_RECIPIENTS{
     61230, OMBRIX_TEXT("shell", "Please fill <To> field with email addresses which you want to send.")};
 inline constexpr StringResource IDS_BAD_PROFILE_SETTING{
-    62941, OMBRIX_TEXT("shell", "The setting %s of the profile cannot be used. Factory mode stays off.")};
+    62944, OMBRIX_TEXT("shell", "The setting %s of the profile cannot be used. Factory mode stays off.")};
 inline constexpr StringResource IDS_MAIL_SENT{61250, OMBRIX_TEXT("shell", "Message Sent Successfully")};
 
 // The commands' prompts for the status bar, and after the line break their tooltips.
