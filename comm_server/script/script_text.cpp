@@ -120,7 +120,7 @@ void UnrollLoop(CText& text)
     const std::int32_t count = LoopCount(text);
     text.SplitAt('\r');
     const CText body = TakeLoopBody(text);
-    const CText restated = count == 1 ? CText() : FormatText("Lp%d\r%sLp\r", std::max(count - 1, 0), body);
+    const CText restated = count == 1 ? CText() : FormatText("Lp%d\r%sLp\r", std::max(count, 1) - 1, body);
     text = body + restated + text;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <optional>
 
 namespace zenthra {
@@ -52,7 +53,7 @@ std::vector<CText> DumpedValues(CText dump, TableId table)
         // behind which every value would go to the entry before its own.
         if (table != TableId::Singles) {
             const int number = field.Mid(1).ToInt();
-            if (previous && number != *previous + 1)
+            if (previous && std::int64_t{number} != std::int64_t{*previous} + 1)
                 return {};
             previous = number;
         }
