@@ -47,20 +47,30 @@ CText WithEnd(const CText& program, int motor)
     return program + "\r\n" + ListingEnd(motor);
 }
 
-CText ChangedProgram(const CMotorData& data, ProgramKind kind, const Programs& programs, int index)
+/// Earlier programs carry no motor number, so each goes in one line with the one that names its motor: a stop
+/// from the toolbox for another motor, queued in between, would otherwise turn the program to that motor.
+CText Selected(const CText& program, int motor, bool select)
+{
+    return select ? SelectLine(motor) + "\r\n" + program : program;
+}
+
+CText ChangedProgram(const CMotorData& data, ProgramKind kind, const Programs& programs, int index,
+                     bool select)
 {
     const CText program = WithHeader(programs.texts.at(index),
                                      ProgramHeader(kind, index + 1, data.m_nMotor, data.m_generation));
-    return data.m_generation == Generation::Third ? program : WithEnd(program, data.m_nMotor);
+    return data.m_generation == Generation::Third
+               ? program
+               : Selected(WithEnd(program, data.m_nMotor), data.m_nMotor, select);
 }
 
-void AddChangedPrograms(const CMotorData& data, std::vector<CText>& lines)
+void AddChangedPrograms(const CMotorData& data, bool select, std::vector<CText>& lines)
 {
     for (int index = 0; index < std::ssize(data.m_banks.texts); ++index) {
         if (data.m_banks.changed)
-            lines.push_back(ChangedProgram(data, ProgramKind::Bank, data.m_banks, index));
+            lines.push_back(ChangedProgram(data, ProgramKind::Bank, data.m_banks, index, select));
         if (data.m_ladders.changed)
-            lines.push_back(ChangedProgram(data, ProgramKind::Ladder, data.m_ladders, index));
+            lines.push_back(ChangedProgram(data, ProgramKind::Ladder, data.m_ladders, index, select));
     }
 }
 
@@ -71,7 +81,7 @@ void AddCopiedPrograms(ProgramKind kind, const Programs& programs, int destinati
     for (const CText& program : programs.texts) {
         CText copy = ProgramHeader(kind, ++number, destination, generation) + "\r\n" + ProgramSteps(program);
         copy.TrimRight();
-        lines.push_back(WithEnd(copy, destination));
+        lines.push_back(Selected(WithEnd(copy, destination), destination, generation != Generation::Third));
     }
     lines.emplace_back("END\r");
 }
@@ -130,10 +140,7 @@ std::vector<CText> PendingWrites(const CMotorData& data, const CText& password, 
     if (!password.IsEmpty())
         lines.push_back(FormatText("w.%d=%s", motor, password));
     // Earlier banks carry no motor number, and would go to whichever motor was addressed last.
-    else if (data.m_generation == Generation::Earlier && data.m_banks.changed && motorsOnLink != 1)
-        lines.push_back(SelectLine(motor));
-
-    AddChangedPrograms(data, lines);
+    AddChangedPrograms(data, data.m_generation == Generation::Earlier && motorsOnLink != 1, lines);
     if (data.m_generation == Generation::Third)
         lines.emplace_back("End\r\n");
 
@@ -151,7 +158,10 @@ std::vector<CText> PendingWrites(const CMotorData& data, const CText& password, 
 
 std::vector<CText> CopyWrites(const CMotorData& source, int destination)
 {
-    std::vector<CText> lines{SelectLine(destination)};
+    // An earlier program names its motor in its own line.
+    std::vector<CText> lines;
+    if (source.m_generation == Generation::Third)
+        lines.push_back(SelectLine(destination));
     AddCopiedPrograms(ProgramKind::Bank, source.m_banks, destination, source.m_generation, lines);
     if (source.m_generation == Generation::Third)
         AddCopiedPrograms(ProgramKind::Ladder, source.m_ladders, destination, source.m_generation, lines);
