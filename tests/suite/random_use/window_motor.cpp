@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMessageBox>
 
 namespace zenthra {
 namespace {
@@ -35,6 +36,11 @@ std::optional<int> MotorOfWindow(const QWidget& window)
     if (window.objectName() == "toolbox") {
         const QWidget* front = QApplication::activeModalWidget();
         return MotorOfWindow(front ? *front : TheFrame());
+    }
+    // A message speaks for the window that asks it, whose lines may still be on their way.
+    if (qobject_cast<const QMessageBox*>(&window)) {
+        const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+        return MotorOfWindow(owner && owner != &window ? *owner : TheFrame());
     }
     if (const std::optional<std::optional<int>> listed = ListedMotor(window))
         return *listed;
