@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace zenthra::sim {
 namespace {
@@ -47,7 +48,12 @@ void CLineWatch::Look(const std::string& line, const Command& command, int addre
 {
     // "]." names the motor that was named last outright, as the toolbox does while it has no motor chosen.
     const bool unnamed = !command.motor && command.text.find('.') == std::string::npos;
-    if (unnamed && m_windowMotor && addressed != *m_windowMotor && Acts(command, memory)) {
+    // A program whose header cannot carry a number goes right behind the ".n" that names its motor; whatever
+    // window is in front by the time it arrives, it was sent for that motor.
+    const bool selected = std::exchange(m_bJustSelected, command.name.empty() && command.motor.has_value());
+    const bool program = command.name == "B" || command.name == "L";
+    if (unnamed && !(selected && program) && m_windowMotor && addressed != *m_windowMotor &&
+        Acts(command, memory)) {
         m_flagged.push_back({line, command.text,
                              "no motor number, while motor " + std::to_string(addressed) +
                                  " was named last and the window is for motor " +

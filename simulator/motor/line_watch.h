@@ -24,6 +24,8 @@ public:
 
 private:
     std::optional<int> m_windowMotor;
+    /// Whether the command before was a lone ".n", which names the motor for a program that follows it.
+    bool m_bJustSelected = false;
     std::vector<FlaggedCommand> m_flagged;
 };
 
