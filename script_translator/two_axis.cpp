@@ -78,7 +78,8 @@ Expansion ExpandPath(const CCall& call, const Path& path)
     const auto length = Quotient(path.length, path.divisor);
     const auto speed = Quotient(path.speed, path.divisor);
     const auto r6 = Quotient(path.ramp ? path.ramp->r6 : 0, path.divisor);
-    if (!length || !speed || !r6)
+    // A speed that the divisor cuts to nothing would leave the motors on a path that never ends.
+    if (!length || !speed || !r6 || (*speed == 0 && path.speed != 0))
         return std::nullopt;
 
     const auto registers = [&](std::int32_t m, std::int32_t phase) {

@@ -36,10 +36,15 @@ public:
     {
         m_script = {};
         m_defined.clear();
+        m_counts.clear();
         m_blocks = 0;
         const int pieces = 3 + Pick(8);
         for (int piece = 0; piece < pieces; ++piece)
             WritePiece(0);
+        // A definition holds for the whole script, also above the line that makes it.
+        m_script.endless = std::ranges::any_of(m_counts, [&](const std::string& count) {
+            return IsZero(m_defined.contains(count) ? m_defined[count] : count);
+        });
         return m_script;
     }
 
@@ -207,9 +212,7 @@ private:
         static constexpr std::array<std::string_view, 10> kCounts = {"2",  "1", "0",     "",   " ",
                                                                      "-1", "N", "COUNT", "+2", "sVar1"};
         const std::string count = std::string(Chance(70) ? (Chance(50) ? "2" : "1") : OneOf(kCounts));
-        const std::string resolved = m_defined.contains(count) ? m_defined[count] : count;
-        if (IsZero(resolved))
-            m_script.endless = true;
+        m_counts.push_back(count);
         Add("Loop(" + count + ")", false);
         for (int piece = 1 + Pick(2); piece > 0; --piece)
             WritePiece(depth + 1);
@@ -230,6 +233,7 @@ private:
     std::mt19937 m_random;
     Script m_script;
     std::map<std::string, std::string> m_defined;
+    std::vector<std::string> m_counts;
     int m_blocks = 0;
 };
 
@@ -363,7 +367,9 @@ TEST_F(Scripts, DoOnlyWhatTheirTextSays)
             return std::find(translated, events.end(), kRunFinished) != events.end();
         };
         if (!Eventually(finished, script.endless ? 1s : 10s)) {
-            ASSERT_TRUE(script.endless) << "It did not end";
+            ASSERT_TRUE(script.endless) << "It did not end. The translation:\n"
+                                        << Get(&ICommPort::get_m_TranslatedZTLScript, 1) << "\nThe lines so far:\n"
+                                        << testing::PrintToString(LinesSent());
             m_port->StopMScript(1);
             ASSERT_TRUE(Eventually(finished));
         }
