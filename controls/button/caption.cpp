@@ -3,8 +3,9 @@
 #include "controls/common/drawing.h"
 #include "platform/qt/convert.h"
 
-#include <QFontInfo>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 
 namespace zenthra {
 namespace {
@@ -30,20 +31,25 @@ constexpr Glyph kGlyphs[] = {
 } // namespace
 
 CCaption::CCaption(const ButtonLook& look, const QFont& formFont)
-    : m_text(ToQString(look.text)), m_font(look.font.face.empty() ? formFont : ToQFont(look.font)),
-      m_shape(Shape::Text)
+    : m_source(look.text), m_sourceFont(look.font), m_formFont(formFont), m_text(ToQString(look.text)),
+      m_font(look.font.face.empty() ? formFont : ToQFont(look.font)), m_shape(Shape::Text)
 {
     if (look.font.face == kDialogFace)
         m_font.setFamilies({formFont.family()});
     for (const Glyph& glyph : kGlyphs) {
         if (glyph.face == look.font.face && glyph.text == look.text) {
-            const int side = qRound(QFontInfo(m_font).pixelSize() * glyph.side);
+            const int side = qRound(PixelSize(m_font) * glyph.side);
             m_shape = glyph.shape;
             m_size = {side, side};
             return;
         }
     }
     m_size = QFontMetrics(m_font).size(Qt::TextShowMnemonic, m_text);
+}
+
+bool CCaption::Fits(const ButtonLook& look, const QFont& formFont) const
+{
+    return look.text == m_source && look.font == m_sourceFont && formFont == m_formFont;
 }
 
 void CCaption::Draw(QPainter& painter, QPoint topLeft, const QColor& color) const
@@ -73,6 +79,28 @@ void CCaption::Draw(QPainter& painter, QPoint topLeft, const QColor& color) cons
     case Shape::OpenSquare: Draw3dRect(painter, box, color, color); break;
     }
     painter.restore();
+}
+
+const CCaption& CCaptions::Of(ButtonState state, const ButtonStyle& style, const QFont& formFont)
+{
+    const ButtonLook& look = style.Look(state);
+    std::optional<CCaption>& kept = m_kept.at(static_cast<std::size_t>(state));
+    if (kept && kept->Fits(look, formFont))
+        return *kept;
+    for (const std::optional<CCaption>& other : m_kept) {
+        if (other && other->Fits(look, formFont))
+            return kept.emplace(*other);
+    }
+    return kept.emplace(look, formFont);
+}
+
+int PixelSize(const QFont& font)
+{
+    if (font.pixelSize() > 0)
+        return font.pixelSize();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dotsPerInch = screen ? qRound(screen->logicalDotsPerInchY()) : 96;
+    return qRound(font.pointSizeF() * dotsPerInch / 72);
 }
 
 } // namespace zenthra

@@ -1,8 +1,10 @@
+#include "platform/qt/convert.h"
 #include "platform/server.h"
 #include "tests/controls/control_testing.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -278,6 +280,38 @@ TEST_F(Button, PictureAndCaptionStandAsAligned)
     EXPECT_EQ(BoundsOf(Render(), kBlue).topLeft(), QPoint(45, 15));
     m_button.put_AppearanceHover(kBorder);
     EXPECT_EQ(BoundsOf(Render(), kBlue).topLeft(), QPoint(44, 14));
+}
+
+TEST_F(Button, AGlyphTakesTheSizeOfItsFontOnTheScreen)
+{
+    m_button.put_TextStatic("<");
+    m_button.put_TextStaticColor(0xFF0000);
+    m_button.put_PictureStatic({});
+    for (const double points : {6.0, 8.25, 9.0, 10.5, 13.5, 17.25, 24.0}) {
+        const FontDescription font = {.face = "Webdings", .points = points};
+        m_button.put_FontStatic(font);
+        const int side = qRound(QFontInfo(ToQFont(font)).pixelSize() * 0.6);
+        EXPECT_EQ(BoundsOf(Render(), kBlue).size(), QSize(side, side)) << points;
+    }
+}
+
+TEST_F(Button, ItsSizeFollowsItsCaptionsAndFonts)
+{
+    const auto width = [&] { return m_host.sizeHint().width(); };
+    const int first = width();
+    m_button.put_TextHover("A caption much longer than the others");
+    const int longer = width();
+    EXPECT_GT(longer, first);
+    m_button.put_FontHover({.face = "DejaVu Sans", .points = 20});
+    EXPECT_GT(width(), longer);
+    m_button.put_TextHover("Hover");
+    m_button.put_FontHover({});
+    m_button.put_FontStatic({});
+    const int formFont = width();
+    QFont larger = m_form.font();
+    larger.setPointSizeF(larger.pointSizeF() * 3);
+    m_form.setFont(larger);
+    EXPECT_GT(width(), formFont);
 }
 
 TEST_F(Button, ThePropertyPageShowsTheFirstButtonAndWritesToAll)
