@@ -56,10 +56,29 @@ Result CallEntryPoint(const fs::path& library, const char* name)
     return result;
 }
 
+using GetClassObject = ResultCode(const Guid&, ClassFactory&);
+
+/// A server's class entry point, looked up once for each path that names it: the server stays loaded, and the
+/// loader would otherwise look for it again among all the loaded libraries for every object.
+Result FindClassObjectEntry(const fs::path& library, GetClassObject*& function)
+{
+    static std::mutex mutex;
+    static std::map<fs::path, GetClassObject*> found;
+    const std::scoped_lock lock(mutex);
+    if (const auto known = found.find(library); known != found.end()) {
+        function = known->second;
+        return {};
+    }
+    Result result = FindEntryPoint(library, "DllGetClassObject", function);
+    if (result.Succeeded())
+        found.emplace(library, function);
+    return result;
+}
+
 Result CreateFrom(Manifest& manifest, std::shared_ptr<IDispatch>& object)
 {
-    ResultCode (*getClassObject)(const Guid&, ClassFactory&) = nullptr;
-    Result found = FindEntryPoint(ServerFolder() / manifest["Library"], "DllGetClassObject", getClassObject);
+    GetClassObject* getClassObject = nullptr;
+    Result found = FindClassObjectEntry(ServerFolder() / manifest["Library"], getClassObject);
     if (found.Failed())
         return found;
 
