@@ -6,6 +6,11 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace zenthra {
 namespace {
@@ -28,6 +33,43 @@ constexpr Glyph kGlyphs[] = {
     {"Webdings", "c", CCaption::Shape::OpenSquare, 1.1},
 };
 
+constexpr int kTextFlags = Qt::TextShowMnemonic | Qt::TextDontClip | Qt::AlignHCenter;
+
+/// A line of text laid out as the painter lays out a caption with mnemonics: "&&" stands for "&", the
+/// character after a single "&" is underlined, and a lone "&" at the end is dropped. Null for what is more
+/// than a line.
+std::shared_ptr<const QTextLayout> LayOutLine(const QString& caption, const QFont& font)
+{
+    constexpr std::u16string_view kBreaks = u"\n\r\t\u2028\u2029";
+    if (std::ranges::any_of(caption, [&](QChar c) { return kBreaks.find(c.unicode()) != kBreaks.npos; }))
+        return nullptr;
+    QString text;
+    QList<QTextLayout::FormatRange> underlined;
+    for (qsizetype at = 0; at < caption.size(); ++at) {
+        if (caption[at] == u'&') {
+            if (++at == caption.size())
+                break;
+            if (caption[at] != u'&') {
+                QTextLayout::FormatRange range;
+                range.start = static_cast<int>(text.size());
+                range.length = 1;
+                range.format.setFontUnderline(true);
+                underlined.push_back(range);
+            }
+        }
+        text += caption[at];
+    }
+    auto layout = std::make_shared<QTextLayout>(text, font);
+    layout->setCacheEnabled(true);
+    layout->setFormats(underlined);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    line.setLineWidth(std::numeric_limits<int>::max() / 128);
+    line.setPosition({0, QFontMetricsF(font).leading()});
+    layout->endLayout();
+    return layout;
+}
+
 } // namespace
 
 CCaption::CCaption(const ButtonLook& look, const QFont& formFont)
@@ -44,7 +86,14 @@ CCaption::CCaption(const ButtonLook& look, const QFont& formFont)
             return;
         }
     }
-    m_size = QFontMetrics(m_font).size(Qt::TextShowMnemonic, m_text);
+    m_layout = LayOutLine(m_text, m_font);
+    if (!m_layout) {
+        m_size = QFontMetrics(m_font).size(Qt::TextShowMnemonic, m_text);
+        return;
+    }
+    const QTextLine line = m_layout->lineAt(0);
+    m_size = {static_cast<int>(std::ceil(line.naturalTextWidth())),
+              static_cast<int>(std::ceil(line.position().y() + line.height()))};
 }
 
 bool CCaption::Fits(const ButtonLook& look, const QFont& formFont) const
@@ -62,7 +111,12 @@ void CCaption::Draw(QPainter& painter, QPoint topLeft, const QColor& color) cons
     case Shape::Text:
         painter.setFont(m_font);
         painter.setPen(color);
-        painter.drawText(box, Qt::TextShowMnemonic | Qt::TextDontClip | Qt::AlignHCenter, m_text);
+        if (m_layout)
+            m_layout->draw(&painter,
+                           {box.left() + (box.width() - m_layout->lineAt(0).horizontalAdvance()) / 2,
+                            static_cast<qreal>(box.top())});
+        else
+            painter.drawText(box, kTextFlags, m_text);
         break;
     case Shape::Play:
         painter.setRenderHint(QPainter::Antialiasing);

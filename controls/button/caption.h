@@ -5,9 +5,11 @@
 #include <QFont>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class QPainter;
+class QTextLayout;
 
 namespace zenthra {
 
@@ -31,6 +33,9 @@ private:
     QFont m_font;
     Shape m_shape;
     QSize m_size;
+    /// The text laid out once, for its size and for every painting; none for one of several lines or with
+    /// tabs, which the painter lays out itself.
+    std::shared_ptr<const QTextLayout> m_layout;
 };
 
 /// The captions of a button's four looks. Laying a caption out takes longer than anything else in a button,

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -292,6 +293,29 @@ TEST_F(Button, AGlyphTakesTheSizeOfItsFontOnTheScreen)
         m_button.put_FontStatic(font);
         const int side = qRound(QFontInfo(ToQFont(font)).pixelSize() * 0.6);
         EXPECT_EQ(BoundsOf(Render(), kBlue).size(), QSize(side, side)) << points;
+    }
+}
+
+TEST_F(Button, ACaptionLooksAsThePainterDrawsIt)
+{
+    m_button.put_PictureStatic({});
+    m_button.put_AppearanceStatic(kFlat);
+    m_button.put_TextStaticColor(0);
+    m_button.put_FontStatic({});
+    for (const char* caption :
+         {"Org Search", "P - S - A", "Sa&ve && Load", "\u539f\u70b9\u691c\u51fa", "x&", "a\tb"}) {
+        m_button.put_TextStatic(caption);
+        const QImage shown = Render();
+        QImage expected = shown;
+        expected.fill(shown.pixel(0, 0));
+        const QString text = QString::fromUtf8(caption);
+        const QSize size = QFontMetrics(m_form.font()).size(Qt::TextShowMnemonic, text);
+        QPainter painter(&expected);
+        painter.setFont(m_form.font());
+        painter.drawText(QRect(QPoint((120 - size.width()) / 2, (60 - size.height()) / 2), size),
+                         Qt::TextShowMnemonic | Qt::TextDontClip | Qt::AlignHCenter, text);
+        painter.end();
+        EXPECT_EQ(shown, expected) << caption;
     }
 }
 
