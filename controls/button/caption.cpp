@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace zenthra {
 namespace {
@@ -34,6 +33,8 @@ constexpr Glyph kGlyphs[] = {
 };
 
 constexpr int kTextFlags = Qt::TextShowMnemonic | Qt::TextDontClip | Qt::AlignHCenter;
+/// Wider than any caption, and still within what the text engine's fixed-point numbers hold.
+constexpr qreal kUnbounded = 1 << 24;
 
 /// A line of text laid out as the painter lays out a caption with mnemonics: "&&" stands for "&", the
 /// character after a single "&" is underlined, and a lone "&" at the end is dropped. Null for what is more
@@ -64,7 +65,7 @@ std::shared_ptr<const QTextLayout> LayOutLine(const QString& caption, const QFon
     layout->setFormats(underlined);
     layout->beginLayout();
     QTextLine line = layout->createLine();
-    line.setLineWidth(std::numeric_limits<int>::max() / 128);
+    line.setLineWidth(kUnbounded);
     line.setPosition({0, QFontMetricsF(font).leading()});
     layout->endLayout();
     return layout;
