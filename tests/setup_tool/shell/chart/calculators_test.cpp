@@ -150,6 +150,7 @@ TEST_F(Calculators, TheMotionCalculatorConvertsNothingByAResolutionThatItCouldNo
     Click("rotation", &calculator);
     EXPECT_EQ(Field("input1") + ", " + Field("input2"), "Distance: 20 p, Speed: 10 100pps");
     EXPECT_EQ(TextOf("note"), "K37 could not be read");
+    Screenshot(calculator, "motion-calculator-unread-conversion");
 
     // The first resolution chosen is the motor's, not a change from one that was never there.
     Choose("units", "43:800 ppr, *100 pps");
