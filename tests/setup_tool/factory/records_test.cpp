@@ -232,6 +232,24 @@ TEST(FactoryData, ACounterThatK19CannotHoldIsNotTaken)
     EXPECT_THAT(user.TakeTexts(), testing::IsEmpty());
 }
 
+/// A hand-edited record whose numbers are not numbers gives no serial number, and stays as it is.
+TEST(FactoryData, TakesNoCounterFromARecordThatHoldsNoNumbers)
+{
+    for (const char* record : {"QAL =  2001x, 2101, 2001", "QAL =  2001, 2101",
+                               "QAL =  99999999999, 99999999999, 1", "QAL =  counters, were, reset"}) {
+        const std::string file = std::string("; note\r\n") + record + "\r\n";
+        Put("DeviceRecord.ini", file);
+        CFactoryData data;
+        ASSERT_TRUE(data.LoadDeviceRecords()) << record;
+        CScriptedPrompter user;
+        CText counter = "1";
+        EXPECT_EQ(data.TakeCounter("QAL_a", "03/15/25", counter), CounterTaken::NotSaved) << record;
+        EXPECT_THAT(user.TakeTexts(), ElementsAre(testing::StartsWith("DeviceRecord.ini, line 2: \"" +
+                                                                      std::string(record) + "\"")));
+        EXPECT_EQ(Contents("DeviceRecord.ini"), file);
+    }
+}
+
 /// Two programs on one machine share the files.
 TEST(TwoInstances, TakeEachCounterOnceAndKeepWhatTheOtherChanged)
 {
