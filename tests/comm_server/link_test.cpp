@@ -9,6 +9,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <termios.h>
 
 namespace zenthra {
@@ -39,6 +40,24 @@ TEST_F(SerialLink, OpensOnceAndForOneClientWithTheOptionsGiven)
     EXPECT_TRUE(other->OpenCommPort("Com1").Failed());
     m_port->CloseCommPort();
     EXPECT_TRUE(IsOk(other->OpenCommPort("Com1")));
+}
+
+/// A port's link may be edited by hand, or left behind by a device that went away.
+TEST_F(SerialLink, OpensOnlyATerminal)
+{
+    const std::filesystem::path file = ScratchFolder() / "not-a-port";
+    constexpr std::string_view kContents = "ID1 ZTM v2.08.1 Ready\r\nK37.1=3\r\n";
+    ASSERT_TRUE(ReplaceFile(file, kContents));
+    const std::filesystem::path fifo = ScratchFolder() / "a-fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::filesystem::path& path : {file, fifo, std::filesystem::path("/dev/zero")}) {
+        ASSERT_TRUE(AssignComPort(7, path));
+        EXPECT_TRUE(FailsWith(m_port->OpenCommPort("COM7"), ztCanNotOpenCommPort, "Can Not Open Comm"))
+            << path;
+        m_port->CloseCommPort();
+    }
+    EXPECT_EQ(ReadFile(file), kContents);
+    RemoveComPort(7);
 }
 
 TEST_F(SerialLink, FindsThePortOfAMotorByItsIdentifier)
