@@ -127,12 +127,12 @@ void CLinkControl::OnDeviceChange(CComPortWatcher::Change change, int port)
     if (m_context.window.IgnoresDeviceChanges())
         return;
     if (change == CComPortWatcher::Change::Arrived && !m_context.link.IsOpen()) {
-        m_context.window.FireMotorEvent(MotorEvent::PortChange, 1, port);
+        m_context.window.FireMotorEvent(MotorEvent::PortChange, kPortReturned, port);
         Reopen();
     } else if (change == CComPortWatcher::Change::Removed && m_setting.SerialPort() == port) {
         // First, since the sink may hold a dialog open until the port is back.
         Disconnect();
-        m_context.window.FireMotorEvent(MotorEvent::PortChange, 0, port);
+        m_context.window.FireMotorEvent(MotorEvent::PortChange, kPortGone, port);
     }
 }
 
