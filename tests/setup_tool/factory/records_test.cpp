@@ -57,10 +57,10 @@ TEST(KFile, HeaderValuesEndAtACommaOrWithTheirLine)
 {
     EXPECT_THAT(
         ParseKFile("%Hardware Version = QAL-K2\r\n%Software Version = 2.08 b\r\n%Memo =one, two\r\nK1=2"),
-        FieldsAre("QAL-K2", "2.08 b", "one", "two\r\nK1=2"));
+        FieldsAre("QAL-K2", "2.08 b", "one", "K1=2", KFile::Tails{.memo = ", two"}));
     EXPECT_THAT(ParseKFile(FormatKFile({.parameters = "K1=2\r\nK3=4"})),
-                FieldsAre("", "", "", "K1=2\r\nK3=4"));
-    EXPECT_THAT(ParseKFile("K1=2"), FieldsAre("", "", "", "K1=2"));
+                FieldsAre("", "", "", "K1=2\r\nK3=4", KFile::Tails{}));
+    EXPECT_THAT(ParseKFile("K1=2"), FieldsAre("", "", "", "K1=2", KFile::Tails{}));
     EXPECT_EQ(VersionToken("(2.08 beta)"), "2.08");
 }
 
@@ -72,6 +72,20 @@ TEST(KFile, ParametersStartAfterTheHeaderAndBanksEndAtTheNextBank)
                 ElementsAre(ParameterEntry{"K20=1"}, ParameterEntry{"K21=-2"},
                             ParameterEntry{"B1", {"A1,S1", "JB2", "END"}},
                             ParameterEntry{"B12", {"P1", "%85,T%2"}}));
+}
+
+/// The part of a memo behind its comma stays on the memo's line, and out of the motor, when the file is saved
+/// again.
+TEST(KFile, ASavedMemoWithACommaKeepsItsLineAndSendsNothingMore)
+{
+    for (const char* memo : {"tuned, by Kim", "K20 is 1, K21=2", "a,b,c"}) {
+        const CText text = CText("%Hardware Version = QAL\r\n%Memo =") + memo + "\r\nK20=1\r\n";
+        EXPECT_EQ(ParseParameterText(FormatKFile(ParseKFile(text))), ParseParameterText(text)) << memo;
+        EXPECT_EQ(FormatKFile(ParseKFile(text)),
+                  CText("%Hardware Version = QAL\r\n%Software Version = \r\n%Memo =") + memo +
+                      "\r\nK20=1\r\n")
+            << memo;
+    }
 }
 
 TEST(KFile, NamesFromOutsideStayInTheFolder)
