@@ -19,7 +19,7 @@ struct KFile {
         CText hardwareVersion;
         CText softwareVersion;
         CText memo;
-        auto operator<=>(const Tails&) const = default;
+        bool operator==(const Tails&) const = default;
     };
 
     CText hardwareVersion;
