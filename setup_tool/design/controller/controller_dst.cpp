@@ -89,6 +89,7 @@ void CController_DST::ConnectControls()
     Connect(m_form.motorId, &QComboBox::activated, this, &Self::OnMotorSelected);
     Connect(m_form.motorType, &QComboBox::activated, this, &Self::OnMotorTypeChanged);
     Connect(m_form.loadInertia, &QLineEdit::textChanged, this, &Self::OnLoadInertiaChange);
+    Connect(m_form.viscosity, &QLineEdit::textEdited, this, &Self::OnViscosityTyped);
     Connect(m_form.tests, &QButtonGroup::idClicked, this, &Self::OnTestKindChosen);
     m_lastFrequencyPause.setSingleShot(true);
     m_lastFrequencyPause.setTimerType(Qt::PreciseTimer);
@@ -193,6 +194,13 @@ void CController_DST::OnLoadInertiaChange()
     m_fields.Pull();
     m_session.OnLoadInertiaChange();
     ShowVerdict();
+}
+
+void CController_DST::OnViscosityTyped()
+{
+    // The design was made with the viscosity as it was, and a number still being typed is none.
+    const bool read = m_fields.PullQuietly(m_form.viscosity);
+    m_form.send->setEnabled(read && m_session.IsSendable());
 }
 
 void CController_DST::OnSliderMoved(void (CControllerSession::*follow)())

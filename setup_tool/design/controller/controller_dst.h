@@ -27,6 +27,7 @@ private:
     void OnMotorSelected();
     void OnMotorTypeChanged();
     void OnLoadInertiaChange();
+    void OnViscosityTyped();
 
     void OnSliderMoved(void (CControllerSession::*follow)());
     void OnDesignControl();

@@ -68,6 +68,8 @@ void CHinfDesign::ConnectSettings()
     Connect(m_form.determineLoad, &QPushButton::clicked, this, &CHinfDesign::OnDetermineLoadInertia);
     for (const QPlainTextEdit* editor : {m_form.plant, m_form.w1, m_form.w2})
         Connect(editor, &QPlainTextEdit::textChanged, this, &CHinfDesign::OnEditorChanged);
+    for (QLineEdit* edit : {m_form.torqueCoefficient, m_form.gamma, m_form.d1, m_form.d2})
+        Connect(edit, &QLineEdit::textEdited, this, [this, edit] { OnInputTyped(*edit); });
     Connect(m_form.tests, &QButtonGroup::idClicked, this, [this] {
         Change([this] { m_settings.testConditions = TestScript(m_settings.test, m_dialect); });
     });
@@ -206,6 +208,13 @@ void CHinfDesign::OnEditorChanged()
     m_fields.Pull();
     m_session.ReadEditors();
     m_form.send->SetEnabled(m_session.SendableGains().has_value());
+}
+
+void CHinfDesign::OnInputTyped(const QLineEdit& edit)
+{
+    // A number still being typed is not yet what the design was made from either.
+    const bool read = m_fields.PullQuietly(&edit);
+    m_form.send->SetEnabled(read && m_session.SendableGains().has_value());
 }
 
 void CHinfDesign::DesignGains()

@@ -40,6 +40,7 @@ private:
     void OnHoldMaxLoad(bool hold);
     void OnDetermineLoadInertia();
     void OnEditorChanged();
+    void OnInputTyped(const QLineEdit& edit);
 
     void DesignGains();
     void DesignAndPlot(GraphType type);

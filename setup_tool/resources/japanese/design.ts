@@ -640,6 +640,12 @@ and the starting frequency must not be above the ending frequency.</source>
  d1とd2を変更して、制御器を設計し直してください。</translation>
     </message>
     <message>
+        <source>h7 &lt; 0 is not implemented in the firmware.<byte value="xd"/>
+ Choose other Response and Robustness values and design the controller again.</source>
+        <translation>ファームウェアは h7 &lt; 0 に対応していません。<byte value="xd"/>
+ 応答性とロバスト性を変更して、制御器を設計し直してください。</translation>
+    </message>
+    <message>
         <source>Time(msec)</source>
         <translation>時間(msec)</translation>
     </message>

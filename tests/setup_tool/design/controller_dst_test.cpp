@@ -177,6 +177,7 @@ TEST_F(ControllerDesign, SendsNothingOnceAnInputHasChangedSinceTheDesign)
     EXPECT_TRUE(Find("send").isEnabled());
 
     Type("viscosity", "3");
+    EXPECT_FALSE(Find("send").isEnabled()) << "the viscosity is one of the design's inputs";
     m_prompter.WillAnswer(Answer::Yes);
     Click("send");
     EXPECT_THAT(TakeLines(), IsEmpty());
@@ -190,7 +191,10 @@ TEST_F(ControllerDesign, RefusesADesignWhoseH7TheFirmwareCannotTake)
     Slide("robustnessSlider", 60);
     Click("designControl");
     EXPECT_FALSE(Find("send").isEnabled());
-    EXPECT_THAT(TextOf("refusal").toStdString(), StartsWith("h7 < 0 is not implemented in the firmware."));
+    EXPECT_EQ(TextOf("refusal").toStdString(),
+              "h7 < 0 is not implemented in the firmware.\n Choose other Response and Robustness values and "
+              "design the controller again.")
+        << "the advice names this view's own inputs";
     Screenshot(Frame(), "controller_negative_h7");
     m_prompter.WillAnswer(Answer::Yes);
     Click("send");

@@ -246,9 +246,15 @@ TEST_F(HinfDesign, SendsNothingOnceAnInputHasChangedSinceTheDesign)
     Click("send");
     EXPECT_THAT(TakeLines(), IsEmpty());
 
-    Click("designGains");
-    EXPECT_TRUE(CanSend());
-    Type("torqueCoefficient", "0.007");
+    for (const auto& [typed, begun, value] : {std::tuple("torqueCoefficient", "0.", "0.007"),
+                                              std::tuple("d1", "9", "90"), std::tuple("d2", "", "1.2")}) {
+        Click("designGains");
+        EXPECT_TRUE(CanSend()) << Results();
+        Type(typed, begun);
+        EXPECT_FALSE(CanSend()) << typed << " half typed";
+        Type(typed, value);
+        EXPECT_FALSE(CanSend()) << typed;
+    }
     Click("send");
     EXPECT_THAT(TakeLines(), IsEmpty());
     EXPECT_FALSE(CanSend());

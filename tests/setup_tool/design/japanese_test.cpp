@@ -55,6 +55,7 @@ TEST_F(DesignInJapanese, EveryWindowSpeaksIt)
     Slide("robustnessSlider", 60);
     Click("designControl");
     EXPECT_TRUE(TextOf("refusal").startsWith("ファームウェアは h7 < 0"));
+    EXPECT_TRUE(TextOf("refusal").contains("応答性とロバスト性")) << TextOf("refusal").toStdString();
     Screenshot(Frame(), "controller_negative_h7_ja");
 }
 
