@@ -62,11 +62,21 @@ void CControlDesignTest_ZT2::ReadStiffness()
     std::int32_t value = kTimedOut;
     m_link.SendAndCollect(Motor(), "%87", "H0*", reply, value);
     if (value == kTimedOut) {
+        ShowStiffnessUnknown();
         ReportNoAnswer();
         return;
     }
     m_nStiffness = m_settings.slider = value;
+    SetReadOnly(*m_form.stiffness, false);
     m_fields.Push();
+}
+
+void CControlDesignTest_ZT2::ShowStiffnessUnknown()
+{
+    // Neither the slider's position nor another motor's value is what this motor holds, and either would be
+    // written to it. The edit stays empty until the user sets a stiffness with the slider.
+    SetReadOnly(*m_form.stiffness, true);
+    m_form.stiffness->clear();
 }
 
 void CControlDesignTest_ZT2::OnMotorSelected()
@@ -89,6 +99,7 @@ void CControlDesignTest_ZT2::OnDestroy()
 void CControlDesignTest_ZT2::OnSliderMoved(int position)
 {
     m_nStiffness = position;
+    SetReadOnly(*m_form.stiffness, false);
     m_fields.Push(m_form.stiffness);
 }
 
@@ -99,6 +110,13 @@ void CControlDesignTest_ZT2::OnSend()
     if (!m_settings.NamesMotor()) {
         ShowMessage(LoadString(OMBRIX_TEXT("design", "The motor ID must be a number from 1 to 16.")), {},
                     Icon::Warning);
+        return;
+    }
+    if (m_form.stiffness->isReadOnly()) {
+        ShowMessage(
+            LoadString(OMBRIX_TEXT(
+                "design", "The motor did not report its stiffness.\r\nSet one with the slider first.")),
+            {}, Icon::Warning);
         return;
     }
     // A motor may hold a value that the slider cannot show; only the slider's range is sent.

@@ -19,6 +19,7 @@ private:
     /// The one that the motor ID names, or else the one that the frame works with.
     int Motor() const override;
     void ReadStiffness();
+    void ShowStiffnessUnknown();
     void OnMotorSelected();
     void OnSliderMoved(int position);
     void OnSend();

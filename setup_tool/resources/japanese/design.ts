@@ -678,6 +678,12 @@ and the starting frequency must not be above the ending frequency.</source>
         <translation>モータIDは1～16の数値で指定してください。</translation>
     </message>
     <message>
+        <source>The motor did not report its stiffness.<byte value="xd"/>
+Set one with the slider first.</source>
+        <translation>モータから剛性の値が返りませんでした。<byte value="xd"/>
+先にスライダで剛性を設定してください。</translation>
+    </message>
+    <message>
         <source>The stiffness must be a number from 30 to 100.</source>
         <translation>剛性は30～100の数値で指定してください。</translation>
     </message>
