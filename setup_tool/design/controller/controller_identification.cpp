@@ -124,7 +124,8 @@ void CController_DST::AcceptEstimate()
 {
     m_fields.Pull();
     m_session.AcceptEstimate();
-    ShowFields();
+    // The identified load is not the one that the last design was made for.
+    ShowVerdict();
 }
 
 } // namespace zenthra

@@ -58,8 +58,11 @@ class ControllerDesignJob : public ControllerDesign, public testing::WithParamIn
 TEST_P(ControllerDesignJob, IdentifiesDesignsSendsAndTests)
 {
     OpenView(GetParam());
+    Click("designControl");
+    EXPECT_TRUE(Find("send").isEnabled());
     const double load = IdentifyLoad();
     EXPECT_THAT(TakeLines(), Contains("R7.1=32220")) << "the sweep reaches its end";
+    EXPECT_FALSE(Find("send").isEnabled()) << "the identified load is not the design's";
 
     Click("designControl");
     m_prompter.WillAnswer(Answer::Yes);
