@@ -48,9 +48,12 @@ TEST_P(HinfDesignJob, IdentifiesDesignsSendsAndTests)
     OpenView({.kind = GetParam(), .makerToken = true});
     ChooseMenuItem("holdMaxLoad");
     Type("loadInertia", "100");
+    Click("designGains");
+    EXPECT_TRUE(CanSend());
     IdentifyLoad();
     const double load = TextOf("loadInertia").toDouble();
     EXPECT_NEAR(load, kTenRotors, kTenRotors / 10);
+    EXPECT_FALSE(CanSend()) << "the identified load is not the design's";
 
     Click("designGains");
     TakeLines();
