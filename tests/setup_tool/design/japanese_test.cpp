@@ -29,6 +29,13 @@ TEST_F(DesignInJapanese, EveryWindowSpeaksIt)
     Open(ViewKind::DesignZT2);
     EXPECT_EQ(TextOf("send"), "送信");
     Screenshot(Frame(), "stiffness_ja");
+    Rig().Inject({.kind = sim::FaultKind::Unanswered, .at = "%87"});
+    Open(ViewKind::DesignZT2);
+    Click("send");
+    EXPECT_THAT(m_prompter.TakeTexts(),
+                testing::Contains(testing::StartsWith("モータから剛性の値が返りません")));
+    Screenshot(Frame(), "stiffness_unknown_ja");
+    Rig().ClearFaults();
 
     Open(ViewKind::DesignDST);
     EXPECT_EQ(TextOf("robustnessLabel") + TextOf("responseLabel") + TextOf("velocityILabel"),
