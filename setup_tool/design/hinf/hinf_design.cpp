@@ -280,7 +280,9 @@ void CHinfDesign::SendGains()
     m_fields.Pull();
     const std::optional<Gains> gains = m_session.SendableGains();
     m_form.send->SetEnabled(gains.has_value());
-    if (gains && SendDesign(*gains, m_session.HasLightPayload()) == Delivery::PortClosed)
+    // The results may list graph data or a test's samples by now, so the question says what goes out.
+    if (gains && SendDesign(*gains, m_session.HasLightPayload(),
+                            m_session.GainReport(m_frame.IsVendorMotor())) == Delivery::PortClosed)
         m_form.send->SetEnabled(false);
 }
 

@@ -35,6 +35,8 @@ public:
     {
         return Inputs() == m_designedInputs ? m_design.SendableGains() : std::nullopt;
     }
+    /// The gains of the last design, or only that it succeeded, and the warning that goes with them.
+    CText GainReport(bool listGains) const { return m_design.Report(listGains); }
     /// Of the last design, whatever the load has become since.
     bool HasLightPayload() const { return m_lightPayload; }
 

@@ -59,7 +59,9 @@ TEST_P(HinfDesignJob, IdentifiesDesignsSendsAndTests)
     TakeLines();
     m_prompter.WillAnswer(Answer::Yes);
     Click("send");
-    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_DESIGNED_FOR_HEAVY_PAYLOAD)));
+    EXPECT_THAT(m_prompter.TakeTexts(),
+                ElementsAre(testing::AllOf(StartsWith("The Gains of Hinf Controller\r\nH1 = "),
+                                           testing::EndsWith(Text(IDS_DESIGNED_FOR_HEAVY_PAYLOAD)))));
     ExpectGainsInMotor(
         {DefaultPlantText(1), kDefaultW1Text, kDefaultW2Text, PlantGain(load + 460), 50, 5, 1, 0.009706});
 
@@ -262,6 +264,28 @@ TEST_F(HinfDesign, SendsNothingOnceAnInputHasChangedSinceTheDesign)
     EXPECT_THAT(TakeLines(), IsEmpty());
     EXPECT_FALSE(CanSend());
     EXPECT_EQ(Rig().Value("H7"), 38) << "as the motor came";
+}
+
+TEST_F(HinfDesign, AsksWithTheGainsThatItSendsWhileTheResultsListGraphData)
+{
+    OpenView();
+    ChooseMenuItem("showGraphData");
+    Click("designGains");
+    ASSERT_TRUE(CanSend());
+    EXPECT_THAT(Results(), testing::Not(testing::HasSubstr("H1 = ")));
+    TakeLines();
+    m_prompter.WillAnswer(Answer::Yes);
+    Click("send");
+    const std::vector<std::string> asked = m_prompter.TakeTexts();
+    ASSERT_FALSE(asked.empty());
+    EXPECT_THAT(asked.front(), StartsWith("The Gains of Hinf Controller\r\n"));
+    EXPECT_THAT(asked.front(), testing::EndsWith(Text(IDS_DESIGNED_FOR_HEAVY_PAYLOAD)));
+    EXPECT_EQ(TakeLines().size(), 10);
+    for (int gain = 1; gain <= CHinfEngine::kGainCount; ++gain) {
+        const std::string name = "H" + std::to_string(gain);
+        EXPECT_THAT(asked.front(),
+                    testing::HasSubstr(name + " = " + std::to_string(Rig().Value(name)) + "\r\n"));
+    }
 }
 
 TEST_F(HinfDesign, TheAutoTuningRefusesWrongFrequenciesAndLeavesNoMotorShaking)
