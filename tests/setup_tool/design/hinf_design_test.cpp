@@ -209,6 +209,18 @@ TEST_F(HinfDesign, SlidersValuesAndUnitsAgreeAndATypedCoefficientStays)
     EXPECT_EQ(TextOf("torqueCoefficient"), "0.003495") << "a motor of another type has its own";
 }
 
+TEST_F(HinfDesign, AnInertiaThatTheDesignDoesNotReadCannotBeTyped)
+{
+    OpenView();
+    // The rotor comes from the motor table, and the simulated load from its slider.
+    for (const auto& [field, shown] :
+         {std::pair("motorInertia", "460.0000"), std::pair("simulatedLoad", "2300")}) {
+        Type(field, "1000");
+        Click("designGains");
+        EXPECT_EQ(TextOf(field), shown);
+    }
+}
+
 TEST_F(HinfDesign, NeverOffersToSendAFailedDesign)
 {
     OpenView();
