@@ -189,8 +189,12 @@ void CController_DST::OnMotorTypeChanged()
 
 void CController_DST::OnLoadInertiaChange()
 {
-    if (!m_fields.PullQuietly(m_form.loadInertia))
+    // The load keeps its value while its text is no number, which the design was not made for either.
+    if (!m_fields.PullQuietly(m_form.loadInertia)) {
+        if (!m_session.IsPpi())
+            m_form.send->setEnabled(false);
         return;
+    }
     m_fields.Pull();
     m_session.OnLoadInertiaChange();
     ShowVerdict();

@@ -178,6 +178,10 @@ TEST_F(ControllerDesign, SendsNothingOnceAnInputHasChangedSinceTheDesign)
     EXPECT_FALSE(Find("refusal").isVisible());
     Click("designControl");
     EXPECT_TRUE(Find("send").isEnabled());
+    Type("loadInertia", "");
+    EXPECT_FALSE(Find("send").isEnabled()) << "no load is shown";
+    Type("loadInertia", "100");
+    EXPECT_TRUE(Find("send").isEnabled()) << "the design's load again";
 
     Type("viscosity", "3");
     EXPECT_FALSE(Find("send").isEnabled()) << "the viscosity is one of the design's inputs";

@@ -262,6 +262,11 @@ TEST_F(HinfDesign, SendsNothingOnceAnInputHasChangedSinceTheDesign)
     m_prompter.WillAnswer(Answer::Yes);
     Click("send");
     EXPECT_THAT(TakeLines(), IsEmpty());
+    Click("designGains");
+    EXPECT_TRUE(CanSend());
+    Type("loadInertia", "");
+    EXPECT_FALSE(CanSend()) << "no load is shown";
+    Type("loadInertia", "100");
 
     for (const auto& [typed, begun, value] : {std::tuple("torqueCoefficient", "0.", "0.007"),
                                               std::tuple("d1", "9", "90"), std::tuple("d2", "", "1.2")}) {
