@@ -45,7 +45,7 @@ void CRemoteSession::StartRemoteSession(const RelayAddress& address, ControlMode
     m_frame.m_strSessionID = address.sessionId;
     m_frame.m_strRemoteUser = address.user;
     m_frame.m_strRemoteText = CText();
-    m_link.m_strRawText = CText();
+    m_link.ClearRawText();
     SetLinkMode(mode);
     m_player = CRecordPlayer(m_frame.m_strRemoteText);
     m_thread.emplace(address, mode, static_cast<IRecordSink&>(*this));
