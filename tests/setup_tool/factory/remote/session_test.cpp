@@ -365,6 +365,19 @@ TEST_F(RemoteSession, QuittingAbandonsARequestThatHangs)
     EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
 }
 
+/// Its reply would be taken for that of the exchange, or cut it short.
+TEST_F(RemoteSession, TheOtherPartysCommandWaitsUntilNoExchangeAwaitsItsReply)
+{
+    JoinQuietly(kLocalMotor);
+    Rig().ClearLines();
+    BobPosts(&sim::WebTables::sent, {"1,P1.1=77"});
+    // Longer than a round of the session.
+    Link().Pause(std::chrono::milliseconds(2500));
+    EXPECT_FALSE(Rig().Received("P1.1=77"));
+    EXPECT_TRUE(Eventually([this] { return Rig().Value("P1") == 77; }));
+    EXPECT_EQ(std::ranges::count(Rig().Lines(), std::string("P1.1=77")), 1);
+}
+
 /// The other party's browser lists this party's motor, whose listings hold its passwords.
 TEST_F(RemoteSession, NoPasswordOfTheMotorCrossesInWhatItSays)
 {
