@@ -184,11 +184,17 @@ std::optional<SerialNumber> CResetMotorFactory::AskForSerial()
     return TakeSerial({.date = TodaysDate(), .counter = m_form.m_strCounter.Get()});
 }
 
-/// The log is the only way by which the web database learns of a serial number that a motor holds.
-void CResetMotorFactory::OnMotorWritten(const SerialNumber& serial, bool confirmed)
+/// The log is the only way by which the web database learns of a serial number that a motor holds, and of
+/// the passwords that unlock it, which are therefore the motor's and not what was typed.
+void CResetMotorFactory::OnMotorWritten(const SerialNumber& serial, bool confirmed,
+                                        const MotorPasswords& passwords)
 {
     ShowSerial(serial);
-    const CResetLogRecord record = LogRecord();
+    CResetLogRecord record = LogRecord();
+    if (m_bFactoryMode) {
+        record.motorPassword = passwords.motor;
+        record.agentPassword = passwords.agent;
+    }
     if (m_bOverwriteSN)
         ShowDeviceRecord();
     Require(AppendResetLog(record), IDS_RESET_LOG_NOT_OPENED);

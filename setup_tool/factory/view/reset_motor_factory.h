@@ -63,7 +63,7 @@ private:
     void OnMotorRead(const MotorBackup& motor) override;
     std::optional<SerialNumber> AskForSerial() override;
     std::optional<SerialNumber> TakeSerial(const SerialNumber& wanted);
-    void OnMotorWritten(const SerialNumber& serial, bool confirmed) override;
+    void OnMotorWritten(const SerialNumber& serial, bool confirmed, const MotorPasswords& passwords) override;
     void OnSerialUnused(const SerialNumber& serial) override;
 
     // web_commands.cpp
