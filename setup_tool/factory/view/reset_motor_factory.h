@@ -57,6 +57,9 @@ private:
     std::optional<ResetOrder> PrepareOrder();
     void RunReset();
     CResetLogRecord LogRecord() const;
+    /// Appends the records that are still to be logged, in order, and keeps those that the log's lock keeps
+    /// out. True when none is left.
+    bool WritePendingLog();
     void OnTestMotor();
     void OnStopMotor();
     void ShowStatus(const CText& text) override;
@@ -84,6 +87,8 @@ private:
     CResetProcedure* m_pProcedure = nullptr;
     /// A reset lost its port, which has not come back since.
     bool m_bLeftUnlocked = false;
+    /// Records of motors that hold their serial numbers, which another instance's lock kept out of the log.
+    std::vector<CResetLogRecord> m_pendingLog;
 };
 
 } // namespace zenthra

@@ -1,3 +1,4 @@
+#include "platform/file_lock.h"
 #include "platform/qt/profile.h"
 #include "setup_tool/factory/site_settings.h"
 #include "tests/setup_tool/factory/factory_fixture.h"
@@ -212,6 +213,32 @@ TEST_F(FactoryReset, AMotorWithoutSerialNumberIsOfferedTheNextOne)
     Click("testMotor");
     Click("stopMotor");
     EXPECT_TRUE(Eventually([this] { return Rig().Received("[1.1") && Rig().Received("].1"); }));
+}
+
+/// The motor holds its serial number by then, and the log is the only way to register it.
+TEST_F(FactoryReset, ARecordThatAnotherInstancesLockKeepsOutIsWrittenLater)
+{
+    Connect();
+    OpenAsFactory();
+    const auto resetWhileLocked = [this] {
+        const CFileLock another(DataPath(kResetLogName));
+        ResetMotor();
+        EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("is kept, and written to the log")));
+    };
+    resetWhileLocked();
+    EXPECT_THAT(Contents(kResetLogName), Not(HasSubstr("0007,")));
+    ResetMotor();
+    std::string log = Contents(kResetLogName);
+    EXPECT_LT(log.find("0007,"), log.find("0008,"));
+    EXPECT_NE(log.find("0008,"), std::string::npos);
+
+    resetWhileLocked();
+    Frame().ShowTerminal();
+    Settle();
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+    log = Contents(kResetLogName);
+    EXPECT_LT(log.find("0008,"), log.find("0009,"));
+    EXPECT_NE(log.find("0009,"), std::string::npos);
 }
 
 TEST_F(FactoryReset, HoldsBackOnlyK14AndShowsNoPassword)
