@@ -1,12 +1,12 @@
 #pragma once
 
+#include "setup_tool/factory/records/reset_log.h"
 #include "setup_tool/factory/reset/reset_procedure.h"
 #include "setup_tool/factory/view/reset_form.h"
 #include "setup_tool/shell/form_view.h"
 
 namespace zenthra {
 
-struct CResetLogRecord;
 struct SerialRange;
 struct StringResource;
 
