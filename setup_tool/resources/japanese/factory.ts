@@ -546,12 +546,12 @@ Motor is not reset</source>
         <translation>中断されたリセットのポートが戻りました。モータは工場コードでロック解除されたままの可能性があります。もう一度リセットしてください。</translation>
     </message>
     <message>
-        <source>Another program holds the reset log. The record of serial number %s is kept, and written to the log with the next reset or when this view closes.</source>
-        <translation>リセットログは別のプログラムが使用中です。シリアル番号 %s の記録は保持され、次のリセット時またはこのビューを閉じるときにログに書き込まれます。</translation>
+        <source>The record of serial number %s is kept, and written to the log with the next reset or when this view closes.</source>
+        <translation>シリアル番号 %s の記録は保持され、次のリセット時またはこのビューを閉じるときにログに書き込まれます。</translation>
     </message>
     <message>
-        <source>The reset log is still held by another program. Note these motors, which are not logged:</source>
-        <translation>リセットログはまだ別のプログラムが使用中です。ログに記録されていない次のモータを控えてください:</translation>
+        <source>The reset log still cannot be written. Note these motors, which are not logged:</source>
+        <translation>リセットログにまだ書き込めません。ログに記録されていない次のモータを控えてください:</translation>
     </message>
 </context>
 </TS>

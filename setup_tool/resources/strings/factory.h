@@ -96,11 +96,10 @@ inline constexpr StringResource IDS_RESET_LOG_PENDING{
     63251,
     OMBRIX_TEXT(
         "factory",
-        "Another program holds the reset log. The record of serial number %s is kept, and written to the log with the next reset or when this view closes.")};
+        "The record of serial number %s is kept, and written to the log with the next reset or when this view closes.")};
 inline constexpr StringResource IDS_RESET_LOG_LOST{
-    63252,
-    OMBRIX_TEXT("factory",
-                "The reset log is still held by another program. Note these motors, which are not logged:")};
+    63252, OMBRIX_TEXT("factory",
+                       "The reset log still cannot be written. Note these motors, which are not logged:")};
 inline constexpr StringResource IDS_K_FILE_NAME_WRONG{
     61274,
     OMBRIX_TEXT(
