@@ -64,7 +64,8 @@ void CMishaps::Inject(sim::FaultKind kind)
 
 void CMishaps::PostToSession()
 {
-    const sim::RelayRecord record{kSessionId, "stranger", "1," + Nonsense()};
+    const std::string command = m_dice.OneIn(2) ? m_dice.Pick(kListings) : Nonsense();
+    const sim::RelayRecord record{kSessionId, "stranger", "1," + command};
     m_database.ChangeTables([&](sim::WebTables& tables) {
         tables.sent.push_back(record);
         tables.received.push_back(record);

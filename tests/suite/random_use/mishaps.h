@@ -13,6 +13,9 @@ public:
     static constexpr int kSessionId = 7;
     /// Whom this Ombrix calls itself in the session.
     static constexpr const char* kUser = "me";
+    /// What the stranger's browser, copy, dump and design views ask of this Ombrix's motor, whose replies
+    /// hold its passwords.
+    static constexpr const char* kListings[] = {"?87.1", "?90.1", "?999.1", "%85.1", "K15.1", "%87.1"};
 
     CMishaps(sim::CRig& rig, sim::CWebDatabase& database, CDice& dice)
         : m_rig(rig), m_database(database), m_dice(dice)
