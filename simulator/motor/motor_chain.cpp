@@ -71,6 +71,15 @@ void CMotorChain::PowerOn()
         motor.PowerOn();
 }
 
+void CMotorChain::PowerCycle(int number)
+{
+    CMotor& motor = Motor(number);
+    if (!m_powered)
+        return;
+    motor.PowerOff();
+    motor.PowerOn();
+}
+
 std::string CMotorChain::TakeOutput()
 {
     std::string output;

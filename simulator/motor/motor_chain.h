@@ -29,6 +29,8 @@ public:
 
     void PowerOff();
     void PowerOn();
+    /// One motor alone, while the line is powered.
+    void PowerCycle(int number);
     std::string TakeOutput();
 
     /// Numbers start at 1. Throws for a motor that is not there.
