@@ -19,6 +19,8 @@ public:
     CMotorChain(const MotorSetup& setup, int motors);
 
     Reply Hear(const std::string& line, bool refuseWrites = false);
+    /// A line has arrived, whether or not the motors get to hear it.
+    void Arrive(const std::string& line);
 
     /// One step of motor time for all. Gives what they said.
     std::string Step(bool lineHasRoom);
