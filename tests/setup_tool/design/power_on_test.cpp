@@ -3,12 +3,22 @@
 
 #include <filesystem>
 
+namespace zenthra::sim {
+
+inline void PrintTo(const FlaggedCommand& flagged, std::ostream* stream)
+{
+    *stream << flagged.command << " (" << flagged.why << ')';
+}
+
+} // namespace zenthra::sim
+
 namespace zenthra {
 namespace {
 
 using namespace std::chrono_literals;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::StartsWith;
 
 /// Longer than the frame waits before it answers a motor's power-on.
@@ -106,6 +116,7 @@ TEST_F(DesignReadAfterPowerOn, ThePpiViewReadsTheGainsAgainAndSendsNothingItRead
     EXPECT_EQ(Rig().Value("K52", 2), 200);
     EXPECT_EQ(Rig().Value("K53", 2), 80);
     EXPECT_EQ(Rig().Value("K52", 1), 50) << "the other motor keeps its own";
+    EXPECT_THAT(Rig().Flagged(), IsEmpty());
 
     // A gain that cannot be read after the power-on is as unknown as one that could not be read at opening.
     Rig().Inject({.kind = sim::FaultKind::Silent, .at = "K53"});
@@ -132,6 +143,7 @@ TEST_F(DesignReadAfterPowerOn, TheStiffnessViewReadsTheStiffnessAgainAndSendsNot
     TakeLines();
     EXPECT_EQ(Rig().Value("H0", 2), 64);
     EXPECT_EQ(Rig().Value("H0", 1), 60);
+    EXPECT_THAT(Rig().Flagged(), IsEmpty());
 
     Link().SendLine("H0.2=75");
     Choose("motorId", 1);
@@ -165,6 +177,7 @@ TEST_F(DesignReadAfterPowerOn, AViewReadsAgainWhatAPowerOnBehindItsDialogMayHave
     Click("send");
     TakeLines();
     EXPECT_EQ(Rig().Value("K52"), 200);
+    EXPECT_THAT(Rig().Flagged(), IsEmpty());
 }
 
 TEST_F(DesignReadAfterPowerOn, GainsWithoutTheValueThatUnlocksThemAreNotSent)
