@@ -95,11 +95,11 @@ void CLineWatch::PoweredOn(int motor)
     history.askedSince.clear();
 }
 
-/// A window that read a gain before its motor's last power-on, and writes it back without having asked again,
-/// writes what the motor no longer holds. The rule cannot flag a legitimate new design: a window that has
-/// asked for the gain since the power-on, answered or not, is never judged for it again, and a window that
-/// computes its gains, or has the user set them, writes a value that the motor reported before only by
-/// chance, and then only while that window has not asked.
+/// A window that read a gain before its motor's last power-on and writes it back unasked writes what the
+/// motor no longer holds. The rule cannot flag a legitimate new design: a window that reads again after a
+/// power-on, as it must, has asked for the gain, and is never judged for it until the next power-on, whether
+/// the answer came or not. A value that the user set, or that a design computed, is flagged only where the
+/// window has not read again, and even then only when it happens to be one that the motor reported before.
 void CLineWatch::LookForStaleGain(const std::string& line, const Command& command, int addressed,
                                   const MotorMemory& memory, ControlLaw law)
 {
@@ -110,7 +110,8 @@ void CLineWatch::LookForStaleGain(const std::string& line, const Command& comman
     const auto before = history.answeredBefore.find(key);
     const auto now = memory.values.find(key);
     if (history.askedSince.contains(key) || before == history.answeredBefore.end() ||
-        !before->second.contains(*command.value) || now == memory.values.end() || now->second == *command.value)
+        !before->second.contains(*command.value) || now == memory.values.end() ||
+        now->second == *command.value)
         return;
     m_flagged.push_back({line, command.text,
                          "motor " + std::to_string(addressed) + " reported " + key + "=" +

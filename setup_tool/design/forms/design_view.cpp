@@ -6,8 +6,8 @@
 #include "setup_tool/design/forms/experiment.h"
 #include "setup_tool/resources/strings/design.h"
 #include "setup_tool/shell/controls/dig.h"
-#include "setup_tool/shell/link/stopping.h"
 #include "setup_tool/shell/handler.h"
+#include "setup_tool/shell/link/stopping.h"
 #include "setup_tool/shell/main_frame.h"
 
 #include <QApplication>

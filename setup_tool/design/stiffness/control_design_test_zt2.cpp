@@ -39,7 +39,8 @@ CControlDesignTest_ZT2::CControlDesignTest_ZT2()
     Connect(m_form.send, &QPushButton::clicked, this, &CControlDesignTest_ZT2::OnSend);
     Connect(m_form.startTest, &QPushButton::clicked, this, &CControlDesignTest_ZT2::OnStart);
     Connect(m_form.stiffness, &QLineEdit::textEdited, this, [this] { SetStiffnessKnown(true); });
-    HandleCommand(Command::Send, [this] { OnSend(); }, [this] { return m_bStiffnessKnown; });
+    HandleCommand(
+        Command::Send, [this] { OnSend(); }, [this] { return m_bStiffnessKnown; });
     HandleEditCommands();
 }
 

@@ -122,6 +122,7 @@ TEST_F(DesignReadAfterPowerOn, ThePpiViewReadsTheGainsAgainAndSendsNothingItRead
     Rig().Inject({.kind = sim::FaultKind::Silent, .at = "K53"});
     Rig().PowerCycle(2);
     EXPECT_TRUE(Eventually([] { return PpiValues() == "200  3"; }));
+    Screenshot(Frame(), "ppi_unknown_after_power_on");
     EXPECT_FALSE(Find("send").isEnabled());
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(StartsWith("The motor did not answer.")));
 }
@@ -150,6 +151,7 @@ TEST_F(DesignReadAfterPowerOn, TheStiffnessViewReadsTheStiffnessAgainAndSendsNot
     Rig().Inject({.kind = sim::FaultKind::Silent, .at = "%87"});
     Rig().PowerCycle(2);
     EXPECT_TRUE(Eventually([] { return TextOf("stiffness").isEmpty(); }));
+    Screenshot(Frame(), "stiffness_unknown_after_power_on");
     EXPECT_FALSE(Find("send").isEnabled());
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(StartsWith("The motor did not answer.")));
     EXPECT_FALSE(Frame().IsCommandEnabled(Command::Send));
