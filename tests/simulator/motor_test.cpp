@@ -25,6 +25,14 @@ std::string Tell(CMotorChain& chain, std::initializer_list<std::string> lines)
     return answers;
 }
 
+std::vector<std::string> FlaggedCommands(CMotorChain& chain)
+{
+    std::vector<std::string> commands;
+    for (const FlaggedCommand& flag : chain.Watch().Flagged())
+        commands.push_back(flag.command);
+    return commands;
+}
+
 std::string RunFor(CMotorChain& chain, int milliseconds)
 {
     std::string reports;
@@ -208,10 +216,7 @@ TEST(SimulatedMotor, FlagsCarelessLines)
         chain.Motor(2).SetValue("K37", 43); // 800 pulses a turn in units of 100 pps: 3000 rpm is S=400
         chain.Watch().SetWindowMotor(windowMotor);
         Tell(chain, lines);
-        std::vector<std::string> commands;
-        for (const FlaggedCommand& flag : chain.Watch().Flagged())
-            commands.push_back(flag.command);
-        return commands;
+        return FlaggedCommands(chain);
     };
     using testing::ElementsAre;
     using testing::IsEmpty;
@@ -248,10 +253,7 @@ TEST(SimulatedMotor, FlagsAGainWrittenBackAsItWasReadBeforeItsMotorWasSwitchedOn
         send(before);
         chain.PowerCycle(2);
         send(after);
-        std::vector<std::string> commands;
-        for (const FlaggedCommand& flag : chain.Watch().Flagged())
-            commands.push_back(flag.command);
-        return commands;
+        return FlaggedCommands(chain);
     };
     using testing::ElementsAre;
     using testing::IsEmpty;
