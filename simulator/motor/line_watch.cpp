@@ -57,11 +57,16 @@ bool Covers(const Command& command, const std::string& key)
 {
     if (command.assigns)
         return false;
+    // "%87" lists the gains, "?87" all K parameters and "?90" those from K20 on.
+    constexpr int kGainListing = 87;
+    constexpr int kParameterListing = 87;
+    constexpr int kUserParameterListing = 90;
     const char table = key.front();
+    const int listing = command.index.value_or(0);
     if (command.name == "%")
-        return command.index == 87 && table == 'H';
+        return listing == kGainListing && table == 'H';
     if (command.name == "?")
-        return (command.index == 87 || command.index == 90) && table == 'K';
+        return (listing == kParameterListing || listing == kUserParameterListing) && table == 'K';
     const std::string name = command.name.starts_with('?') ? command.name.substr(1) : command.name;
     if (name.size() != 1 || name.front() != table)
         return false;
