@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <array>
 #include <optional>
 
 namespace zenthra {
@@ -78,6 +79,10 @@ public:
     CEventTargetHandle m_hEventTarget;
     /// See CPowerOnHold.
     bool m_bHoldPowerOn = false;
+    /// How many times the motor has announced that it was switched on. A window that has read a motor keeps
+    /// this with what it read: a power-on brings back what the motor stored, whichever window had the events
+    /// meanwhile.
+    int PowerOnsOf(int motor) const;
 
     // The motor.
 
@@ -106,6 +111,8 @@ public:
 
 private:
     enum class Life { Running, Closing, Closed };
+
+    std::array<int, kMaxMotors + 1> m_powerOns{};
 
     static const CommandRow* FindCommand(Command command);
     /// No handler exchanges with the motors or waits for a reply.

@@ -37,6 +37,7 @@ void CController_DST::StartIdentification()
     CInertiaIdentDlg progress(this, Motor());
     m_progress = &progress;
     progress.Run();
+    ReadAgainIfStale();
     // Only an identification that has succeeded replaces the load that the user set.
     if (progress.WasStopped())
         AbandonIdentification();

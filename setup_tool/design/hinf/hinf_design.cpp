@@ -109,8 +109,14 @@ void CHinfDesign::OnInitialUpdate()
     ShowSettings();
     LabelChartLines();
     m_form.send->SetEnabled(false);
-    ReadWriteEnable();
+    ReadMotor();
     DesignAndPlot(m_settings.graphType);
+}
+
+void CHinfDesign::ReadMotor()
+{
+    MarkRead();
+    ReadWriteEnable();
 }
 
 void CHinfDesign::OnDestroy()
@@ -199,7 +205,9 @@ void CHinfDesign::OnDetermineLoadInertia()
                                .currentScale = m_settings.torqueCoefficient,
                                .unitFactor = m_settings.UnitFactor(),
                                .estimate = m_settings.loadInertiaText});
-    if (const std::optional<double> total = dialog.Run())
+    const std::optional<double> total = dialog.Run();
+    ReadAgainIfStale();
+    if (total)
         Change([&] { m_session.TakeIdentifiedInertia(*total); });
 }
 
@@ -293,7 +301,7 @@ void CHinfDesign::RunTest()
     RunScriptOn(Motor(), m_settings.testConditions);
 }
 
-void CHinfDesign::OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record)
+void CHinfDesign::OnExperimentEvent(std::int32_t motorEvent, const CMotorEventRecord& record)
 {
     if (motorEvent != MotorEvent::Sample || !m_recorder.IsRecording())
         return;

@@ -678,12 +678,6 @@ and the starting frequency must not be above the ending frequency.</source>
         <translation>モータIDは1～16の数値で指定してください。</translation>
     </message>
     <message>
-        <source>The motor did not report its stiffness.<byte value="xd"/>
-Set one with the slider first.</source>
-        <translation>モータから剛性の値が返りませんでした。<byte value="xd"/>
-先にスライダで剛性を設定してください。</translation>
-    </message>
-    <message>
         <source>The stiffness must be a number from 30 to 100.</source>
         <translation>剛性は30～100の数値で指定してください。</translation>
     </message>
@@ -910,10 +904,16 @@ and try again.</source>
 もう一度実行してください。</translation>
     </message>
     <message>
-        <source>The motor did not report the value that unlocks its gains, so it may have refused them.<byte value="xd"/>
-Open this view again and send them once more.</source>
-        <translation>書き込み許可の値をモータから取得できなかったため、ゲインが受け付けられていない可能性があります。<byte value="xd"/>
-この画面を開き直して、もう一度送信してください。</translation>
+        <source>The motor did not report the value that unlocks its gains, so they have not been sent.<byte value="xd"/>
+Send them again once the motor answers.</source>
+        <translation>書き込み許可の値をモータから取得できなかったため、ゲインは送信していません。<byte value="xd"/>
+モータが応答するようになってから、もう一度送信してください。</translation>
+    </message>
+    <message>
+        <source>What the view showed had been read from another motor, or before the motor was switched on again.<byte value="xd"/>
+It now shows what the motor holds: check it, and send again.</source>
+        <translation>表示していた値は、別のモータから、またはモータの電源が入り直す前に読んだものでした。<byte value="xd"/>
+モータが今持っている値を表示しています。確認してから、もう一度送信してください。</translation>
     </message>
 </context>
 </TS>

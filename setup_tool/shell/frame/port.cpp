@@ -73,6 +73,8 @@ void CMainFrame::OnMotorEvent(std::int32_t motorEvent, std::int32_t motor, std::
             ShowMessage(LoadString(IDS_ETHERNET_BROKEN));
         });
     }
+    if (motorEvent == MotorEvent::PowerOn && motor >= 1 && motor <= kMaxMotors)
+        ++m_powerOns.at(motor);
     m_hEventTarget.Send(&IEventTarget::OnMotorEvent, motorEvent, CMotorEventRecord{motor, value});
 
     if (motorEvent == MotorEvent::PowerOn && motor == 1) {
@@ -82,6 +84,11 @@ void CMainFrame::OnMotorEvent(std::int32_t motorEvent, std::int32_t motor, std::
         if (!m_bHoldPowerOn)
             m_powerOnTimer.start(1s);
     }
+}
+
+int CMainFrame::PowerOnsOf(int motor) const
+{
+    return motor >= 1 && motor <= kMaxMotors ? m_powerOns.at(motor) : 0;
 }
 
 void CMainFrame::OnRS232(std::int32_t eventNo)

@@ -326,13 +326,13 @@ TEST_F(ControllerDesign, UnlocksTheChosenMotorWithItsOwnValueOrSaysThatItCouldNo
     EXPECT_EQ(Rig().State(2).access, sim::Access::Locked);
     EXPECT_THAT(m_prompter.TakeTexts(), Contains(Text(IDS_DATA_IS_SENT)));
 
+    const std::int32_t before = Rig().Value("H3", 3);
     Rig().Inject({.kind = sim::FaultKind::Unanswered, .at = "%85"});
     Choose("motorId", 2);
-    m_prompter.WillAnswer(Answer::Yes);
     Click("send");
-    EXPECT_THAT(TakeLines(), Contains("W.3="));
-    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(EndsWith(Text(IDS_DESIGNED_FOR_LIGHT_PAYLOAD)),
-                                                    StartsWith("The motor did not report")));
+    EXPECT_THAT(TakeLines(), ElementsAre(".3", "%85.3", "%85.3")) << "asked once more, and nothing sent";
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(StartsWith("The motor did not report")));
+    EXPECT_EQ(Rig().Value("H3", 3), before);
 }
 
 TEST_F(ControllerDesign, StopInEveryProgressDialogStopsTheMotor)

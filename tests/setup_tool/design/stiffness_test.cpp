@@ -58,11 +58,10 @@ TEST_F(StiffnessDesign, SendsNothingThatIsNoStiffnessOfAMotor)
     Open(ViewKind::DesignZT2);
     EXPECT_EQ(TextOf("stiffness"), "") << "unknown, not the slider's lowest";
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(StartsWith("The motor did not answer.")));
-    TakeLines();
-    Click("send");
-    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(StartsWith("The motor did not report its stiffness.")));
-    EXPECT_THAT(TakeLines(), IsEmpty());
+    EXPECT_FALSE(Find("send").isEnabled());
+    EXPECT_TRUE(Find<QLineEdit>("stiffness").isReadOnly());
     EXPECT_EQ(Rig().Value("H0"), 60) << "as the motor came";
+    TakeLines();
 
     Find<QComboBox>("motorId").setEditText("1=0,^");
     Slide("stiffnessSlider", 70);

@@ -24,6 +24,9 @@ public:
 
     /// Returns the name of the one that it chose.
     const char* Cause();
+    /// One of the sitting's two motors, as on a supply of its own. A window that shows it may go on
+    /// meanwhile, unlike one that the frame's refresh after motor 1's power-on replaces.
+    const char* PowerCycleOneMotor();
     void MendAll();
 
 private:

@@ -216,6 +216,10 @@ private:
         m_patientUntil = Clock::now() + (m_dice.OneIn(12) ? 1000ms : 0ms);
         if (m_dice.OneIn(25))
             std::cerr << "mishap: " << m_mishaps->Cause() << '\n';
+        // A window must read again what a power-on of its motor has changed, which is seldom seen unless
+        // power-ons come often.
+        else if (m_dice.OneIn(40))
+            std::cerr << "mishap: " << m_mishaps->PowerCycleOneMotor() << '\n';
         else if (m_dice.OneIn(8))
             m_mishaps->MendAll();
         else
