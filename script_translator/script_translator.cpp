@@ -28,32 +28,6 @@ CText PrintMark(std::size_t index)
     return mark + '\x01';
 }
 
-/// Whether the interpreter can carry out the loops of the lines: "Lp" and a count begins a loop and "Lp"
-/// alone ends one, except in the lines that go to a motor's program as they stand. An end without its loop
-/// would begin a loop without end. A loop may run to the end of the script, but one within it that does too
-/// would be restated with every repetition, and never end.
-bool LoopsAreSound(const CText& text)
-{
-    int depth = 0;
-    bool programmed = false;
-    for (CText rest = text; !rest.IsEmpty();) {
-        CText line = rest.SplitAt('\r');
-        line.Trim();
-        if (programmed) {
-            programmed = !line.StartsWith("BankEnd");
-        } else if (line.StartsWith("BankStart")) {
-            programmed = true;
-        } else if (line.StartsWith("b") || (line.StartsWith("B") && CText(line[2]).IsNumber())) {
-            break;
-        } else if (line.StartsWith("Lp")) {
-            depth += line == "Lp" ? -1 : 1;
-            if (depth < 0)
-                return false;
-        }
-    }
-    return depth <= 1;
-}
-
 /// One script on its way through the keywords.
 class CTranslation {
 public:
@@ -110,7 +84,7 @@ void CTranslation::Process(const Keyword& keyword)
 
 CText CTranslation::TakeLines()
 {
-    if (!LoopsAreSound(m_text))
+    if (!LoopsAreWhole(m_text))
         RefuseForLoops();
     for (std::size_t index = 0; index < m_prints.size(); ++index)
         m_text.Replace(PrintMark(index), m_prints[index]);

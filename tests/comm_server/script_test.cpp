@@ -93,10 +93,15 @@ TEST_F(ScriptValues, AValueThatDidNotArriveIsSaidInWords)
         {m_values.Assign("sVar6=sVar1024"), "sVar6 has no value, since variables are numbered 0 to 1023"},
         {m_values.Printed("Start the motor"),
          "Start the motor has no value, since it is no query of a motor"},
+        {m_values.Assign("sVar7=99999999999"), "sVar7 has no value, since it is no number of 32 bits"},
+        {m_values.Assign("sVar9=sVar1*99999999999"), "sVar9 has no value, since it is no number of 32 bits"},
+        {m_values.Printed("1000-1"), "1000-1 has no value, since it is no number of 32 bits"},
     };
     for (const auto& [printed, expected] : cases)
         EXPECT_EQ(printed, expected);
     EXPECT_THAT(m_queries, ElementsAre("?70.9", "?70.9", "?70.1"));
+    // Not cut to the largest number: no line goes out with it.
+    EXPECT_EQ(m_values.Substitute("K40.sVar7"), std::nullopt);
 }
 
 TEST(ScriptText, MotionsOfALine)

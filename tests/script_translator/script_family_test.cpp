@@ -36,6 +36,7 @@ public:
     {
         m_script = {};
         m_defined.clear();
+        m_definitions.clear();
         m_counts.clear();
         m_blocks = 0;
         const int pieces = 3 + Pick(8);
@@ -45,6 +46,10 @@ public:
         m_script.endless = std::ranges::any_of(m_counts, [&](const std::string& count) {
             return IsZero(m_defined.contains(count) ? m_defined[count] : count);
         });
+        // Calls that read alike once the names are replaced are one call to the translator, with one
+        // complaint.
+        for (auto& [piece, call] : m_script.calls)
+            call = Resolved(call);
         return m_script;
     }
 
@@ -187,8 +192,12 @@ private:
         } else if (kind == 8) {
             const std::string name = Chance(50) ? "N" : "M";
             const std::string value = Chance(70) ? Sound(Role::Motor) : Spoiled();
-            if (!m_defined.contains(name))
+            if (!m_defined.contains(name)) {
                 m_defined[name] = value;
+                CText written = value;
+                written.Trim();
+                m_definitions.emplace_back(name, written.Str());
+            }
             m_script.numbers.insert(value);
             Add("Define " + name + (value.empty() ? "" : " " + value), false);
         } else if (kind == 9) {
@@ -222,6 +231,16 @@ private:
             Add("LoopEnd", false);
     }
 
+    /// The text with the names replaced, as the translator does: in the order of the definitions, each name
+    /// by its first.
+    std::string Resolved(const std::string& text) const
+    {
+        CText resolved = text;
+        for (const auto& [name, value] : m_definitions)
+            resolved.ReplaceWord(name, value);
+        return resolved.Str();
+    }
+
     static bool IsZero(const std::string& count)
     {
         std::string_view digits = count;
@@ -233,6 +252,7 @@ private:
     std::mt19937 m_random;
     Script m_script;
     std::map<std::string, std::string> m_defined;
+    std::vector<std::pair<std::string, std::string>> m_definitions;
     std::vector<std::string> m_counts;
     int m_blocks = 0;
 };
@@ -367,9 +387,10 @@ TEST_F(Scripts, DoOnlyWhatTheirTextSays)
             return std::find(translated, events.end(), kRunFinished) != events.end();
         };
         if (!Eventually(finished, script.endless ? 1s : 10s)) {
-            ASSERT_TRUE(script.endless) << "It did not end. The translation:\n"
-                                        << Get(&ICommPort::get_m_TranslatedZTLScript, 1) << "\nThe lines so far:\n"
-                                        << testing::PrintToString(LinesSent());
+            ASSERT_TRUE(script.endless)
+                << "It did not end. The translation:\n"
+                << Get(&ICommPort::get_m_TranslatedZTLScript, 1) << "\nThe lines so far:\n"
+                << testing::PrintToString(LinesSent());
             m_port->StopMScript(1);
             ASSERT_TRUE(Eventually(finished));
         }

@@ -76,7 +76,8 @@ TEST_F(Translator, ReportsAndRemovesFaultyCalls)
         {"Polygon(1,2,2000000000,1,0,1,0)", "", {"Polygon Error"}},
         // A speed that the divisor cuts to 0 would hold the script for ever at a motion that never ends.
         {"Line(1,2,0,1000,1,2)\rCircle(1,2,900,900,500,9,10)", "", {"Circle Error", "Line Error"}},
-        {"Line(1,2,0,1000,-1,0.5)", "R1.1=2000,R2.1=0,R3.1=0,S15.1=-2 / R1.2=2000,R2.2=0,R3.2=0,S15.2=-2 / @.1,@.2"},
+        {"Line(1,2,0,1000,-1,0.5)",
+         "R1.1=2000,R2.1=0,R3.1=0,S15.1=-2 / R1.2=2000,R2.2=0,R3.2=0,S15.2=-2 / @.1,@.2"},
     });
     // A name that no definition replaced, or an argument left empty, is not taken for 0.
     Expect({
@@ -138,6 +139,12 @@ TEST_F(Translator, ANumberIsDigitsWithAtMostOneSignInFront)
         {"Line(-,2,0,1000,500)", "", {"Line Error"}},
         {"Line(1,2,0,1000-1,500)", "", {"Line Error"}},
         {"Line(1,2,0,99999999999,500)", "", {"Line Error"}},
+        // Digits that do not fit in 32 bits would go out cut, or as they stand to a motor that cannot read
+        // them.
+        {"SetScriptVar(1,99999999999)\rSetScriptVar(2,sVar1*99999999999)\rDefine N 2147483648\rExecuteProgram(1,N)",
+         "",
+         {"ExecuteProgram Error", "SetScripVar Error", "SetScripVar Error"}},
+        {"SetScriptVar(1,-2147483648)\rSetScriptVar(2,2147483647)", "sVar1=-2147483648 / sVar2=2147483647"},
         {"Line(1,2,0,1000,500,inf)\rLine(1,2,0,1000,500,1e3)\rLine(1,2,0,1000,500,.)",
          "",
          {"Line Error", "Line Error", "Line Error"}},
