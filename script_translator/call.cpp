@@ -1,5 +1,7 @@
 #include "script_translator/call.h"
 
+#include "interfaces/comm_port.h"
+
 #include <algorithm>
 
 namespace zenthra {
@@ -59,6 +61,12 @@ bool IsDecimal(std::string_view text)
 bool IsVariable(std::string_view text)
 {
     return TakeVariable(text) && text.empty();
+}
+
+bool IsMotor(std::string_view text)
+{
+    const std::optional<std::int32_t> motor = WholeNumber(text);
+    return motor && !text.starts_with('+') && *motor >= 1 && *motor <= kMaxMotors;
 }
 
 bool IsOperand(std::string_view text)

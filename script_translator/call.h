@@ -15,6 +15,9 @@ inline constexpr int kMostGrowth = 4'000'000;
 bool IsDecimal(std::string_view text);
 /// "sVar" and an index, which the interpreter replaces by the variable's value.
 bool IsVariable(std::string_view text);
+/// A motor's number as the motors answer to it: digits, 1 to 16. A sign or 0 would name no motor of the
+/// script.
+bool IsMotor(std::string_view text);
 /// What the interpreter can evaluate: a number, a variable with at most one operation and a number
 /// ("sVar1+10"), or a query of a motor ("?96.1", "K37.1", "?70.1&3").
 bool IsOperand(std::string_view text);

@@ -28,6 +28,18 @@ CText PrintMark(std::size_t index)
     return mark + '\x01';
 }
 
+bool IsBlank(char ch)
+{
+    return ch == ' ' || ch == '\t';
+}
+
+/// The words that stand for calls, as opposed to those that the translator handles by their own rules.
+bool IsCalled(const Keyword& keyword)
+{
+    using enum Keyword::Kind;
+    return keyword.kind != Define && keyword.kind != DefineMotion && keyword.kind != LoopEnd;
+}
+
 /// One script on its way through the keywords.
 class CTranslation {
 public:
@@ -36,6 +48,7 @@ public:
           m_unitDivisor(unitDivisor)
     {
         SetPrintsAside();
+        SeparateCalls();
     }
 
     void Process(const Keyword& keyword);
@@ -48,6 +61,11 @@ private:
     };
 
     void SetPrintsAside();
+    void SeparateCalls();
+    bool IsWordAt(const Keyword& keyword, int at) const;
+    int OpeningAfter(const Keyword& keyword, int at) const;
+    int LineEnd(int from) const;
+    int RemoveUnclosedCall(const Keyword& keyword, int at);
     void RefuseForLoops();
     bool InInterpreterWord(const Keyword& keyword, int at) const;
     int ExpandCallAt(const Keyword& keyword, int at);
@@ -111,6 +129,63 @@ void CTranslation::SetPrintsAside()
     }
 }
 
+/// A call that follows another on its line goes on a line of its own: the two would otherwise go out as one
+/// line that no motor reads, and whose motion the interpreter would await from the last motor it names.
+void CTranslation::SeparateCalls()
+{
+    for (const Keyword& keyword : Keywords()) {
+        if (!IsCalled(keyword))
+            continue;
+        for (int at = m_text.Find(keyword.name); at >= 0; at = m_text.Find(keyword.name, at + 1)) {
+            if (!IsWordAt(keyword, at) || OpeningAfter(keyword, at) < 0)
+                continue;
+            int before = at;
+            while (before > 0 && IsBlank(m_text[before - 1]))
+                --before;
+            if (before > 0 && m_text[before - 1] == ')') {
+                m_text = m_text.Left(before) + '\r' + m_text.Mid(at);
+                at = before + 1;
+            }
+        }
+    }
+}
+
+/// Whether the keyword at the position stands as a word of its own, rather than inside a longer one.
+bool CTranslation::IsWordAt(const Keyword& keyword, int at) const
+{
+    return m_text.IsWordAt(at, static_cast<int>(keyword.name.size()));
+}
+
+/// Where the "(" of the call at the position stands; -1 when the keyword is not followed by one.
+int CTranslation::OpeningAfter(const Keyword& keyword, int at) const
+{
+    int open = at + static_cast<int>(keyword.name.size());
+    while (IsBlank(m_text[open]))
+        ++open;
+    return m_text[open] == '(' ? open : -1;
+}
+
+int CTranslation::LineEnd(int from) const
+{
+    const std::size_t end = m_text.Str().find_first_of("\r\n", static_cast<std::size_t>(from));
+    return end == std::string::npos ? m_text.GetLength() : static_cast<int>(end);
+}
+
+/// A call that is not closed on its line would go to the motors as it stands, or take the lines below it for
+/// its arguments. It goes, to the end of its line.
+int CTranslation::RemoveUnclosedCall(const Keyword& keyword, int at)
+{
+    if (keyword.kind != Keyword::Kind::Removed)
+        ReportScriptError(CText(keyword.nameInErrors) + " Error");
+    // As for a loop that cannot count.
+    if (keyword.kind == Keyword::Kind::Loop) {
+        m_text = CText();
+        return 0;
+    }
+    m_text = m_text.Left(at) + m_text.Mid(LineEnd(at));
+    return at;
+}
+
 /// None of the script goes out, as for a loop that cannot count.
 void CTranslation::RefuseForLoops()
 {
@@ -129,9 +204,12 @@ bool CTranslation::InInterpreterWord(const Keyword& keyword, int at) const
 /// Returns where the search goes on.
 int CTranslation::ExpandCallAt(const Keyword& keyword, int at)
 {
+    // Inside a longer word the keyword is no call.
+    if (!IsWordAt(keyword, at))
+        return at + 1;
     const int close = m_text.Find(')', at);
-    if (close < 0)
-        return m_text.GetLength();
+    if (OpeningAfter(keyword, at) < 0 || close < 0 || close > LineEnd(at))
+        return RemoveUnclosedCall(keyword, at);
     const CText text = m_text.Mid(at, close - at + 1);
     const CCall call(text);
 

@@ -92,6 +92,9 @@ private:
     std::string Argument(Role role)
     {
         std::string argument = Chance(15) ? Spoiled() : Sound(role);
+        // Numbers that no motor answers to.
+        if (role == Role::Motor && Chance(5))
+            argument = OneOf(std::array<std::string_view, 4>{"0", "+1", "-2", "17"});
         // A bank that the motor does not have never reports its end.
         if (role == Role::Bank && argument == "99999999999")
             argument = "x";
@@ -128,7 +131,8 @@ private:
             count = Chance(50) && count > 1 ? count - 1 : count + 1;
         for (std::size_t i = 0; i < count; ++i)
             call += (i ? "," : "") + Argument(i < roles.size() ? roles.begin()[i] : Role::Output);
-        return call + ")";
+        // Now and then it is not closed.
+        return Chance(3) ? call : call + ")";
     }
 
     std::string Condition()
@@ -185,7 +189,8 @@ private:
     {
         const int kind = Pick(depth < 2 ? 14 : 10);
         if (kind < 7) {
-            Add(CallLine(), true);
+            // Now and then two calls on one line, with or without a blank between them.
+            Add(Chance(10) ? CallLine() + (Chance(50) ? " " : "") + CallLine() : CallLine(), true);
         } else if (kind == 7) {
             // Prints and names that hold keywords.
             Add(Chance(50) ? "Print(Start the motor)" : "Print(\"Stop(1) LoopEnd\")", false);
@@ -280,6 +285,11 @@ std::optional<std::string> FaultInLines(const std::vector<std::string>& lines,
             motor = motor.SplitAt('&');
             if (motor.EndsWith("+"))
                 motor = motor.Left(motor.GetLength() - 1);
+            const bool answers = !motor.IsEmpty() &&
+                                 motor.Str().find_first_not_of("0123456789") == std::string::npos &&
+                                 motor.ToLong() >= 1 && motor.ToLong() <= kMaxMotors;
+            if (!answers)
+                return "\"" + line + "\" is for a motor that no motor answers to";
             if (!numbers.contains(motor.Str()) && !numbers.contains(CText(motor.ToLong()).Str()))
                 return "\"" + line + "\" is for a motor that the script does not name";
         }
@@ -355,6 +365,18 @@ TEST_F(Scripts, APolygonWithoutItsModeIsNotDrawnOnAnOldPhase)
     EXPECT_EQ(m_rig->State(1).position, 0);
     EXPECT_EQ(m_rig->State(2).position, 0);
     EXPECT_THAT(m_user.TakeTexts(), ElementsAre("Polygon Error", "Polygon Error"));
+}
+
+TEST_F(Scripts, CallsOnOneLineAreEachCarriedOutAndAwaited)
+{
+    const std::int32_t second = m_rig->State(2).position;
+    const std::vector<std::string> lines =
+        Run("ABSMove(1,100,500,300) Stop(2); IncrementalMove(2,100,500,200)Start(1)");
+    EXPECT_THAT(lines,
+                ElementsAre("A.1=100,S.1=500,P.1=300,^.1", "].2", "A.2=100,S.2=500,P.2+=200,^.2", "^.1"));
+    EXPECT_EQ(m_rig->State(1).position, 300);
+    EXPECT_EQ(m_rig->State(2).position, second + 200);
+    EXPECT_THAT(m_user.TakeTexts(), IsEmpty());
 }
 
 TEST_F(Scripts, DoOnlyWhatTheirTextSays)

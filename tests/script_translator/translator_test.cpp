@@ -60,7 +60,35 @@ TEST_F(Translator, ExpandsSimpleCalls)
         {"ABSMove(1,100,500,20000)", "a.1=100,s.1=500,p.1=20000,^.1"},
         {"IncrementalMove(2,10,50,-7)", "a.2=10,s.2=50,p.2+=-7,^.2"},
         {"SetScriptVar(3,9)\rGetScriptVar(3)", "sVar3=9 / ?sVar3"},
-        {"SetSpeedControlMode(1,2,3)\rNot in used(1)\rStop(1", "Stop(1"},
+        {"SetSpeedControlMode(1,2,3)\rNot in used(1)", ""},
+    });
+}
+
+TEST_F(Translator, ACallIsClosedOnItsLineAndStandsOnALineOfItsOwn)
+{
+    Expect({
+        {"Start(1) Stop(2)\rDisable(1)Enable(1)\rStatus(1)  ,Start(2)",
+         "^.1 / ].2 / ).1 / (.1 / ?99.1  ,^.2"},
+        {"If(sVar1==2) Start(1)\rEnd If", "If(sVar1==2) / ^.1 / End If"},
+        // Not the raw text, and not the lines below as its arguments.
+        {"ABSMove(1,100,500,300\rStart(2)\rStop\rSetSpeedControlMode(1",
+         "^.2",
+         {"Stop Error", "ABSMove Error"}},
+        {"Loop(2\rStart(1)\rLoopEnd", "", {"Loop Error"}},
+        // Inside a longer word a keyword is no call.
+        {"Stopper\rStart(1)", "Stopper / ^.1"},
+    });
+}
+
+TEST_F(Translator, AMotorIsOneThatAnswers)
+{
+    Expect({
+        {"ABSMove(+1,100,500,300)\rStart(0)\rStop(17)\rStatus(-1)\rLine(0,2,0,1000,500)\rPolygon(1,+2,1,1000,0,"
+         "500,0)\rReadInput(0,3)",
+         "",
+         {"Stop Error", "ReadInput Error", "Polygon Error", "ABSMove Error", "Status Error", "Start Error",
+          "Line Error"}},
+        {"Start(16)\rStart(sVar1)\rStop(01)", "^.16 / ^.sVar1 / ].01"},
     });
 }
 
