@@ -242,6 +242,12 @@ std::optional<CText> CScriptValues::Substitute(CText line)
             m_complain(NoValue(name, name));
             return std::nullopt;
         }
+        // Behind a "." the variable stands for a motor, and a number that no motor answers to would send the
+        // line to none, or to all of them.
+        if (done.EndsWith(".") && (value < 1 || value > kMaxMotors)) {
+            m_complain(FormatText("%s names no motor, since motors are numbered 1 to %d", name, kMaxMotors));
+            return std::nullopt;
+        }
         done += CText(value);
         line = TrimmedOperand(line);
     }

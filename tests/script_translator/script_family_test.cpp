@@ -58,6 +58,8 @@ public:
 private:
     enum class Role {
         Motor,
+        /// What a variable holds: a motor, a speed or a position.
+        Held,
         Speed,
         Position,
         Bank,
@@ -92,9 +94,11 @@ private:
     std::string Argument(Role role)
     {
         std::string argument = Chance(15) ? Spoiled() : Sound(role);
-        // Numbers that no motor answers to.
+        // Numbers that no motor answers to. A variable may be a speed too, where 0 would never arrive.
         if (role == Role::Motor && Chance(5))
             argument = OneOf(std::array<std::string_view, 4>{"0", "+1", "-2", "17"});
+        if (role == Role::Held && Chance(5))
+            argument = OneOf(std::array<std::string_view, 3>{"+1", "-2", "17"});
         // A bank that the motor does not have never reports its end.
         if (role == Role::Bank && argument == "99999999999")
             argument = "x";
@@ -105,7 +109,8 @@ private:
     std::string Sound(Role role)
     {
         switch (role) {
-        case Role::Motor: return Chance(90) ? std::to_string(1 + Pick(2)) : "sVar1";
+        case Role::Motor:
+        case Role::Held: return Chance(90) ? std::to_string(1 + Pick(2)) : "sVar1";
         case Role::Speed: return std::string(OneOf(std::array<std::string_view, 3>{"100", "500", "sVar2"}));
         case Role::Position:
             return std::string(OneOf(std::array<std::string_view, 5>{"0", "300", "-300", "+200", "sVar12"}));
@@ -164,7 +169,7 @@ private:
         case 9: return Call("ReadInput", {Motor, Output});
         case 10: return Call("GetParameter", {Motor, Letter, Parameter});
         case 11: return Call("SetKParam", {Motor, Parameter, Speed});
-        case 12: return Call("SetScriptVar", {Variable, Motor});
+        case 12: return Call("SetScriptVar", {Variable, Held});
         case 13: return Call("GetScriptVar", {Variable});
         case 14:
             return Chance(50) ? Call("Line", {Motor, Motor, Angle, Position, Speed})
