@@ -48,6 +48,7 @@ public:
           m_unitDivisor(unitDivisor)
     {
         SetPrintsAside();
+        RemoveUnclosedCalls();
         SeparateCalls();
     }
 
@@ -61,9 +62,12 @@ private:
     };
 
     void SetPrintsAside();
+    void RemoveUnclosedCalls();
     void SeparateCalls();
     bool IsWordAt(const Keyword& keyword, int at) const;
     int OpeningAfter(const Keyword& keyword, int at) const;
+    bool IsClosedOnItsLine(const Keyword& keyword, int at) const;
+    int NextCallAfter(int at) const;
     int LineEnd(int from) const;
     int RemoveUnclosedCall(const Keyword& keyword, int at);
     void RefuseForLoops();
@@ -129,6 +133,22 @@ void CTranslation::SetPrintsAside()
     }
 }
 
+/// Before any call is expanded, since an expansion such as ").1" would close a call that its text leaves
+/// open.
+void CTranslation::RemoveUnclosedCalls()
+{
+    for (const Keyword& keyword : Keywords()) {
+        if (!IsCalled(keyword))
+            continue;
+        for (int at = m_text.Find(keyword.name); at >= 0; at = m_text.Find(keyword.name, at)) {
+            if (!IsWordAt(keyword, at) || IsClosedOnItsLine(keyword, at))
+                ++at;
+            else
+                RemoveUnclosedCall(keyword, at);
+        }
+    }
+}
+
 /// A call that follows another on its line goes on a line of its own: the two would otherwise go out as one
 /// line that no motor reads, and whose motion the interpreter would await from the last motor it names.
 void CTranslation::SeparateCalls()
@@ -165,6 +185,37 @@ int CTranslation::OpeningAfter(const Keyword& keyword, int at) const
     return m_text[open] == '(' ? open : -1;
 }
 
+/// Whether the "(" of the call has its ")" on the same line; the calls within it count theirs.
+bool CTranslation::IsClosedOnItsLine(const Keyword& keyword, int at) const
+{
+    const int open = OpeningAfter(keyword, at);
+    if (open < 0)
+        return false;
+    int depth = 0;
+    for (int index = open; index < LineEnd(at); ++index) {
+        depth += m_text[index] == '(' ? 1 : m_text[index] == ')' ? -1 : 0;
+        if (depth == 0)
+            return true;
+    }
+    return false;
+}
+
+/// Where the next call on the line begins; the line's end when none does.
+int CTranslation::NextCallAfter(int at) const
+{
+    int next = LineEnd(at);
+    for (const Keyword& keyword : Keywords()) {
+        if (!IsCalled(keyword))
+            continue;
+        for (int found = m_text.Find(keyword.name, at + 1); found >= 0 && found < next;
+             found = m_text.Find(keyword.name, found + 1)) {
+            if (IsWordAt(keyword, found) && OpeningAfter(keyword, found) >= 0)
+                next = found;
+        }
+    }
+    return next;
+}
+
 int CTranslation::LineEnd(int from) const
 {
     const std::size_t end = m_text.Str().find_first_of("\r\n", static_cast<std::size_t>(from));
@@ -172,7 +223,7 @@ int CTranslation::LineEnd(int from) const
 }
 
 /// A call that is not closed on its line would go to the motors as it stands, or take the lines below it for
-/// its arguments. It goes, to the end of its line.
+/// its arguments. It goes, up to the next call on its line or to its end.
 int CTranslation::RemoveUnclosedCall(const Keyword& keyword, int at)
 {
     if (keyword.kind != Keyword::Kind::Removed)
@@ -182,7 +233,7 @@ int CTranslation::RemoveUnclosedCall(const Keyword& keyword, int at)
         m_text = CText();
         return 0;
     }
-    m_text = m_text.Left(at) + m_text.Mid(LineEnd(at));
+    m_text = m_text.Left(at) + m_text.Mid(NextCallAfter(at));
     return at;
 }
 

@@ -75,6 +75,10 @@ TEST_F(Translator, ACallIsClosedOnItsLineAndStandsOnALineOfItsOwn)
          "^.2",
          {"Stop Error", "ABSMove Error"}},
         {"Loop(2\rStart(1)\rLoopEnd", "", {"Loop Error"}},
+        // Nor closed by the ")" of a call's expansion.
+        {"Start(1 Disable(2)\rSetScriptVar(3,ReadInput(1,3)",
+         ").2 / ?70.1&3",
+         {"Start Error", "SetScripVar Error"}},
         // Inside a longer word a keyword is no call.
         {"Stopper\rStart(1)", "Stopper / ^.1"},
     });
