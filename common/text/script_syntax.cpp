@@ -6,14 +6,14 @@
 namespace zenthra {
 namespace {
 
-constexpr std::string_view kDigits = "0123456789";
-constexpr std::string_view kLetters = "?ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+constexpr std::string_view kWholeDigits = "0123456789";
+constexpr std::string_view kQueryHeadLetters = "?ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 /// The interpreter takes an operand that holds one of these for a query.
-constexpr std::string_view kQueryLetters = "?KPSATkpsat";
+constexpr std::string_view kLettersOfQueries = "?KPSATkpsat";
 
 bool IsDigits(std::string_view text)
 {
-    return !text.empty() && text.find_first_not_of(kDigits) == std::string_view::npos;
+    return !text.empty() && text.find_first_not_of(kWholeDigits) == std::string_view::npos;
 }
 
 /// What follows "Lp" on its line.
@@ -47,10 +47,10 @@ bool IsWholeNumber(std::string_view text)
 bool IsQuery(std::string_view text)
 {
     const std::string_view query = text.substr(0, text.find('&'));
-    const std::size_t letters = std::min(query.find_first_not_of(kLetters), query.size());
+    const std::size_t letters = std::min(query.find_first_not_of(kQueryHeadLetters), query.size());
     const std::string_view head = query.substr(0, letters);
     const std::size_t dot = query.find('.', letters);
-    if (head.find_first_of(kQueryLetters) == std::string_view::npos ||
+    if (head.find_first_of(kLettersOfQueries) == std::string_view::npos ||
         head.find("sVar") != std::string_view::npos || dot == std::string_view::npos)
         return false;
     const std::string_view number = query.substr(letters, dot - letters);
