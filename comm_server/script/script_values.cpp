@@ -8,7 +8,6 @@ namespace zenthra {
 namespace {
 
 constexpr std::string_view kVariable = "sVar";
-constexpr std::string_view kQueryLetters = "?KPSATkpsat";
 constexpr std::string_view kDigits = "0123456789";
 constexpr char kOverLimit[] = "OverLimit";
 
@@ -55,11 +54,6 @@ CText TakeIndex(CText& text)
     CText index = text.Str().substr(0, text.Str().find_first_not_of(kDigits));
     text = text.Mid(index.GetLength());
     return index;
-}
-
-bool HoldsQueryLetters(const CText& text)
-{
-    return text.Str().find_first_of(kQueryLetters) != std::string::npos;
 }
 
 /// "?96.1" or "?70.1&3", with blanks around it.

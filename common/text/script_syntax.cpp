@@ -44,14 +44,19 @@ bool IsWholeNumber(std::string_view text)
     return WholeNumber(text).has_value();
 }
 
+bool HoldsQueryLetters(std::string_view text)
+{
+    return text.find_first_of(kLettersOfQueries) != std::string_view::npos;
+}
+
 bool IsQuery(std::string_view text)
 {
     const std::string_view query = text.substr(0, text.find('&'));
     const std::size_t letters = std::min(query.find_first_not_of(kQueryHeadLetters), query.size());
     const std::string_view head = query.substr(0, letters);
     const std::size_t dot = query.find('.', letters);
-    if (head.find_first_of(kLettersOfQueries) == std::string_view::npos ||
-        head.find("sVar") != std::string_view::npos || dot == std::string_view::npos)
+    if (!HoldsQueryLetters(head) || head.find("sVar") != std::string_view::npos ||
+        dot == std::string_view::npos)
         return false;
     const std::string_view number = query.substr(letters, dot - letters);
     const bool bitIsWhole = query.size() == text.size() || IsDigits(text.substr(query.size() + 1));

@@ -15,6 +15,9 @@ namespace zenthra {
 std::optional<std::int32_t> WholeNumber(std::string_view text);
 bool IsWholeNumber(std::string_view text);
 
+/// Whether the text holds a letter for which the interpreter takes an operand for a query of a motor.
+bool HoldsQueryLetters(std::string_view text);
+
 /// A query of a motor: letters that hold one of a query's ("?96.1", "K37.1", "?P3.9"), perhaps a number,
 /// the motor behind a "." and perhaps a bit of the reply ("?70.1&3").
 bool IsQuery(std::string_view text);
