@@ -12,8 +12,11 @@ namespace {
 
 constexpr Event kRunFinished{MotorEvent::ScriptFinished, 0, 0};
 constexpr Event kTranslated{MotorEvent::ScriptTranslated, 0, 0};
-/// What the variables hold at the start of each run: a motor, and a speed or a position that ends soon.
+/// What the variables hold at the start of each run: a motor, or a position that is soon reached.
 constexpr std::int32_t kVariableValue = 2;
+/// Variable 2 is a speed, which the scripts only read: a motor at speed 2 would take minutes to arrive.
+constexpr std::int32_t kSpeedVariable = 2;
+constexpr std::int32_t kSpeedValue = 500;
 
 /// Writes scripts of the whole vocabulary, with arguments that are sometimes not what a call needs. Each
 /// piece of the script is followed by a Print of its number, so that the translation shows what became of it.
@@ -65,6 +68,8 @@ private:
         Bank,
         Output,
         Variable,
+        /// A variable that the script sets.
+        Assigned,
         Letter,
         Parameter,
         Sides,
@@ -102,6 +107,9 @@ private:
         // A bank that the motor does not have never reports its end.
         if (role == Role::Bank && argument == "99999999999")
             argument = "x";
+        // Nor does a motor that moves at the speed of a motor's number.
+        if (role == Role::Speed && argument.starts_with("sVar1"))
+            argument = "sVar2";
         m_script.numbers.insert(argument);
         return argument;
     }
@@ -117,6 +125,7 @@ private:
         case Role::Bank:
         case Role::Output: return std::to_string(1 + Pick(2));
         case Role::Variable: return std::string(OneOf(std::array<std::string_view, 3>{"1", "2", "12"}));
+        case Role::Assigned: return std::string(OneOf(std::array<std::string_view, 2>{"1", "12"}));
         case Role::Letter: return std::string(OneOf(std::array<std::string_view, 2>{"?", "K"}));
         case Role::Parameter: return "40";
         case Role::Sides: return std::to_string(1 + Pick(3));
@@ -169,7 +178,7 @@ private:
         case 9: return Call("ReadInput", {Motor, Output});
         case 10: return Call("GetParameter", {Motor, Letter, Parameter});
         case 11: return Call("SetKParam", {Motor, Parameter, Speed});
-        case 12: return Call("SetScriptVar", {Variable, Held});
+        case 12: return Call("SetScriptVar", {Assigned, Held});
         case 13: return Call("GetScriptVar", {Variable});
         case 14:
             return Chance(50) ? Call("Line", {Motor, Motor, Angle, Position, Speed})
@@ -401,7 +410,7 @@ TEST_F(Scripts, DoOnlyWhatTheirTextSays)
         ASSERT_TRUE(IsOk(translator->m_Script2ZTL(script.text, translation)));
         SCOPED_TRACE("The script:\n" + script.text);
         for (const std::int32_t variable : {0, 1, 2, 12})
-            m_port->put_m_ScriptVar(variable, kVariableValue);
+            m_port->put_m_ScriptVar(variable, variable == kSpeedVariable ? kSpeedValue : kVariableValue);
         m_user.TakeTexts();
 
         std::vector<std::string> lines;
