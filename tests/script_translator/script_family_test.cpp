@@ -367,9 +367,10 @@ TEST_F(Scripts, DoOnlyWhatTheirTextSays)
             return std::find(translated, events.end(), kRunFinished) != events.end();
         };
         if (!Eventually(finished, script.endless ? 1s : 10s)) {
-            ASSERT_TRUE(script.endless) << "It did not end. The translation:\n"
-                                        << Get(&ICommPort::get_m_TranslatedZTLScript, 1) << "\nThe lines so far:\n"
-                                        << testing::PrintToString(LinesSent());
+            ASSERT_TRUE(script.endless)
+                << "It did not end. The translation:\n"
+                << Get(&ICommPort::get_m_TranslatedZTLScript, 1) << "\nThe lines so far:\n"
+                << testing::PrintToString(LinesSent());
             m_port->StopMScript(1);
             ASSERT_TRUE(Eventually(finished));
         }

@@ -76,7 +76,8 @@ TEST_F(Translator, ReportsAndRemovesFaultyCalls)
         {"Polygon(1,2,2000000000,1,0,1,0)", "", {"Polygon Error"}},
         // A speed that the divisor cuts to 0 would hold the script for ever at a motion that never ends.
         {"Line(1,2,0,1000,1,2)\rCircle(1,2,900,900,500,9,10)", "", {"Circle Error", "Line Error"}},
-        {"Line(1,2,0,1000,-1,0.5)", "R1.1=2000,R2.1=0,R3.1=0,S15.1=-2 / R1.2=2000,R2.2=0,R3.2=0,S15.2=-2 / @.1,@.2"},
+        {"Line(1,2,0,1000,-1,0.5)",
+         "R1.1=2000,R2.1=0,R3.1=0,S15.1=-2 / R1.2=2000,R2.2=0,R3.2=0,S15.2=-2 / @.1,@.2"},
     });
     // A name that no definition replaced, or an argument left empty, is not taken for 0.
     Expect({

@@ -20,6 +20,10 @@
         <translation>ポーリングのサンプリング時間は %d～%d ms で指定してください。</translation>
     </message>
     <message>
+        <source>Streaming needs a sampling time between %d and %d ms.</source>
+        <translation>ストリーミングのサンプリング時間は %d～%d ms で指定してください。</translation>
+    </message>
+    <message>
         <source>No Action</source>
         <translation>なし</translation>
     </message>

@@ -14,6 +14,8 @@ inline constexpr StringResource IDS_Y_START_TOO_HIGH{51629,
                                                      OMBRIX_TEXT("chart", "YStart has to be less then YEnd")};
 inline constexpr Translatable kBadPollingTime =
     OMBRIX_TEXT("chart", "Polling needs a sampling time between %d and %d ms.");
+inline constexpr Translatable kBadStreamingTime =
+    OMBRIX_TEXT("chart", "Streaming needs a sampling time between %d and %d ms.");
 
 // The chart's own texts until the user sets others. A file keeps them in English, and they are shown in the
 // language in force.

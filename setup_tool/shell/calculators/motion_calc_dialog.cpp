@@ -47,6 +47,7 @@ CMotionCalcDlg::CMotionCalcDlg()
     } else {
         m_form.units->setPlaceholderText(Caption(kResolutionNotRead));
         m_form.units->setCurrentIndex(-1);
+        m_calculator.ForgetMotorUnits();
     }
     ShowTexts();
     ConnectControls();
@@ -84,8 +85,11 @@ void CMotionCalcDlg::OnMotionChosen(int id)
     m_form.note->clear();
     if (motion != m_calculator.Motion()) {
         ReadNumbers();
-        if (!m_calculator.SetMotionType(motion))
+        const CMotionCalculator::Conversion conversion = m_calculator.SetMotionType(motion);
+        if (conversion == CMotionCalculator::Conversion::NoPitch)
             m_form.note->setText(Caption("chart", "Warning: Unable to convert as pitch = 0"));
+        else if (conversion == CMotionCalculator::Conversion::NoResolution)
+            m_form.note->setText(Caption(kResolutionNotRead));
         else if (motion == MotionType::Linear)
             m_form.note->setText(Caption("chart", "Converted from rotational to linear"));
         else
@@ -107,17 +111,13 @@ void CMotionCalcDlg::OnResolutionChanged()
 
 void CMotionCalcDlg::OnCalculate()
 {
-    ReadNumbers();
+    // A number out of range would give a result that looks like an answer; the old one stays.
+    if (!ReadNumbers())
+        return;
     m_form.note->clear();
     m_calculator.Calculate();
     ShowNumbers();
     ShowTexts();
-}
-
-void CMotionCalcDlg::accept()
-{
-    if (ReadNumbers())
-        QDialog::accept();
 }
 
 bool CMotionCalcDlg::ReadNumbers()

@@ -6,13 +6,12 @@
 
 namespace zenthra {
 
-/// Solves a trapezoidal move for its distance, speed, acceleration or time.
+/// Solves a trapezoidal move for its distance, speed, acceleration or time. OK and Cancel only hide it, with
+/// whatever its boxes hold.
 class CMotionCalcDlg final : public QDialog {
 public:
     /// Asks motor 1 for its resolution, and so pumps.
     CMotionCalcDlg();
-
-    void accept() override;
 
 private:
     void ConnectControls();

@@ -3,6 +3,7 @@
 #include "setup_tool/shell/terminal/resolution.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zenthra {
 
@@ -65,18 +66,25 @@ void CMotionCalculator::SetMotorUnits(const MotorUnits& units)
 {
     const CMotionCalculator before = *this;
     m_units = units;
-    if (m_motion == MotionType::Rotary)
+    const bool convert = std::exchange(m_bUnitsKnown, true);
+    if (m_motion == MotionType::Linear)
+        return;
+    if (convert)
         ConvertInputsFrom(before);
+    else
+        Calculate();
 }
 
-bool CMotionCalculator::SetMotionType(MotionType motion)
+CMotionCalculator::Conversion CMotionCalculator::SetMotionType(MotionType motion)
 {
     const CMotionCalculator before = *this;
     m_motion = motion;
     if (m_dPitch == 0)
-        return false;
+        return Conversion::NoPitch;
+    if (!m_bUnitsKnown)
+        return Conversion::NoResolution;
     ConvertInputsFrom(before);
-    return true;
+    return Conversion::Done;
 }
 
 void CMotionCalculator::ConvertInputsFrom(const CMotionCalculator& before)

@@ -60,10 +60,16 @@ public:
     /// Keeps the old solution unless all inputs are above 0.
     void Calculate();
 
+    /// Why a change of motion type left the inputs as they were.
+    enum class Conversion { Done, NoPitch, NoResolution };
+
     /// These convert the inputs so that they describe the same move, and calculate again.
     void SetMotorUnits(const MotorUnits& units);
-    /// False when there is no pitch to convert by; the type changes all the same.
-    bool SetMotionType(MotionType motion);
+    /// The type changes all the same when there is nothing to convert by.
+    Conversion SetMotionType(MotionType motion);
+    /// For a motor whose resolution could not be read: until units are set, no pulse is converted by the
+    /// usual resolution, and the first units set convert nothing.
+    void ForgetMotorUnits() { m_bUnitsKnown = false; }
 
     MoveQuantity Unknown() const { return m_unknown; }
     MoveQuantity RoleOf(int input) const;
@@ -88,6 +94,7 @@ private:
     MoveQuantity m_unknown = MoveQuantity::Distance;
     MotionType m_motion = MotionType::Rotary;
     MotorUnits m_units;
+    bool m_bUnitsKnown = true;
     Solution m_solution;
     Outcome m_outcome = Outcome::NotCalculated;
 };

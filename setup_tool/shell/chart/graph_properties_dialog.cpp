@@ -120,6 +120,9 @@ bool CGraphPropertiesDlg::ReadNumbers()
     settings.m_nYStart = TruncateToInt(m_form.y.start->Value());
     settings.m_nYEnd = TruncateToInt(m_form.y.end->Value());
     settings.ApplyTo(m_chart);
+    // The chart takes no scale of 0 or less, which it divides by.
+    if (m_form.scale->Value() != m_chart.Getm_Scale())
+        m_form.scale->SetValue(m_chart.Getm_Scale());
     return true;
 }
 

@@ -238,11 +238,17 @@ SamplingPlan CMotorTesting::ChosenPlan() const
 void CMotorTesting::StartDrawing()
 {
     const SamplingPlan plan = ChosenPlan();
-    if (plan.method == SamplingMethod::Polling && !plan.PollingTick()) {
-        ShowMessage(FormatText(LoadString(kBadPollingTime), SamplingPlan::kShortestPollingTime,
-                               SamplingPlan::kLongestPollingTime),
-                    {}, Icon::Warning);
+    const auto refuse = [this](Translatable message, int shortest, int longest) {
+        ShowMessage(FormatText(LoadString(message), shortest, longest), {}, Icon::Warning);
         m_form.sampling->setFocus();
+    };
+    if (plan.method == SamplingMethod::Polling && !plan.PollingTick()) {
+        refuse(kBadPollingTime, SamplingPlan::kShortestPollingTime, SamplingPlan::kLongestPollingTime);
+        return;
+    }
+    // The motors would be told a period as it was typed, which they may not take.
+    if (plan.method == SamplingMethod::Streaming && !plan.StreamingPeriod()) {
+        refuse(kBadStreamingTime, SamplingPlan::kShortestStreamingTime, SamplingPlan::kLongestStreamingTime);
         return;
     }
     if (!m_acquisition.Start(plan, m_nMotorCount))

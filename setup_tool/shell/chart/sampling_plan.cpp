@@ -58,6 +58,17 @@ int OfferedTypeCount(SamplingMethod method, bool vendorMotor)
     return vendorMotor ? DataTypeCount(method) : kFirstVendorType;
 }
 
+/// The whole text, without the blanks around it, as a number of the given kind.
+template <typename Number>
+std::optional<Number> NumberOf(CText text)
+{
+    text.Trim();
+    const char* const end = text.CStr() + text.GetLength();
+    Number number{};
+    const std::from_chars_result read = std::from_chars(text.CStr(), end, number);
+    return read.ec == std::errc() && read.ptr == end ? std::optional(number) : std::nullopt;
+}
+
 } // namespace
 
 bool OffersDataType(SamplingMethod method, bool vendorMotor, std::int32_t type)
@@ -104,14 +115,18 @@ std::vector<SamplingPlan::Poll> SamplingPlan::Polls() const
 
 std::optional<std::int16_t> SamplingPlan::PollingTick() const
 {
-    CText text = samplingTime;
-    text.Trim();
-    const char* const end = text.CStr() + text.GetLength();
-    double time = 0;
-    const bool isNumber = std::from_chars(text.CStr(), end, time).ptr == end;
+    const std::optional<double> time = NumberOf<double>(samplingTime);
     // Every second tick is a background turn, in which each query runs once.
-    if (isNumber && time >= kShortestPollingTime && time <= kLongestPollingTime)
-        return static_cast<std::int16_t>(time / 2);
+    if (time && *time >= kShortestPollingTime && *time <= kLongestPollingTime)
+        return static_cast<std::int16_t>(*time / 2);
+    return std::nullopt;
+}
+
+std::optional<int> SamplingPlan::StreamingPeriod() const
+{
+    const std::optional<int> period = NumberOf<int>(samplingTime);
+    if (period && *period >= kShortestStreamingTime && *period <= kLongestStreamingTime)
+        return period;
     return std::nullopt;
 }
 
@@ -121,7 +136,7 @@ CText SamplingPlan::StreamingText() const
     CText text;
     CText last;
     for (const Channel& channel : channels) {
-        text += FormatText("K67.%d=%s\r\n", channel.motor, samplingTime);
+        text += FormatText("K67.%d=%d\r\n", channel.motor, StreamingPeriod().value());
         (plot == PlotType::XY ? last : text) += StreamingCodeLine(channel);
     }
     return text + last;

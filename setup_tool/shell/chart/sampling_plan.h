@@ -41,6 +41,9 @@ std::vector<Channel> ChartedChannels(const DataTypeTable& types, int motorCount,
 struct SamplingPlan {
     static constexpr int kShortestPollingTime = 2;
     static constexpr int kLongestPollingTime = 2 * INT16_MAX;
+    /// What the motors take as their streaming period, K67.
+    static constexpr int kShortestStreamingTime = 3;
+    static constexpr int kLongestStreamingTime = 30000;
 
     struct Poll {
         CText query;
@@ -52,6 +55,8 @@ struct SamplingPlan {
     std::vector<Poll> Polls() const;
     /// The scheduler's tick in milliseconds; nothing when the sampling time cannot be polled at.
     std::optional<std::int16_t> PollingTick() const;
+    /// The motors' period in milliseconds; nothing when they would not take the sampling time.
+    std::optional<int> StreamingPeriod() const;
     CText StreamingText() const;
 
     SamplingMethod method = SamplingMethod::Polling;

@@ -173,6 +173,23 @@ QAction& COmbrixTest::Action(Command command)
     return *action;
 }
 
+bool COmbrixTest::Jog(const std::function<void(QDialog&)>& drive)
+{
+    // The dialog prepares the motor in a handler, which a driver nested in it would hold up for ever.
+    const CAsSoonAs driving(
+        [] {
+            auto* dialog = dynamic_cast<QDialog*>(FindWidget("jog"));
+            return dialog && Find("speedSlider", dialog).isEnabled();
+        },
+        [&] {
+            auto& dialog = Find<QDialog>("jog");
+            drive(dialog);
+            dialog.reject();
+        });
+    Trigger(Command::Jog);
+    return driving.HasRun();
+}
+
 void COmbrixTest::WhenDialog(const std::function<void(QDialog&)>& drive)
 {
     ++m_awaitedDialogs;

@@ -78,6 +78,9 @@ protected:
     /// Has the next modal dialog driven, and cancelled if `drive` leaves it open. Call it before whatever
     /// opens the dialog; the test fails if none comes.
     void WhenDialog(const std::function<void(QDialog&)>& drive);
+    /// Opens the jog, drives it once its motor is ready, and closes it. False when the jog never became
+    /// ready (refused, or closed before).
+    bool Jog(const std::function<void(QDialog&)>& drive);
 
     void TearDown() override;
 

@@ -370,22 +370,12 @@ TEST_F(RemoteSession, QuittingAbandonsARequestThatHangs)
 TEST_F(RemoteSession, TheJogIsRefusedWhileTheLinkMirrors)
 {
     const auto slide = [this] {
-        bool opened = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = dynamic_cast<QDialog*>(FindWidget("jog"));
-            if (!dialog || !Find("speedSlider", dialog).isEnabled())
-                return;
-            poll.stop();
-            opened = true;
-            auto& slider = Find<QSlider>("speedSlider", dialog);
+        const bool opened = Jog([](QDialog& dialog) {
+            auto& slider = Find<QSlider>("speedSlider", &dialog);
             slider.setSliderDown(true);
             slider.setSliderPosition(slider.maximum());
             slider.setSliderDown(false);
-            dialog->reject();
         });
-        poll.start(2);
-        Trigger(Command::Jog);
         Settle();
         return opened;
     };

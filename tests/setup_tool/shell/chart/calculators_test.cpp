@@ -137,6 +137,53 @@ TEST_F(Calculators, TheMotionCalculatorStartsInTheMotorsUnits)
     EXPECT_EQ(units.count(), 43);
 }
 
+TEST_F(Calculators, TheMotionCalculatorConvertsNothingByAResolutionThatItCouldNotRead)
+{
+    ConnectTo();
+    Rig().PowerOff();
+    Trigger(Command::MotionCalculator);
+    QWidget& calculator = *Find("input1").window();
+    Click("acceleration", &calculator);
+    Type("pitch", "10");
+    Click("linear", &calculator);
+    TypeInputs("20", "10", "3");
+    Click("rotation", &calculator);
+    EXPECT_EQ(Field("input1") + ", " + Field("input2"), "Distance: 20 p, Speed: 10 100pps");
+    EXPECT_EQ(TextOf("note"), "K37 could not be read");
+    Screenshot(calculator, "motion-calculator-unread-conversion");
+
+    // The first resolution chosen is the motor's, not a change from one that was never there.
+    Choose("units", "43:800 ppr, *100 pps");
+    EXPECT_EQ(Field("input1") + ", " + Field("input2"), "Distance: 20 p, Speed: 10 100pps");
+    Click("linear", &calculator);
+    EXPECT_EQ(Field("input1"), "Distance: 0.25 mm");
+    Click("rotation", &calculator);
+    EXPECT_EQ(Field("input1"), "Distance: 20 p");
+    EXPECT_EQ(TextOf("note"), "Converted from linear to rotational");
+    EXPECT_THAT(m_prompter.TakeTexts(), testing::IsEmpty());
+}
+
+TEST_F(Calculators, TheMotionCalculatorRefusesAnInputOutOfRangeAndAlwaysCloses)
+{
+    ConnectTo();
+    Trigger(Command::MotionCalculator);
+    QWidget& calculator = *Find("input1").window();
+    TypeInputs("10", "1", "3");
+    Click("calculate", &calculator);
+    TypeInputs("2000000000", "1", "3");
+    Click("calculate", &calculator);
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre("Please enter a number between 0 and 1000000000."));
+    EXPECT_EQ(Field("solution") + ", " + TextOf("t2"), "Distance: 2000 p, 2");
+
+    Click("ok", &calculator);
+    EXPECT_FALSE(calculator.isVisible());
+    Trigger(Command::MotionCalculator);
+    EXPECT_EQ(TextOf("input1"), "2000000000");
+    QTest::keyClick(&Find("input1"), Qt::Key_Escape);
+    EXPECT_FALSE(calculator.isVisible());
+    EXPECT_THAT(m_prompter.TakeTexts(), testing::IsEmpty());
+}
+
 TEST_F(Calculators, TheMotionCalculatorKeepsTheMoveThroughAChangeOfUnits)
 {
     ConnectTo();

@@ -242,6 +242,26 @@ TEST_F(MotionChart, RefusesToPollTooFast)
     EXPECT_EQ(Server().Getm_QueBackCount(), 0);
 }
 
+TEST_F(MotionChart, StreamsOnlyAtAPeriodThatTheMotorTakes)
+{
+    StartChart();
+    Click("streaming");
+    for (const char* const period : {"2", "30001", "20.5", "abc", ""}) {
+        Type("sampling", period);
+        Choose("xType", "2:RealPos");
+        EXPECT_THAT(m_prompter.TakeTexts(),
+                    ElementsAre("Streaming needs a sampling time between 3 and 30000 ms."))
+            << period;
+        EXPECT_THAT(TakeLines(), IsEmpty()) << period;
+        Choose("xType", "0:No Action");
+        m_prompter.TakeTexts();
+    }
+    Type("sampling", " 25 ");
+    Choose("xType", "2:RealPos");
+    EXPECT_THAT(TakeLines(), Contains("K67.1=25"));
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+}
+
 TEST_F(MotionChart, StopDrawOverrulesADrawThatIsStillStarting)
 {
     StartChart();

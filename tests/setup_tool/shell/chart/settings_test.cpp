@@ -215,6 +215,11 @@ TEST_F(ChartSettings, TheDialogChecksANumberWhenItIsLeftAndShowsWhatTheChartTake
         EXPECT_EQ(TextOf("xStart"), "1999");
         EXPECT_EQ(Chart().Getm_nXStart() * 10000 + Chart().Getm_nXEnd(), 1999 * 10000 + 2000);
 
+        // The chart divides by the scale, and so takes none of 0.
+        Type("scale", "0");
+        leave("scale");
+        EXPECT_EQ(TextOf("scale") + ' ' + QString::number(Chart().Getm_Scale()).toStdString(), "0.001 0.001");
+
         Type("yEnd", "40000");
         EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
         Click("ok");

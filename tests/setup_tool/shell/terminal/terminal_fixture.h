@@ -48,22 +48,7 @@ protected:
     }
 
     /// Opens the jog dialog, drives it once it is ready, and closes it.
-    void Jog(const std::function<void(QDialog&)>& drive)
-    {
-        // The dialog prepares the motor in a handler, which a driver nested in it would hold up for ever.
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = dynamic_cast<QDialog*>(FindWidget("jog"));
-            if (!dialog || !Find("speedSlider", dialog).isEnabled())
-                return;
-            poll.stop();
-            drive(*dialog);
-            dialog->reject();
-        });
-        poll.start(2);
-        Trigger(Command::Jog);
-        EXPECT_FALSE(poll.isActive());
-    }
+    void Jog(const std::function<void(QDialog&)>& drive) { EXPECT_TRUE(COmbrixTest::Jog(drive)); }
 
     /// Returns during the first of two long moves of motor 1.
     void StartScriptOfTwoMoves()
