@@ -32,6 +32,7 @@ Result CLinkControl::Open(const CLinkSetting& setting)
     if (m_context.link.IsOpen() || m_connecting)
         return Failure(ztErrorOpenCommPortErr, "CommPort is Already Open !");
     m_setting = setting;
+    m_closedByClient = false;
     // A port that has only just come must count as known, or its going would be missed.
     if (!m_shutDown.stop_requested())
         WatchPorts();
@@ -106,6 +107,7 @@ bool CLinkControl::FindMotorsPort()
 
 void CLinkControl::Close()
 {
+    m_closedByClient = true;
     if (!m_context.link.IsOpen())
         return;
     m_context.queues.DeleteAll();
@@ -127,12 +129,13 @@ void CLinkControl::OnDeviceChange(CComPortWatcher::Change change, int port)
     if (m_context.window.IgnoresDeviceChanges())
         return;
     if (change == CComPortWatcher::Change::Arrived && !m_context.link.IsOpen()) {
-        m_context.window.FireMotorEvent(MotorEvent::PortChange, 1, port);
-        Reopen();
+        m_context.window.FireMotorEvent(MotorEvent::PortChange, kPortReturned, port);
+        if (!m_closedByClient)
+            Reopen();
     } else if (change == CComPortWatcher::Change::Removed && m_setting.SerialPort() == port) {
         // First, since the sink may hold a dialog open until the port is back.
         Disconnect();
-        m_context.window.FireMotorEvent(MotorEvent::PortChange, 0, port);
+        m_context.window.FireMotorEvent(MotorEvent::PortChange, kPortGone, port);
     }
 }
 

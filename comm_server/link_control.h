@@ -44,6 +44,9 @@ private:
     CTranslator& m_translator;
     CLinkSetting m_setting;
     bool m_connecting = false;
+    /// A port that comes back is opened again only when the client did not close it: it would hold the port
+    /// against the client's next open.
+    bool m_closedByClient = false;
     std::stop_source m_shutDown;
     int m_watchNumber = 0;
     std::optional<CComPortWatcher> m_portWatcher;

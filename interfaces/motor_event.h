@@ -75,6 +75,10 @@ struct MotorEvent {
 
 using MotorEventConstant = MotorEvent::Constant;
 
+/// The motor numbers of MotorEvent::PortChange.
+inline constexpr std::int32_t kPortGone = 0;
+inline constexpr std::int32_t kPortReturned = 1;
+
 /// The status word of a motor that has reached its target.
 inline constexpr std::int32_t kStatusInPosition = 8;
 

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <dlfcn.h>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <sstream>
 
 namespace zenthra {
@@ -54,10 +56,29 @@ Result CallEntryPoint(const fs::path& library, const char* name)
     return result;
 }
 
+using GetClassObject = ResultCode(const Guid&, ClassFactory&);
+
+/// A server's class entry point, looked up once for each path that names it: the server stays loaded, and the
+/// loader would otherwise look for it again among all the loaded libraries for every object.
+Result FindClassObjectEntry(const fs::path& library, GetClassObject*& function)
+{
+    static std::mutex mutex;
+    static std::map<fs::path, GetClassObject*> found;
+    const std::scoped_lock lock(mutex);
+    if (const auto known = found.find(library); known != found.end()) {
+        function = known->second;
+        return {};
+    }
+    Result result = FindEntryPoint(library, "DllGetClassObject", function);
+    if (result.Succeeded())
+        found.emplace(library, function);
+    return result;
+}
+
 Result CreateFrom(Manifest& manifest, std::shared_ptr<IDispatch>& object)
 {
-    ResultCode (*getClassObject)(const Guid&, ClassFactory&) = nullptr;
-    Result found = FindEntryPoint(ServerFolder() / manifest["Library"], "DllGetClassObject", getClassObject);
+    GetClassObject* getClassObject = nullptr;
+    Result found = FindClassObjectEntry(ServerFolder() / manifest["Library"], getClassObject);
     if (found.Failed())
         return found;
 
@@ -72,16 +93,85 @@ Result CreateFrom(Manifest& manifest, std::shared_ptr<IDispatch>& object)
     return {};
 }
 
+/// The manifests of the server folder. Reading them takes longer than creating a small object, and a form
+/// creates dozens at once, so they are read again only when the folder may have changed: a registration in
+/// this process says so, one by another program changes the folder's time, and a folder changed so lately
+/// that its time may not yet tell a further change is read every time.
+class CManifests {
+public:
+    template <class Predicate>
+    std::optional<Manifest> Find(Predicate matches)
+    {
+        const std::scoped_lock lock(m_mutex);
+        const fs::path folder = ServerFolder();
+        std::error_code error;
+        const fs::file_time_type stamp = fs::last_write_time(folder, error);
+        const bool kept = m_settled && !error && folder == m_folder && stamp == m_stamp;
+        if (!kept)
+            Read(folder, error ? fs::file_time_type() : stamp);
+        if (std::optional<Manifest> found = Search(matches); found || !kept)
+            return found;
+        // A class that is not there may have been registered since.
+        Read(folder, stamp);
+        return Search(matches);
+    }
+
+    void Forget()
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_settled = false;
+    }
+
+private:
+    static constexpr std::chrono::seconds kSettling{2};
+
+    void Read(const fs::path& folder, fs::file_time_type stamp)
+    {
+        m_manifests.clear();
+        for (const fs::path& path : ListFolder(folder)) {
+            if (path.extension() == ".manifest")
+                m_manifests.push_back(ReadManifest(path));
+        }
+        m_folder = folder;
+        m_stamp = stamp;
+        m_settled = stamp != fs::file_time_type() && fs::file_time_type::clock::now() - stamp > kSettling;
+    }
+
+    template <class Predicate>
+    std::optional<Manifest> Search(Predicate matches) const
+    {
+        for (const Manifest& manifest : m_manifests) {
+            if (matches(manifest))
+                return manifest;
+        }
+        return std::nullopt;
+    }
+
+    std::mutex m_mutex;
+    fs::path m_folder;
+    fs::file_time_type m_stamp;
+    bool m_settled = false;
+    std::vector<Manifest> m_manifests;
+};
+
+CManifests& Manifests()
+{
+    static CManifests manifests;
+    return manifests;
+}
+
+std::string_view ValueOf(const Manifest& manifest, const std::string& key)
+{
+    const auto found = manifest.find(key);
+    return found == manifest.end() ? std::string_view() : std::string_view(found->second);
+}
+
 template <class Predicate>
 Result CreateRegistered(Predicate matches, std::shared_ptr<IDispatch>& object)
 {
     object.reset();
-    for (const fs::path& path : ListFolder(ServerFolder())) {
-        if (path.extension() != ".manifest")
-            continue;
-        if (Manifest manifest = ReadManifest(path); matches(manifest))
-            return CreateFrom(manifest, object);
-    }
+    if (std::optional<Manifest> manifest = Manifests().Find(matches))
+        return CreateFrom(*manifest, object);
     return {kClassNotRegistered, "Class not registered."};
 }
 
@@ -95,15 +185,16 @@ fs::path ServerFolder()
 
 Result CreateObject(const Guid& classId, std::shared_ptr<IDispatch>& object)
 {
-    return CreateRegistered([&](Manifest& manifest) { return Guid::Parse(manifest["CLSID"]) == classId; },
-                            object);
+    return CreateRegistered(
+        [&](const Manifest& manifest) { return Guid::Parse(ValueOf(manifest, "CLSID")) == classId; }, object);
 }
 
 Result CreateObject(std::string_view progId, std::shared_ptr<IDispatch>& object)
 {
     return CreateRegistered(
-        [&](Manifest& manifest) {
-            return manifest["ProgID"] == progId || manifest["VersionIndependentProgID"] == progId;
+        [&](const Manifest& manifest) {
+            return ValueOf(manifest, "ProgID") == progId ||
+                   ValueOf(manifest, "VersionIndependentProgID") == progId;
         },
         object);
 }
@@ -137,6 +228,7 @@ ResultCode detail::FindClassFactory(std::span<const ClassEntry> classes, const G
 
 ResultCode detail::WriteManifests(std::span<const ClassEntry> classes)
 {
+    Manifests().Forget();
     std::error_code error;
     fs::create_directories(ServerFolder(), error);
     const fs::path library = fs::proximate(ModulePath(classes.data()), ServerFolder(), error);
@@ -154,6 +246,7 @@ ResultCode detail::WriteManifests(std::span<const ClassEntry> classes)
 
 ResultCode detail::RemoveManifests(std::span<const ClassEntry> classes)
 {
+    Manifests().Forget();
     for (const ClassEntry& entry : classes) {
         std::error_code error;
         fs::remove(ManifestPath(entry), error);

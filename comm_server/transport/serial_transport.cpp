@@ -19,6 +19,7 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
+#include <unistd.h>
 
 namespace zenthra {
 namespace {
@@ -46,11 +47,17 @@ constexpr CountedEvent kCountedEvents[] = {
     {&serial_icounter_struct::parity, evERR}, {&serial_icounter_struct::overrun, evERR},
 };
 
-/// The device behind a COM port, or -1.
+/// The device behind a COM port, or -1. A link to a file, a pipe or another device is no port: what it gave
+/// would be taken for motor replies, and the lines for the motor would go into it.
 int OpenDevice(int number)
 {
     const auto device = FindComPort(number);
-    return device ? open(device->c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC) : -1;
+    const int descriptor = device ? open(device->c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC) : -1;
+    if (descriptor >= 0 && !isatty(descriptor)) {
+        close(descriptor);
+        return -1;
+    }
+    return descriptor;
 }
 
 class CSerialTransport final : public ITransport {

@@ -6,8 +6,12 @@
 #include <asio/io_context.hpp>
 #include <asio/ip/udp.hpp>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <memory>
+#include <optional>
+#include <thread>
 
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -20,8 +24,11 @@ using asio::ip::udp;
 constexpr std::uint16_t kDiscoveryPort = 30718;
 constexpr std::array<std::uint8_t, 18> kProbe{0, 0, 0, 0xE4};
 constexpr std::chrono::seconds kSilenceThatEndsDiscovery{3};
-/// A host that never stops sending must not keep the search going for ever.
+/// A host that never falls silent for long must not keep the search going for ever.
+constexpr std::chrono::seconds kLongestDiscovery{10};
 constexpr int kMostAnswers = 1024;
+/// Each lookup of a host that does not answer takes seconds, so they are made side by side.
+constexpr std::size_t kMostLookupsAtOnce = 64;
 
 std::uint32_t AddressBits(const sockaddr* address)
 {
@@ -46,9 +53,8 @@ std::vector<asio::ip::address_v4> BroadcastAddresses()
     return addresses;
 }
 
-} // namespace
-
-std::vector<XPortAddress> DiscoverXPorts(const std::stop_token& stop)
+/// Each host once, in the order of its first answer: a host that repeats itself is still one device server.
+std::vector<std::string> Answerers(const std::stop_token& stop)
 {
     std::array<char, 512> answer{};
     udp::endpoint sender;
@@ -61,19 +67,45 @@ std::vector<XPortAddress> DiscoverXPorts(const std::stop_token& stop)
     for (const asio::ip::address_v4& address : BroadcastAddresses())
         socket.send_to(asio::buffer(kProbe), {address, kDiscoveryPort}, 0, error);
 
-    std::vector<XPortAddress> found;
+    std::vector<std::string> hosts;
     const auto keepRunning = asio::make_work_guard(io);
     const std::stop_callback interrupt(stop, [&] { io.stop(); });
+    const auto end = std::chrono::steady_clock::now() + kLongestDiscovery;
     for (int answers = 0; answers < kMostAnswers; ++answers) {
-        socket.async_receive_from(asio::buffer(answer), sender,
-                                  [&](std::error_code failure, std::size_t size) {
-                                      if (failure || size == 0)
-                                          return;
-                                      const std::string ip = sender.address().to_string();
-                                      found.push_back({ip, LookUpMac(ip)});
-                                  });
-        if (io.run_one_for(kSilenceThatEndsDiscovery) == 0)
+        socket.async_receive_from(
+            asio::buffer(answer), sender, [&](std::error_code failure, std::size_t size) {
+                const std::string ip = sender.address().to_string();
+                if (!failure && size != 0 && std::ranges::find(hosts, ip) == hosts.end())
+                    hosts.push_back(ip);
+            });
+        const auto silence = std::chrono::steady_clock::now() + kSilenceThatEndsDiscovery;
+        if (io.run_one_until(std::min(silence, end)) == 0)
             break;
+    }
+    return hosts;
+}
+
+} // namespace
+
+std::vector<XPortAddress> DiscoverXPorts(const std::stop_token& stop, const MacLookup& lookUp)
+{
+    const std::vector<std::string> hosts = Answerers(stop);
+    std::vector<std::optional<std::string>> macs(hosts.size());
+    std::atomic<std::size_t> next{0};
+    {
+        std::vector<std::jthread> lookups(std::min(hosts.size(), kMostLookupsAtOnce));
+        for (std::jthread& lookup : lookups) {
+            lookup = std::jthread([&] {
+                for (std::size_t host = next++; host < hosts.size() && !stop.stop_requested(); host = next++)
+                    macs[host] = lookUp(hosts[host]);
+            });
+        }
+    }
+    // A search that was stopped lists only the hosts whose address it knows.
+    std::vector<XPortAddress> found;
+    for (std::size_t host = 0; host < hosts.size(); ++host) {
+        if (macs[host])
+            found.push_back({hosts[host], *macs[host]});
     }
     return found;
 }

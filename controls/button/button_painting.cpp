@@ -177,7 +177,8 @@ void PaintFocusRect(QPainter& painter, const QRect& rect, const QColor& back)
 
 } // namespace
 
-void PaintButton(QWidget& widget, const ButtonStyle& style, ButtonState state, bool focused)
+void PaintButton(QWidget& widget, const ButtonStyle& style, ButtonState state, bool focused,
+                 CCaptions& captions)
 {
     const auto translate = [&](OleColor color) { return TranslateColor(color, widget.palette()); };
     const PaintColors colors = {translate(style.back), translate(style.shadow), translate(style.highlight),
@@ -185,7 +186,7 @@ void PaintButton(QWidget& widget, const ButtonStyle& style, ButtonState state, b
     QPainter painter(&widget);
     PaintFrame(painter, widget.rect(), style, state, colors);
 
-    const CCaption caption(style.Look(state), widget.font());
+    const CCaption& caption = captions.Of(state, style, widget.font());
     const QImage picture = DecodePicture(style.PictureFor(state));
     const Placement at = Place(widget.size(), caption.Size(), SizeOf(picture), style, state);
     const QPoint step(1, 1);
@@ -208,12 +209,12 @@ void PaintButton(QWidget& widget, const ButtonStyle& style, ButtonState state, b
     }
 }
 
-QSize ButtonContentSize(const ButtonStyle& style, const QFont& formFont)
+QSize ButtonContentSize(const ButtonStyle& style, const QFont& formFont, CCaptions& captions)
 {
     QSize largest(0, 0);
     for (const ButtonState state :
          {ButtonState::Static, ButtonState::Hover, ButtonState::Pushed, ButtonState::Disabled}) {
-        const QSize caption = CCaption(style.Look(state), formFont).Size();
+        const QSize caption = captions.Of(state, style, formFont).Size();
         const QSize picture = SizeOf(DecodePicture(style.PictureFor(state)));
         QSize both = caption.expandedTo(picture);
         if (!picture.isEmpty() && (style.alignment == kLeft || style.alignment == kRight))

@@ -1,6 +1,7 @@
 #include "controls/button/button_window.h"
 
 #include "controls/button/button_painting.h"
+#include "controls/button/caption.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -34,7 +35,7 @@ QSize CButtonWindow::sizeHint() const
 
 QSize CButtonWindow::minimumSizeHint() const
 {
-    return (ButtonContentSize(m_style, font()) + QSize(12, 8)).expandedTo({0, kLeastHeight});
+    return (ButtonContentSize(m_style, font(), m_captions) + QSize(12, 8)).expandedTo({0, kLeastHeight});
 }
 
 bool CButtonWindow::Click(bool animate)
@@ -105,7 +106,7 @@ bool CButtonWindow::eventFilter(QObject*, QEvent* event)
 
 void CButtonWindow::paintEvent(QPaintEvent*)
 {
-    PaintButton(*this, m_style, IsDisabled() ? ButtonState::Disabled : m_state, hasFocus());
+    PaintButton(*this, m_style, IsDisabled() ? ButtonState::Disabled : m_state, hasFocus(), m_captions);
 }
 
 void CButtonWindow::mouseMoveEvent(QMouseEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/button/button_style.h"
+#include "controls/button/caption.h"
 #include "controls/common/control_base.h"
 
 #include <QBasicTimer>
@@ -53,6 +54,7 @@ private:
     bool m_pressedOnForm = false;
     int m_shortcut = 0;
     QBasicTimer m_animation;
+    mutable CCaptions m_captions;
 };
 
 } // namespace zenthra

@@ -1,9 +1,15 @@
+#include "comm_server/transport/xport_discovery.h"
+#include "interfaces/arvello.h"
 #include "interfaces/persist_stream.h"
 #include "platform/com_ports.h"
+#include "platform/file_descriptor.h"
 #include "tests/comm_server/comm_port_fixture.h"
 #include "tests/support/network_namespace.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <termios.h>
 
 namespace zenthra {
@@ -34,6 +40,24 @@ TEST_F(SerialLink, OpensOnceAndForOneClientWithTheOptionsGiven)
     EXPECT_TRUE(other->OpenCommPort("Com1").Failed());
     m_port->CloseCommPort();
     EXPECT_TRUE(IsOk(other->OpenCommPort("Com1")));
+}
+
+/// A port's link may be edited by hand, or left behind by a device that went away.
+TEST_F(SerialLink, OpensOnlyATerminal)
+{
+    const std::filesystem::path file = ScratchFolder() / "not-a-port";
+    constexpr std::string_view kContents = "ID1 ZTM v2.08.1 Ready\r\nK37.1=3\r\n";
+    ASSERT_TRUE(ReplaceFile(file, kContents));
+    const std::filesystem::path fifo = ScratchFolder() / "a-fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::filesystem::path& path : {file, fifo, std::filesystem::path("/dev/zero")}) {
+        ASSERT_TRUE(AssignComPort(7, path));
+        EXPECT_TRUE(FailsWith(m_port->OpenCommPort("COM7"), ztCanNotOpenCommPort, "Can Not Open Comm"))
+            << path;
+        m_port->CloseCommPort();
+    }
+    EXPECT_EQ(ReadFile(file), kContents);
+    RemoveComPort(7);
 }
 
 TEST_F(SerialLink, FindsThePortOfAMotorByItsIdentifier)
@@ -221,6 +245,81 @@ TEST_F(OnANetwork, ConnectingToNobodyGivesUp)
 {
     EXPECT_TRUE(FailsWith(m_port->OpenCommPort(FormatText("IP=%s PORT=10001", CTestNetwork::kUnusedAddress)),
                           ztCanNotOpenCommPort, "Can Not Open Comm"));
+}
+
+/// A host on the other side of the network that answers a search for device servers again and again.
+class ChattyNetwork : public testing::Test {
+protected:
+    static constexpr char kMac[] = "02:1A:2B:3C:4D:0F";
+
+    void SetUp() override
+    {
+        if (!m_network.IsAvailable())
+            GTEST_SKIP() << "Network namespaces are not allowed here.";
+    }
+
+    /// Answers each search with the given number of datagrams, one every pause, until told to stop.
+    void AnswerSearches(int answers, std::chrono::milliseconds pause)
+    {
+        m_network.OnPeer([&] {
+            auto socket = std::make_shared<CFileDescriptor>(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+            const sockaddr_in own{.sin_family = AF_INET, .sin_port = htons(30718), .sin_addr = {INADDR_ANY}};
+            ASSERT_EQ(bind(socket->Get(), reinterpret_cast<const sockaddr*>(&own), sizeof own), 0);
+            m_answerer = std::jthread([this, socket, answers, pause](const std::stop_token& stop) {
+                sockaddr_in searcher{};
+                socklen_t size = sizeof searcher;
+                std::array<char, 64> probe{};
+                for (pollfd ready{.fd = socket->Get(), .events = POLLIN}; !stop.stop_requested();) {
+                    if (poll(&ready, 1, 50) != 1)
+                        continue;
+                    recvfrom(socket->Get(), probe.data(), probe.size(), 0,
+                             reinterpret_cast<sockaddr*>(&searcher), &size);
+                    for (int answer = 0; answer < answers && !stop.stop_requested(); ++answer) {
+                        sendto(socket->Get(), "answer", 6, 0, reinterpret_cast<const sockaddr*>(&searcher),
+                               size);
+                        ++m_answersSent;
+                        std::this_thread::sleep_for(pause);
+                    }
+                }
+            });
+        });
+    }
+
+    /// Counts the lookups, and finds every host at the same address.
+    std::string LookUp(const std::string& ip)
+    {
+        ++m_lookups;
+        return ip == CTestNetwork::kPeerAddress ? kMac : kMacAddressNotFound;
+    }
+
+    CTestNetwork m_network{kMac};
+    std::atomic<int> m_lookups{0};
+    std::atomic<int> m_answersSent{0};
+    std::jthread m_answerer;
+};
+
+TEST_F(ChattyNetwork, ListsAndLooksUpAHostOnceHoweverOftenItAnswers)
+{
+    AnswerSearches(300, std::chrono::milliseconds(0));
+    const std::vector<XPortAddress> found =
+        DiscoverXPorts({}, [this](const std::string& ip) { return LookUp(ip); });
+    EXPECT_GT(m_answersSent, 1);
+    EXPECT_EQ(m_lookups, 1);
+    ASSERT_EQ(found.size(), 1U);
+    EXPECT_EQ(found[0].ip, CTestNetwork::kPeerAddress);
+    EXPECT_EQ(found[0].mac, kMac);
+}
+
+TEST_F(ChattyNetwork, ASearchEndsWhileAHostGoesOnAnswering)
+{
+    // Quieter than the silence that ends a search, and long enough to outlast any sound bound on it.
+    constexpr int kAnswers = 45;
+    AnswerSearches(kAnswers, std::chrono::seconds(2));
+    const std::vector<XPortAddress> found =
+        DiscoverXPorts({}, [this](const std::string& ip) { return LookUp(ip); });
+    EXPECT_LT(m_answersSent, kAnswers);
+    ASSERT_EQ(found.size(), 1U);
+    EXPECT_EQ(found[0].mac, kMac);
 }
 
 using Object = CCommPortFixture;

@@ -1,9 +1,12 @@
+#include "platform/qt/convert.h"
 #include "platform/server.h"
 #include "tests/controls/control_testing.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -278,6 +281,61 @@ TEST_F(Button, PictureAndCaptionStandAsAligned)
     EXPECT_EQ(BoundsOf(Render(), kBlue).topLeft(), QPoint(45, 15));
     m_button.put_AppearanceHover(kBorder);
     EXPECT_EQ(BoundsOf(Render(), kBlue).topLeft(), QPoint(44, 14));
+}
+
+TEST_F(Button, AGlyphTakesTheSizeOfItsFontOnTheScreen)
+{
+    m_button.put_TextStatic("<");
+    m_button.put_TextStaticColor(0xFF0000);
+    m_button.put_PictureStatic({});
+    for (const double points : {6.0, 8.25, 9.0, 10.5, 13.5, 17.25, 24.0}) {
+        const FontDescription font = {.face = "Webdings", .points = points};
+        m_button.put_FontStatic(font);
+        const int side = qRound(QFontInfo(ToQFont(font)).pixelSize() * 0.6);
+        EXPECT_EQ(BoundsOf(Render(), kBlue).size(), QSize(side, side)) << points;
+    }
+}
+
+TEST_F(Button, ACaptionLooksAsThePainterDrawsIt)
+{
+    m_button.put_PictureStatic({});
+    m_button.put_AppearanceStatic(kFlat);
+    m_button.put_TextStaticColor(0);
+    m_button.put_FontStatic({});
+    for (const char* caption :
+         {"Org Search", "P - S - A", "Sa&ve && Load", "\u539f\u70b9\u691c\u51fa", "x&", "a\tb"}) {
+        m_button.put_TextStatic(caption);
+        const QImage shown = Render();
+        QImage expected = shown;
+        expected.fill(shown.pixel(0, 0));
+        const QString text = QString::fromUtf8(caption);
+        const QSize size = QFontMetrics(m_form.font()).size(Qt::TextShowMnemonic, text);
+        QPainter painter(&expected);
+        painter.setFont(m_form.font());
+        painter.drawText(QRect(QPoint((120 - size.width()) / 2, (60 - size.height()) / 2), size),
+                         Qt::TextShowMnemonic | Qt::TextDontClip | Qt::AlignHCenter, text);
+        painter.end();
+        EXPECT_EQ(shown, expected) << caption;
+    }
+}
+
+TEST_F(Button, ItsSizeFollowsItsCaptionsAndFonts)
+{
+    const auto width = [&] { return m_host.sizeHint().width(); };
+    const int first = width();
+    m_button.put_TextHover("A caption much longer than the others");
+    const int longer = width();
+    EXPECT_GT(longer, first);
+    m_button.put_FontHover({.face = "DejaVu Sans", .points = 20});
+    EXPECT_GT(width(), longer);
+    m_button.put_TextHover("Hover");
+    m_button.put_FontHover({});
+    m_button.put_FontStatic({});
+    const int formFont = width();
+    QFont larger = m_form.font();
+    larger.setPointSizeF(larger.pointSizeF() * 3);
+    m_form.setFont(larger);
+    EXPECT_GT(width(), formFont);
 }
 
 TEST_F(Button, ThePropertyPageShowsTheFirstButtonAndWritesToAll)

@@ -10,6 +10,7 @@
 #include "setup_tool/resources/strings/factory.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace zenthra {
@@ -119,6 +120,15 @@ std::optional<std::int32_t> ProductId(const CText& number)
         return std::nullopt;
     const std::int32_t value = number.ToInt();
     return value >= 1 && value <= kHighestProductId ? std::optional(value) : std::nullopt;
+}
+
+/// Counter, range end and initial value as the counter fields take them, a range end one past the last.
+bool HoldsCounters(const CounterRange& range)
+{
+    return std::ranges::all_of(
+        std::array{range.counter, range.ending, range.starting}, [](const CText& value) {
+            return !value.IsEmpty() && value.GetLength() <= kCounterDigits + 1 && IsAllDigits(value);
+        });
 }
 
 template <class Records>
@@ -285,6 +295,15 @@ CounterTaken CFactoryData::TakeCounter(const CText& name, const CText& date, CTe
     const auto theirs = std::ranges::find(onFile, mine->name, &CDeviceRecord::name);
     if (theirs == onFile.end()) {
         ReportNotSaved(kDeviceRecordFile);
+        return CounterTaken::NotSaved;
+    }
+    // A hand edit would otherwise put a serial number into the motor that no range holds.
+    if (!HoldsCounters(theirs->range)) {
+        const std::size_t line = file.records[static_cast<std::size_t>(theirs - onFile.begin())].line;
+        CText shown = file.lines[line];
+        shown.Trim();
+        ShowMessage(FormatString(IDS_BAD_DEVICE_RECORD, kDeviceRecordFile, static_cast<int>(line + 1), shown),
+                    {}, Icon::Stop);
         return CounterTaken::NotSaved;
     }
 

@@ -12,22 +12,30 @@ namespace {
 
 constexpr std::string_view kKFileFolderName = "KFile";
 
-CText TakeHeaderValue(CText& text, std::string_view key)
+/// The value, and in `tail` the rest of its line from the comma that ended it: that is no parameter.
+CText TakeHeaderValue(CText& text, std::string_view key, CText& tail)
 {
     if (!text.Contains(key))
         return {};
     text.SplitAt(key);
     text.SplitAt('=');
+    const std::string line = text.Str().substr(0, text.Str().find_first_of("\r\n"));
+    const std::size_t comma = line.find(',');
     // Trimmed only once it is taken: an empty value must not swallow the next line.
     CText value = text.NextField();
+    if (comma != std::string::npos) {
+        tail = CText(line.substr(comma));
+        text = text.Mid(static_cast<int>(line.size() - comma - 1));
+    }
     value.TrimLeft();
     return value;
 }
 
 CText WithHeader(const KFile& file, const char* memoKey)
 {
-    return "%Hardware Version = " + file.hardwareVersion + "\r\n%Software Version = " + file.softwareVersion +
-           "\r\n" + memoKey + file.memo + "\r\n" + file.parameters;
+    return "%Hardware Version = " + file.hardwareVersion + file.tails.hardwareVersion +
+           "\r\n%Software Version = " + file.softwareVersion + file.tails.softwareVersion + "\r\n" + memoKey +
+           file.memo + file.tails.memo + "\r\n" + file.parameters;
 }
 
 CText InUpperCase(CText text)
@@ -45,9 +53,10 @@ CText PathInKFileFolder(const CText& name)
 
 KFile ParseKFile(CText text)
 {
-    KFile file{.hardwareVersion = TakeHeaderValue(text, "Hardware Version"),
-               .softwareVersion = TakeHeaderValue(text, "Software Version"),
-               .memo = TakeHeaderValue(text, "Memo")};
+    KFile file;
+    file.hardwareVersion = TakeHeaderValue(text, "Hardware Version", file.tails.hardwareVersion);
+    file.softwareVersion = TakeHeaderValue(text, "Software Version", file.tails.softwareVersion);
+    file.memo = TakeHeaderValue(text, "Memo", file.tails.memo);
     text.TrimLeft();
     file.parameters = std::move(text);
     return file;

@@ -13,11 +13,21 @@ namespace zenthra {
 inline constexpr std::string_view kKFileExtension = ".ZTK";
 
 struct KFile {
+    /// What a header line holds behind the comma that ends its value. It is no parameter, and goes back into
+    /// the file with its line.
+    struct Tails {
+        CText hardwareVersion;
+        CText softwareVersion;
+        CText memo;
+        bool operator==(const Tails&) const = default;
+    };
+
     CText hardwareVersion;
     CText softwareVersion;
     CText memo;
     /// Assignments and bank programs.
     CText parameters;
+    Tails tails;
 };
 
 /// A header value ends at a comma or with its line, and is empty when its line is missing.

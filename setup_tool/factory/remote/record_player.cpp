@@ -2,6 +2,7 @@
 
 #include "interfaces/motor_event.h"
 #include "setup_tool/resources/strings/remote.h"
+#include "setup_tool/shell/terminal/motor_view.h"
 
 #include <optional>
 
@@ -28,6 +29,19 @@ std::optional<CText> TakeEndedItem(CText& payload, char end, CText& carry)
 } // namespace
 
 void CRecordPlayer::Play(const RemoteRecord& record, const CEventTargetHandle& view)
+{
+    PlayRecord(record, view);
+    // While another view is shown the text waits for the terminal, which would keep only its end. Bytes are
+    // not characters, so more is kept than that, from the start of a line.
+    constexpr int kMostWaiting = 4 * kResponseLimit;
+    if (m_remoteText->GetLength() > kMostWaiting) {
+        const std::string_view text = m_remoteText->Str();
+        const std::size_t lineEnd = text.find('\n', text.size() - kMostWaiting);
+        *m_remoteText = CText(text.substr(lineEnd == std::string_view::npos ? text.size() : lineEnd + 1));
+    }
+}
+
+void CRecordPlayer::PlayRecord(const RemoteRecord& record, const CEventTargetHandle& view)
 {
     if (record.type == kMotorTextRecord) {
         *m_remoteText += TextOf(record);

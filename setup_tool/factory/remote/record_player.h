@@ -17,6 +17,7 @@ public:
     void Play(const RemoteRecord& record, const CEventTargetHandle& view);
 
 private:
+    void PlayRecord(const RemoteRecord& record, const CEventTargetHandle& view);
     void PlayChartPoints(CText payload, const CEventTargetHandle& view);
     void PlayEvents(CText payload);
     void PlaySamples(CText payload);

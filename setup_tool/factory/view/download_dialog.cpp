@@ -133,7 +133,8 @@ void CKDownloadDlg::OnDownload(CFactoryDatabase& database)
     m_files->clear();
     if (!m_setup.oneMotorOnly)
         DownloadAllHwFiles(database);
-    DownloadKFiles(database);
+    if (!IsClosing())
+        DownloadKFiles(database);
 }
 
 void CKDownloadDlg::DownloadAllHwFiles(CFactoryDatabase& database)

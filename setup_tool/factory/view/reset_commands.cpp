@@ -209,7 +209,6 @@ void CResetMotorFactory::OnSerialUnused(const SerialNumber& serial)
 
 void CResetMotorFactory::OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record)
 {
-    constexpr std::int32_t kPortGone = 0;
     if (m_pProcedure && motorEvent == MotorEvent::PowerOn)
         m_pProcedure->OnPowerOn();
     else if (m_pProcedure && motorEvent == MotorEvent::PortChange && record.m_nMotorID == kPortGone)

@@ -244,7 +244,8 @@ KFile CResetForm::File() const
     return {.hardwareVersion = m_strHardwareVersion.Get(),
             .softwareVersion = m_strFirmwareVersion.Get(),
             .memo = m_strMemo.Get(),
-            .parameters = FromWidgetText(m_kText->toPlainText())};
+            .parameters = FromWidgetText(m_kText->toPlainText()),
+            .tails = m_headerTails};
 }
 
 void CResetForm::ShowFile(const KFile& file)
@@ -252,6 +253,7 @@ void CResetForm::ShowFile(const KFile& file)
     m_strHardwareVersion.Set(file.hardwareVersion);
     m_strFirmwareVersion.Set(file.softwareVersion);
     m_strMemo.Set(file.memo);
+    m_headerTails = file.tails;
     m_kText->setPlainText(ToWidgetText(file.parameters));
     m_kText->document()->setModified(false);
 }

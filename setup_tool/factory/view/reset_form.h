@@ -60,6 +60,8 @@ public:
     CTextField m_strFirmwareVersion{"firmwareVersion"};
     CTextField m_strMemo{"memo"};
     QPlainTextEdit* m_kText;
+    /// Of the file shown, so that a save keeps what its header lines hold behind their values.
+    KFile::Tails m_headerTails;
 
     CTextField m_strMotorPassword{"motorPassword"};
     CTextField m_strAgentPassword{"agentPassword"};

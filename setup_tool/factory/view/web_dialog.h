@@ -25,6 +25,9 @@ protected:
     /// Has `requests` talk to the database at the address shown, under another title meanwhile.
     void WithDatabase(const QString& title, const std::function<void(CFactoryDatabase&)>& requests);
 
+    /// Whether the dialog has been closed during the request under way: what would follow it is not asked.
+    bool IsClosing() const { return m_closedWith.has_value(); }
+
     /// Makes the address that is shown when the dialog closes the profile's, unless it is empty.
     void RememberUrlOnClose();
 

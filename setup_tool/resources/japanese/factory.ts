@@ -516,6 +516,12 @@ Motor is not reset</source>
 リセットは行われていません。</translation>
     </message>
     <message>
+        <source>%s, line %d: &quot;%s&quot; holds no counter, range No. and initial value as numbers.<byte value="xd"/>
+Motor is not reset</source>
+        <translation>%s の %d 行目「%s」のカウンター、範囲番号、初期値が数値ではありません。<byte value="xd"/>
+リセットは行われていません。</translation>
+    </message>
+    <message>
         <source>%s, line %d: &quot;%s&quot; is no line of this file. None of its values is used.</source>
         <translation>%s の %d 行目「%s」はこのファイルの行ではありません。どの値も使われません。</translation>
     </message>

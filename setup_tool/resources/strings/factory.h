@@ -111,6 +111,11 @@ inline constexpr StringResource IDS_BAD_PRODUCT_ID{
 inline constexpr StringResource IDS_BAD_SETTINGS_LINE{
     62914,
     OMBRIX_TEXT("factory", "%s, line %d: \"%s\" is no line of this file. None of its values is used.")};
+inline constexpr StringResource IDS_BAD_DEVICE_RECORD{
+    62971,
+    OMBRIX_TEXT(
+        "factory",
+        "%s, line %d: \"%s\" holds no counter, range No. and initial value as numbers.\r\nMotor is not reset")};
 inline constexpr StringResource IDS_BAD_SETTING{
     62915, OMBRIX_TEXT("factory", "The setting %s of the profile cannot be used: %s\r\nMotor is not reset")};
 inline constexpr StringResource IDS_NOT_THREE_DIGITS{62916,

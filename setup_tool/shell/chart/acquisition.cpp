@@ -73,8 +73,16 @@ bool CAcquisition::Halt(int motorCount, bool linkedOnly)
 
 void CAcquisition::StartPolling(const SamplingPlan& plan)
 {
-    m_link.m_pComm->SetTimerInterval(plan.PollingTick().value());
+    m_pollingTick = plan.PollingTick().value();
     m_polls = plan.Polls();
+    ResumePolling();
+}
+
+void CAcquisition::ResumePolling()
+{
+    if (m_polls.empty() || !m_link.IsOpen() || m_link.m_pComm->Getm_QueBackCount() > 0)
+        return;
+    m_link.m_pComm->SetTimerInterval(m_pollingTick);
     for (const SamplingPlan::Poll& poll : m_polls)
         m_link.m_pComm->SendbgZTL(poll.query, "*", poll.id, poll.id);
 }

@@ -19,6 +19,9 @@ public:
     /// Stops as the chart goes. Motors that the link no longer reaches by then are not told.
     void Leave(int motorCount);
 
+    /// A port that went and came back has been opened afresh, without the queries: they go to it again.
+    void ResumePolling();
+
     /// The value that a completed line has brought; nothing unless it was one of the queries.
     std::optional<std::int32_t> PolledValue(int motor, int id) const;
 
@@ -29,6 +32,7 @@ private:
 
     CCommLink& m_link;
     std::vector<SamplingPlan::Poll> m_polls;
+    std::int16_t m_pollingTick = 0;
     int m_latestCall = 0;
 };
 

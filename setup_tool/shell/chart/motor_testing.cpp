@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 namespace zenthra {
 namespace {
@@ -293,6 +294,11 @@ void CMotorTesting::OnCommResult(std::int32_t motor, std::int32_t messageId)
 
 void CMotorTesting::OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record)
 {
+    // The server reopens a port that has come back once this event has been heard.
+    if (motorEvent == MotorEvent::PortChange && record.m_nMotorID == kPortReturned) {
+        QTimer::singleShot(0, this, [this] { RunHandler(this, [this] { m_acquisition.ResumePolling(); }); });
+        return;
+    }
     if (motorEvent != MotorEvent::Sample)
         return;
     if (const auto point = m_points.Take(record.m_nMotorID, record.m_nValue))

@@ -31,8 +31,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kResponseLimit = 10000;
-
 } // namespace
 
 CMotorView::CMotorView() : m_bJapanese(m_frame.IsJapanese())

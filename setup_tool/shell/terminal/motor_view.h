@@ -7,6 +7,9 @@ namespace zenthra {
 
 class IRemoteHelp;
 
+/// The characters that the terminal's response pane keeps at most, the latest.
+inline constexpr int kResponseLimit = 10000;
+
 /// The terminal: lines and scripts go to the motors, and what was sent and answered stays on view.
 class CMotorView final : public CFormView {
 public:

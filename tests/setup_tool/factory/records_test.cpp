@@ -57,10 +57,10 @@ TEST(KFile, HeaderValuesEndAtACommaOrWithTheirLine)
 {
     EXPECT_THAT(
         ParseKFile("%Hardware Version = QAL-K2\r\n%Software Version = 2.08 b\r\n%Memo =one, two\r\nK1=2"),
-        FieldsAre("QAL-K2", "2.08 b", "one", "two\r\nK1=2"));
+        FieldsAre("QAL-K2", "2.08 b", "one", "K1=2", KFile::Tails{.memo = ", two"}));
     EXPECT_THAT(ParseKFile(FormatKFile({.parameters = "K1=2\r\nK3=4"})),
-                FieldsAre("", "", "", "K1=2\r\nK3=4"));
-    EXPECT_THAT(ParseKFile("K1=2"), FieldsAre("", "", "", "K1=2"));
+                FieldsAre("", "", "", "K1=2\r\nK3=4", KFile::Tails{}));
+    EXPECT_THAT(ParseKFile("K1=2"), FieldsAre("", "", "", "K1=2", KFile::Tails{}));
     EXPECT_EQ(VersionToken("(2.08 beta)"), "2.08");
 }
 
@@ -72,6 +72,20 @@ TEST(KFile, ParametersStartAfterTheHeaderAndBanksEndAtTheNextBank)
                 ElementsAre(ParameterEntry{"K20=1"}, ParameterEntry{"K21=-2"},
                             ParameterEntry{"B1", {"A1,S1", "JB2", "END"}},
                             ParameterEntry{"B12", {"P1", "%85,T%2"}}));
+}
+
+/// The part of a memo behind its comma stays on the memo's line, and out of the motor, when the file is saved
+/// again.
+TEST(KFile, ASavedMemoWithACommaKeepsItsLineAndSendsNothingMore)
+{
+    for (const char* memo : {"tuned, by Kim", "K20 is 1, K21=2", "a,b,c"}) {
+        const CText text = CText("%Hardware Version = QAL\r\n%Memo =") + memo + "\r\nK20=1\r\n";
+        EXPECT_EQ(ParseParameterText(FormatKFile(ParseKFile(text))), ParseParameterText(text)) << memo;
+        EXPECT_EQ(FormatKFile(ParseKFile(text)),
+                  CText("%Hardware Version = QAL\r\n%Software Version = \r\n%Memo =") + memo +
+                      "\r\nK20=1\r\n")
+            << memo;
+    }
 }
 
 TEST(KFile, NamesFromOutsideStayInTheFolder)
@@ -230,6 +244,24 @@ TEST(FactoryData, ACounterThatK19CannotHoldIsNotTaken)
     CScriptedPrompter user;
     EXPECT_EQ(data.TakeCounter("QBS_a", "03/15/25", counter = "1"), CounterTaken::BeyondRange);
     EXPECT_THAT(user.TakeTexts(), testing::IsEmpty());
+}
+
+/// A hand-edited record whose numbers are not numbers gives no serial number, and stays as it is.
+TEST(FactoryData, TakesNoCounterFromARecordThatHoldsNoNumbers)
+{
+    for (const char* record : {"QAL =  2001x, 2101, 2001", "QAL =  2001, 2101",
+                               "QAL =  99999999999, 99999999999, 1", "QAL =  counters, were, reset"}) {
+        const std::string file = std::string("; note\r\n") + record + "\r\n";
+        Put("DeviceRecord.ini", file);
+        CFactoryData data;
+        ASSERT_TRUE(data.LoadDeviceRecords()) << record;
+        CScriptedPrompter user;
+        CText counter = "1";
+        EXPECT_EQ(data.TakeCounter("QAL_a", "03/15/25", counter), CounterTaken::NotSaved) << record;
+        EXPECT_THAT(user.TakeTexts(), ElementsAre(testing::StartsWith("DeviceRecord.ini, line 2: \"" +
+                                                                      std::string(record) + "\"")));
+        EXPECT_EQ(Contents("DeviceRecord.ini"), file);
+    }
 }
 
 /// Two programs on one machine share the files.

@@ -1,4 +1,5 @@
 #include "setup_tool/factory/web/web_client.h"
+#include "setup_tool/resources/strings/factory.h"
 #include "setup_tool/shell/guards.h"
 #include "tests/setup_tool/factory/factory_fixture.h"
 
@@ -190,7 +191,10 @@ TEST_F(ResetView, EscapeEndsARequestAtOnce)
     // Well before the request would have timed out by itself.
     EXPECT_LT(*took, std::chrono::seconds(5));
     EXPECT_TRUE(closed);
-    m_prompter.TakeTexts();
+    // Once, for the files of all hardware: the files of the motor are not asked for after a cancel.
+    EXPECT_THAT(m_prompter.TakeTexts(),
+                ElementsAre(LoadString(IDS_DOWNLOAD_FAILED).Str(), HasSubstr("set range data manually"),
+                            "Noting is changed!"));
 }
 
 TEST_F(ResetView, ARangeIsReservedOrTypedButNeverAssumed)

@@ -3,6 +3,7 @@
 #include "setup_tool/factory/remote/device_list.h"
 #include "setup_tool/factory/remote/record_player.h"
 #include "setup_tool/factory/remote/relay_address.h"
+#include "setup_tool/shell/terminal/motor_view.h"
 #include "tests/support/testing.h"
 
 namespace zenthra {
@@ -99,6 +100,20 @@ TEST(RemoteRecords, AreReplayedToTheView)
         EXPECT_EQ(view.m_notices, entry.notices);
         EXPECT_EQ(text, entry.text) << entry.notices;
     }
+}
+
+/// A party that streams while this side shows another view than the terminal.
+TEST(RecordPlayer, KeepsOnlyTheNewestTextThatWaitsForTheTerminal)
+{
+    CNoticeLog view;
+    CText text;
+    CRecordPlayer player(text);
+    for (int record = 0; record < 6000; ++record)
+        player.Play(ReadRecord(RecordTable::Received, FormatText("1,P.1=%d/", record)), &view);
+    EXPECT_LT(text.GetLength(), 4 * kResponseLimit);
+    EXPECT_GT(text.GetLength(), kResponseLimit);
+    EXPECT_TRUE(text.Str().starts_with("P.1="));
+    EXPECT_TRUE(text.Str().ends_with("P.1=5999\r\n"));
 }
 
 TEST(DeviceList, HoldsTheEntriesThatAreThere)

@@ -324,6 +324,32 @@ TEST_F(MotionChart, LeavesQuietlyWhenThePortClosesMeanwhile)
     EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
 }
 
+/// A USB adapter pulled out and put back: the chart goes on with the values that the motor gives now.
+TEST_F(MotionChart, PollingGoesOnWhenThePortComesBack)
+{
+    using namespace std::chrono_literals;
+    StartWithMotors({.motors = 1});
+    Type("sampling", "30");
+    Choose("xType", "1:RealPos");
+    FirstPoint();
+    Rig().Unplug();
+    PumpFor(500ms);
+    Rig().SetPosition(555, 1);
+    Rig().PlugIn();
+    ASSERT_TRUE(Eventually([&] { return Link().IsOpen(); }));
+    const CDig& chart = Chart();
+    EXPECT_TRUE(Eventually([&] {
+        // Points not yet charted read 0.
+        for (std::int16_t point = 0; point < 9999 && chart.Getm_nPointValue(0, point) != 0; ++point) {
+            const double value = chart.Getm_nPointValue(0, point);
+            if (value == 555)
+                return true;
+            EXPECT_THAT(value, AnyOf(100, testing::IsNan())) << point;
+        }
+        return false;
+    }));
+}
+
 TEST_F(MotionChart, APowerOnReturnsToTheTerminalUnlessTheGraphPropertiesHoldIt)
 {
     using namespace std::chrono_literals;

@@ -187,6 +187,26 @@ TEST_F(Connecting, ClosingReleasesAnyPortAndIsLogged)
                 testing::MatchesRegex(opened + stamp + "Close comm. port.\r\n" + opened));
 }
 
+/// A closed port stays closed when its adapter is pulled out and put back, and opens again when asked.
+TEST_F(Connecting, APortThatTheUserClosedStaysClosedWhenItComesBack)
+{
+    using namespace std::chrono_literals;
+    ConnectTo(MotorKind::Family);
+    Trigger(Command::ToolClosePort);
+    ASSERT_TRUE(Eventually([&] { return !Rig().HasClient(); }));
+    Rig().ClearLines();
+    Rig().Unplug();
+    PumpFor(500ms);
+    Rig().PlugIn();
+    PumpFor(1s);
+    EXPECT_FALSE(Rig().HasClient());
+    EXPECT_THAT(Rig().Lines(), IsEmpty());
+
+    Trigger(Command::OpenCom1);
+    EXPECT_TRUE(Link().IsOpen());
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+}
+
 TEST_F(Connecting, ACancelledChoiceOfTcpLeavesTheSerialLinkAsItWas)
 {
     ConnectTo(MotorKind::Family);
