@@ -83,6 +83,9 @@ public:
     /// this with what it read: a power-on brings back what the motor stored, whichever window had the events
     /// meanwhile.
     int PowerOnsOf(int motor) const;
+    /// Starts the refresh of a power-on that came while the refresh was held back: what the frame read of
+    /// motor 1 is stale since.
+    void ResumePowerOnRefresh();
 
     // The motor.
 
@@ -175,6 +178,10 @@ private:
     QTimer m_closeTimer;
     QTimer m_receiveTimer;
     QTimer m_powerOnTimer;
+    /// A power-on came while the refresh was held back.
+    bool m_bPowerOnPending = false;
+    /// The refresh that the timer starts comes of a held-back power-on, and leaves the view as it is.
+    bool m_bRefreshKeepsView = false;
     ViewKind m_nextViewKind = ViewKind::None;
     /// The switch that is to come makes the view again, and hands the new one what the user was writing.
     bool m_bRemakingView = false;

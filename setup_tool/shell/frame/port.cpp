@@ -81,8 +81,12 @@ void CMainFrame::OnMotorEvent(std::int32_t motorEvent, std::int32_t motor, std::
         // The announcement itself could not be read while the link counted as closed.
         if (!std::exchange(m_link.m_bOpen, true))
             m_receiveTimer.start(kTrailingNotice);
-        if (!m_bHoldPowerOn)
+        if (m_bHoldPowerOn) {
+            m_bPowerOnPending = true;
+        } else {
+            m_bRefreshKeepsView = false;
             m_powerOnTimer.start(1s);
+        }
     }
 }
 
