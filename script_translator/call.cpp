@@ -1,7 +1,8 @@
 #include "script_translator/call.h"
 
+#include "interfaces/comm_port.h"
+
 #include <algorithm>
-#include <charconv>
 
 namespace zenthra {
 namespace {
@@ -44,50 +45,7 @@ bool TakeVariable(std::string_view& text)
     return TakeDigits(text);
 }
 
-/// "?96.1", "K37.1" or "?70.1&3": letters, a number and a motor, and perhaps a bit of the reply.
-bool IsQuery(std::string_view text)
-{
-    // The interpreter takes an operand for a query when it holds one of these, and for a variable first.
-    constexpr std::string_view kQueryLetters = "?KPSATkpsat";
-    const std::size_t headLength = std::min(
-        text.find_first_not_of("?ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), text.size());
-    const std::string_view head = text.substr(0, headLength);
-    if (head.find_first_of(kQueryLetters) == std::string_view::npos ||
-        head.find("sVar") != std::string_view::npos)
-        return false;
-    std::string_view rest = text.substr(headLength);
-    TakeDigits(rest);
-    if (!rest.starts_with('.'))
-        return false;
-    rest.remove_prefix(1);
-    if (!TakeDigits(rest))
-        return false;
-    if (rest.starts_with('&')) {
-        rest.remove_prefix(1);
-        return TakeDigits(rest) && rest.empty();
-    }
-    return rest.empty();
-}
-
 } // namespace
-
-bool IsWholeNumber(std::string_view text)
-{
-    TakeSign(text);
-    return TakeDigits(text) && text.empty();
-}
-
-std::optional<std::int32_t> WholeNumber(std::string_view text)
-{
-    if (!IsWholeNumber(text))
-        return std::nullopt;
-    if (text.starts_with('+'))
-        text.remove_prefix(1);
-    std::int32_t value = 0;
-    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc())
-        return std::nullopt;
-    return value;
-}
 
 bool IsDecimal(std::string_view text)
 {
@@ -103,6 +61,12 @@ bool IsDecimal(std::string_view text)
 bool IsVariable(std::string_view text)
 {
     return TakeVariable(text) && text.empty();
+}
+
+bool IsMotor(std::string_view text)
+{
+    const std::optional<std::int32_t> motor = WholeNumber(text);
+    return motor && !text.starts_with('+') && *motor >= 1 && *motor <= kMaxMotors;
 }
 
 bool IsOperand(std::string_view text)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/text/text.h"
+#include "common/text/script_syntax.h"
 
 #include <optional>
 #include <vector>
@@ -11,15 +11,13 @@ namespace zenthra {
 /// of a billion sides, would otherwise take all memory.
 inline constexpr int kMostGrowth = 4'000'000;
 
-/// An optional sign and digits, and nothing else: "1000-1", "+" or a name is none. The script's words are
-/// read by more lenient rules, which would take such a text for a number that it does not say.
-bool IsWholeNumber(std::string_view text);
-/// The value of a whole number that fits in 32 bits.
-std::optional<std::int32_t> WholeNumber(std::string_view text);
-/// As IsWholeNumber(), or with a decimal point: "0.5", "-.5".
+/// An optional sign and digits, perhaps with a decimal point: "0.5", "-.5".
 bool IsDecimal(std::string_view text);
 /// "sVar" and an index, which the interpreter replaces by the variable's value.
 bool IsVariable(std::string_view text);
+/// A motor's number as the motors answer to it: digits, 1 to 16. A sign or 0 would name no motor of the
+/// script.
+bool IsMotor(std::string_view text);
 /// What the interpreter can evaluate: a number, a variable with at most one operation and a number
 /// ("sVar1+10"), or a query of a motor ("?96.1", "K37.1", "?70.1&3").
 bool IsOperand(std::string_view text);

@@ -20,7 +20,9 @@ bool IsQueryLetters(std::string_view text)
 bool Fits(Argument kind, const CText& argument)
 {
     switch (kind) {
+    case Motor: return IsMotor(argument) || IsVariable(argument);
     case Value: return IsWholeNumber(argument) || IsVariable(argument);
+    case MotorNumber: return IsMotor(argument);
     case Number: return IsWholeNumber(argument);
     case Letters: return IsQueryLetters(argument);
     case Operand: return IsOperand(argument);
@@ -65,30 +67,36 @@ constexpr Keyword kKeywords[] = {
      .mostArguments = 9,
      .expand = ExpandCircle,
      .arguments = kOwnChecks},
-    {.name = "SetKParam", .fewestArguments = 3, .pattern = "K%2.%1=%3"},
-    {.name = "Disable", .fewestArguments = 1, .pattern = ").%1"},
-    {.name = "Enable", .fewestArguments = 1, .pattern = "(.%1"},
-    {.name = "OriginSearch", .fewestArguments = 1, .pattern = "|.%1"},
+    {.name = "SetKParam", .fewestArguments = 3, .pattern = "K%2.%1=%3", .arguments = {Motor, Value, Value}},
+    {.name = "Disable", .fewestArguments = 1, .pattern = ").%1", .arguments = {Motor}},
+    {.name = "Enable", .fewestArguments = 1, .pattern = "(.%1", .arguments = {Motor}},
+    {.name = "OriginSearch", .fewestArguments = 1, .pattern = "|.%1", .arguments = {Motor}},
     {.name = "Not in used", .kind = Keyword::Kind::Removed},
-    {.name = "Stop", .fewestArguments = 1, .pattern = "].%1"},
-    {.name = "SetOutput", .fewestArguments = 3, .expand = ExpandSetOutput, .arguments = {Value, Value, Name}},
+    {.name = "Stop", .fewestArguments = 1, .pattern = "].%1", .arguments = {Motor}},
+    {.name = "SetOutput", .fewestArguments = 3, .expand = ExpandSetOutput, .arguments = {Motor, Value, Name}},
     // An operand: a variable in the query would be read for the variable itself.
-    {.name = "ReadInput", .fewestArguments = 2, .pattern = "?70.%1&%2", .arguments = {Number, Number}},
-    {.name = "ExecuteProgram", .fewestArguments = 2, .pattern = "[%2.%1"},
+    {.name = "ReadInput", .fewestArguments = 2, .pattern = "?70.%1&%2", .arguments = {MotorNumber, Number}},
+    {.name = "ExecuteProgram", .fewestArguments = 2, .pattern = "[%2.%1", .arguments = {Motor, Value}},
     {.name = "Polygon", .fewestArguments = 7, .expand = ExpandPolygon, .arguments = kOwnChecks},
-    {.name = "ABSMove", .fewestArguments = 4, .pattern = "a.%1=%2,s.%1=%3,p.%1=%4,^.%1"},
+    {.name = "ABSMove",
+     .fewestArguments = 4,
+     .pattern = "a.%1=%2,s.%1=%3,p.%1=%4,^.%1",
+     .arguments = {Motor, Value, Value, Value}},
     {.name = "SetSpeedControlMode", .kind = Keyword::Kind::Removed},
-    {.name = "IncrementalMove", .fewestArguments = 4, .pattern = "a.%1=%2,s.%1=%3,p.%1+=%4,^.%1"},
+    {.name = "IncrementalMove",
+     .fewestArguments = 4,
+     .pattern = "a.%1=%2,s.%1=%3,p.%1+=%4,^.%1",
+     .arguments = {Motor, Value, Value, Value}},
     {.name = "LoopEnd", .kind = Keyword::Kind::LoopEnd},
     {.name = "GetParameter",
      .fewestArguments = 3,
      .pattern = "%2%3.%1",
-     .arguments = {Value, Letters, Value},
+     .arguments = {Motor, Letters, Value},
      .nameInErrors = "GetParamter"},
-    {.name = "Status", .fewestArguments = 1, .pattern = "?99.%1"},
-    {.name = "Start", .fewestArguments = 1, .pattern = "^.%1"},
+    {.name = "Status", .fewestArguments = 1, .pattern = "?99.%1", .arguments = {Motor}},
+    {.name = "Start", .fewestArguments = 1, .pattern = "^.%1", .arguments = {Motor}},
     {.name = "Line", .fewestArguments = 5, .mostArguments = 8, .expand = ExpandLine, .arguments = kOwnChecks},
-    {.name = "SetOrigin", .fewestArguments = 1, .pattern = "|2.%1"},
+    {.name = "SetOrigin", .fewestArguments = 1, .pattern = "|2.%1", .arguments = {Motor}},
     {.name = "Loop",
      .fewestArguments = 1,
      .expand = ExpandLoop,

@@ -12,11 +12,13 @@ namespace zenthra {
 /// does not say reaches a motor: an empty argument, or a name that no definition replaced, would otherwise
 /// go out as motor 0, or as the motor or the value that the motor had last.
 enum class Argument : std::uint8_t {
-    Value,   ///< a number, or a variable that the interpreter puts in its place
-    Number,  ///< a number: a variable would stand where the interpreter does not replace it
-    Letters, ///< the letters of a query, such as "?" or "K"
-    Operand, ///< whatever the interpreter can evaluate (IsOperand())
-    Name,    ///< a name, which never reaches a motor
+    Value,       ///< a number, or a variable that the interpreter puts in its place
+    Motor,       ///< a motor's number, or a variable that the interpreter puts in its place
+    MotorNumber, ///< a motor's number: a variable would stand where the interpreter does not replace it
+    Number,      ///< a number: a variable would stand where the interpreter does not replace it
+    Letters,     ///< the letters of a query, such as "?" or "K"
+    Operand,     ///< whatever the interpreter can evaluate (IsOperand())
+    Name,        ///< a name, which never reaches a motor
 };
 
 /// A word of the script notation, and what becomes of its calls.

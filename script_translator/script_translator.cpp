@@ -28,30 +28,16 @@ CText PrintMark(std::size_t index)
     return mark + '\x01';
 }
 
-/// Whether the interpreter can carry out the loops of the lines: "Lp" and a count begins a loop and "Lp"
-/// alone ends one, except in the lines that go to a motor's program as they stand. An end without its loop
-/// would begin a loop without end. A loop may run to the end of the script, but one within it that does too
-/// would be restated with every repetition, and never end.
-bool LoopsAreSound(const CText& text)
+bool IsBlank(char ch)
 {
-    int depth = 0;
-    bool programmed = false;
-    for (CText rest = text; !rest.IsEmpty();) {
-        CText line = rest.SplitAt('\r');
-        line.Trim();
-        if (programmed) {
-            programmed = !line.StartsWith("BankEnd");
-        } else if (line.StartsWith("BankStart")) {
-            programmed = true;
-        } else if (line.StartsWith("b") || (line.StartsWith("B") && CText(line[2]).IsNumber())) {
-            break;
-        } else if (line.StartsWith("Lp")) {
-            depth += line == "Lp" ? -1 : 1;
-            if (depth < 0)
-                return false;
-        }
-    }
-    return depth <= 1;
+    return ch == ' ' || ch == '\t';
+}
+
+/// The words that stand for calls, as opposed to those that the translator handles by their own rules.
+bool IsCalled(const Keyword& keyword)
+{
+    using enum Keyword::Kind;
+    return keyword.kind != Define && keyword.kind != DefineMotion && keyword.kind != LoopEnd;
 }
 
 /// One script on its way through the keywords.
@@ -62,6 +48,8 @@ public:
           m_unitDivisor(unitDivisor)
     {
         SetPrintsAside();
+        RemoveUnclosedCalls();
+        SeparateCalls();
     }
 
     void Process(const Keyword& keyword);
@@ -74,6 +62,14 @@ private:
     };
 
     void SetPrintsAside();
+    void RemoveUnclosedCalls();
+    void SeparateCalls();
+    bool IsWordAt(const Keyword& keyword, int at) const;
+    int OpeningAfter(const Keyword& keyword, int at) const;
+    bool IsClosedOnItsLine(const Keyword& keyword, int at) const;
+    int NextCallAfter(int at) const;
+    int LineEnd(int from) const;
+    int RemoveUnclosedCall(const Keyword& keyword, int at);
     void RefuseForLoops();
     bool InInterpreterWord(const Keyword& keyword, int at) const;
     int ExpandCallAt(const Keyword& keyword, int at);
@@ -110,7 +106,7 @@ void CTranslation::Process(const Keyword& keyword)
 
 CText CTranslation::TakeLines()
 {
-    if (!LoopsAreSound(m_text))
+    if (!LoopsAreWhole(m_text))
         RefuseForLoops();
     for (std::size_t index = 0; index < m_prints.size(); ++index)
         m_text.Replace(PrintMark(index), m_prints[index]);
@@ -137,6 +133,110 @@ void CTranslation::SetPrintsAside()
     }
 }
 
+/// Before any call is expanded, since an expansion such as ").1" would close a call that its text leaves
+/// open.
+void CTranslation::RemoveUnclosedCalls()
+{
+    for (const Keyword& keyword : Keywords()) {
+        if (!IsCalled(keyword))
+            continue;
+        for (int at = m_text.Find(keyword.name); at >= 0; at = m_text.Find(keyword.name, at)) {
+            if (!IsWordAt(keyword, at) || IsClosedOnItsLine(keyword, at))
+                ++at;
+            else
+                RemoveUnclosedCall(keyword, at);
+        }
+    }
+}
+
+/// A call that follows another on its line goes on a line of its own: the two would otherwise go out as one
+/// line that no motor reads, and whose motion the interpreter would await from the last motor it names.
+void CTranslation::SeparateCalls()
+{
+    for (const Keyword& keyword : Keywords()) {
+        if (!IsCalled(keyword))
+            continue;
+        for (int at = m_text.Find(keyword.name); at >= 0; at = m_text.Find(keyword.name, at + 1)) {
+            if (!IsWordAt(keyword, at) || OpeningAfter(keyword, at) < 0)
+                continue;
+            int before = at;
+            while (before > 0 && IsBlank(m_text[before - 1]))
+                --before;
+            if (before > 0 && m_text[before - 1] == ')') {
+                m_text = m_text.Left(before) + '\r' + m_text.Mid(at);
+                at = before + 1;
+            }
+        }
+    }
+}
+
+/// Whether the keyword at the position stands as a word of its own, rather than inside a longer one.
+bool CTranslation::IsWordAt(const Keyword& keyword, int at) const
+{
+    return m_text.IsWordAt(at, static_cast<int>(keyword.name.size()));
+}
+
+/// Where the "(" of the call at the position stands; -1 when the keyword is not followed by one.
+int CTranslation::OpeningAfter(const Keyword& keyword, int at) const
+{
+    int open = at + static_cast<int>(keyword.name.size());
+    while (IsBlank(m_text[open]))
+        ++open;
+    return m_text[open] == '(' ? open : -1;
+}
+
+/// Whether the "(" of the call has its ")" on the same line; the calls within it count theirs.
+bool CTranslation::IsClosedOnItsLine(const Keyword& keyword, int at) const
+{
+    const int open = OpeningAfter(keyword, at);
+    if (open < 0)
+        return false;
+    int depth = 0;
+    for (int index = open; index < LineEnd(at); ++index) {
+        depth += m_text[index] == '(' ? 1 : m_text[index] == ')' ? -1 : 0;
+        if (depth == 0)
+            return true;
+    }
+    return false;
+}
+
+/// Where the next call on the line begins; the line's end when none does.
+int CTranslation::NextCallAfter(int at) const
+{
+    int next = LineEnd(at);
+    for (const Keyword& keyword : Keywords()) {
+        if (!IsCalled(keyword))
+            continue;
+        for (int found = m_text.Find(keyword.name, at + 1); found >= 0 && found < next;
+             found = m_text.Find(keyword.name, found + 1)) {
+            if (IsWordAt(keyword, found) && OpeningAfter(keyword, found) >= 0)
+                next = found;
+        }
+    }
+    return next;
+}
+
+int CTranslation::LineEnd(int from) const
+{
+    const std::size_t end = m_text.Str().find_first_of("\r\n", static_cast<std::size_t>(from));
+    return end == std::string::npos ? m_text.GetLength() : static_cast<int>(end);
+}
+
+/// A call that is not closed on its line would go to the motors as it stands, or take the lines below it for
+/// its arguments. It goes, up to the next call on its line or to its end.
+int CTranslation::RemoveUnclosedCall(const Keyword& keyword, int at)
+{
+    if (keyword.kind != Keyword::Kind::Removed)
+        ReportScriptError(CText(keyword.nameInErrors) + " Error");
+    // As for a loop that cannot count.
+    if (keyword.kind == Keyword::Kind::Loop) {
+        m_text = CText();
+        return 0;
+    }
+    m_text = m_text.Left(at) + m_text.Mid(NextCallAfter(at));
+    return at;
+}
+
 /// None of the script goes out, as for a loop that cannot count.
 void CTranslation::RefuseForLoops()
 {
@@ -155,9 +255,12 @@ bool CTranslation::InInterpreterWord(const Keyword& keyword, int at) const
 /// Returns where the search goes on.
 int CTranslation::ExpandCallAt(const Keyword& keyword, int at)
 {
+    // Inside a longer word the keyword is no call.
+    if (!IsWordAt(keyword, at))
+        return at + 1;
     const int close = m_text.Find(')', at);
-    if (close < 0)
-        return m_text.GetLength();
+    if (OpeningAfter(keyword, at) < 0 || close < 0 || close > LineEnd(at))
+        return RemoveUnclosedCall(keyword, at);
     const CText text = m_text.Mid(at, close - at + 1);
     const CCall call(text);
 

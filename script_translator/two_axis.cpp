@@ -43,11 +43,19 @@ struct Path {
     double divisor = 1;
 };
 
+/// Whether the two motors of a call are motors that answer.
+bool NamesMotors(const CCall& call)
+{
+    return IsMotor(call.Text(1)) && IsMotor(call.Text(2));
+}
+
 /// Whether the motors, lengths, angles and speeds of a call are numbers, and so is its divisor if it has
 /// one. A name that no definition replaced would otherwise be taken for 0, or for a hexadecimal digit.
 bool AreNumbers(const CCall& call, int fixed)
 {
     const bool divided = (call.Count() - fixed) % 2 == 1;
+    if (!NamesMotors(call))
+        return false;
     for (int position = 1; position <= call.Count(); ++position) {
         const CText& argument = call.Text(position);
         if (!(divided && position == call.Count() ? IsDecimal(argument) : WholeNumber(argument).has_value()))
@@ -110,7 +118,7 @@ Expansion ExpandPolygon(const CCall& call, int /*unitDivisor*/)
     const auto isNumber = [&](int position) { return WholeNumber(call.Text(position)).has_value(); };
     const auto isValue = [&](int position) { return isNumber(position) || IsVariable(call.Text(position)); };
     const CText& mode = call.Text(7);
-    if (!isNumber(1) || !isNumber(2) || !isNumber(3) || !isNumber(5) || !isValue(4) || !isValue(6) ||
+    if (!NamesMotors(call) || !isNumber(3) || !isNumber(5) || !isValue(4) || !isValue(6) ||
         (sameParity && !isNumber(4)) || (mode != "0" && mode != "1"))
         return std::nullopt;
     const std::int32_t sides = call.Number(3);

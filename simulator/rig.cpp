@@ -170,6 +170,11 @@ void CRig::PowerCycle()
     PowerOn();
 }
 
+void CRig::PowerCycle(int motor)
+{
+    m_world->Call([&] { m_world->chain.PowerCycle(motor); });
+}
+
 void CRig::Unplug()
 {
     m_world->Call([&] { m_world->Serial().Disconnect(); });

@@ -83,6 +83,9 @@ public:
     void PowerOff();
     void PowerOn();    ///< The motors load what they stored and announce themselves.
     void PowerCycle(); ///< Off, then on.
+    /// Only this motor, as on a supply of its own: it loads what it stored and announces itself, and the
+    /// others go on as they were.
+    void PowerCycle(int motor);
     void Unplug();
     void PlugIn(); ///< Under the number that the port had.
 

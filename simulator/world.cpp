@@ -87,6 +87,7 @@ void CRig::CWorld::HearLine(const std::string& line)
 {
     if (setup.keepsLines)
         lines.push_back({line, Clock::now()});
+    chain.Arrive(line);
     if (const std::optional<Fault> fault = faults.Strike(line))
         return HearFaultyLine(line, *fault);
     const Reply reply = chain.Hear(line);

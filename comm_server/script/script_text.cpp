@@ -19,28 +19,10 @@ constexpr MotionCommand kMotionCommands[] = {{"^", MotorEvent::Status},
                                              {"|.", MotorEvent::Origin},
                                              {"@", MotorEvent::Status}};
 
-/// What follows "Lp" on its line.
-CText LoopHead(const CText& afterLp)
-{
-    CText head = afterLp.Str().substr(0, afterLp.Str().find('\r'));
-    head.Trim();
-    return head;
-}
-
-/// An optional sign and digits, and nothing else.
-bool IsWholeNumber(const CText& text)
-{
-    const std::string_view digits = std::string_view(text.Str()).substr(text[0] == '+' || text[0] == '-');
-    return !digits.empty() &&
-           std::ranges::all_of(digits, [](char each) { return each >= '0' && each <= '9'; });
-}
-
+/// What the text after an "Lp" makes of that line.
 LoopLine LoopLineBehind(const CText& afterLp)
 {
-    const CText count = LoopHead(afterLp);
-    if (count.IsEmpty())
-        return LoopLine::End;
-    return IsWholeNumber(count) && count.ToLong() >= 0 ? LoopLine::Start : LoopLine::Fault;
+    return LoopLineAt("Lp" + CText(afterLp.Str().substr(0, afterLp.Str().find('\r'))));
 }
 
 CText TakeLoopBody(CText& text)
@@ -82,37 +64,11 @@ Branch TakeBranch(CText& text, bool endsAtElse)
 
 } // namespace
 
-LoopLine LoopLineAt(const CText& text)
-{
-    return LoopLineBehind(text.Mid(2));
-}
-
 std::int32_t LoopCount(const CText& text)
 {
-    return LoopHead(text.Mid(2)).ToLong();
-}
-
-bool LoopsAreWhole(const CText& bank)
-{
-    int depth = 0;
-    bool inMotorBlock = false;
-    for (CText rest = bank; !rest.IsEmpty();) {
-        CText line = rest.SplitAt('\r');
-        line.Trim();
-        if (inMotorBlock) {
-            inMotorBlock = !line.StartsWith("BankEnd");
-        } else if (line.StartsWith("BankStart")) {
-            inMotorBlock = true;
-        } else if (OpensMotorBank(line)) {
-            break;
-        } else if (line.StartsWith("Lp")) {
-            const LoopLine kind = LoopLineAt(line);
-            depth += kind == LoopLine::Start ? 1 : -1;
-            if (kind == LoopLine::Fault || depth < 0)
-                return false;
-        }
-    }
-    return true;
+    CText count = text.Mid(2).SplitAt('\r');
+    count.Trim();
+    return WholeNumber(count).value_or(0);
 }
 
 void UnrollLoop(CText& text)
@@ -122,11 +78,6 @@ void UnrollLoop(CText& text)
     const CText body = TakeLoopBody(text);
     const CText restated = count == 1 ? CText() : FormatText("Lp%d\r%sLp\r", std::max(count, 1) - 1, body);
     text = body + restated + text;
-}
-
-bool OpensMotorBank(const CText& text)
-{
-    return text[0] == 'b' || (text[0] == 'B' && CText(text[2]).IsNumber());
 }
 
 void ChooseBranch(CText& text, bool condition)

@@ -1,12 +1,13 @@
 #include "comm_server/script/script_values.h"
 
+#include "common/text/script_syntax.h"
+
 #include <algorithm>
 
 namespace zenthra {
 namespace {
 
 constexpr std::string_view kVariable = "sVar";
-constexpr std::string_view kQueryLetters = "?KPSATkpsat";
 constexpr std::string_view kDigits = "0123456789";
 constexpr char kOverLimit[] = "OverLimit";
 
@@ -38,7 +39,7 @@ std::int32_t Calculate(std::int64_t value, char operation, std::int64_t operand)
 
 bool IsWrittenTimeOut(const CText& operand)
 {
-    return operand.IsNumber() && operand.ToLong() == kTimedOut;
+    return WholeNumber(operand) == kTimedOut;
 }
 
 CText TrimmedOperand(CText text)
@@ -55,32 +56,26 @@ CText TakeIndex(CText& text)
     return index;
 }
 
-bool HoldsQueryLetters(const CText& text)
-{
-    return text.Str().find_first_of(kQueryLetters) != std::string::npos;
-}
-
-bool IsDigits(std::string_view text)
-{
-    return !text.empty() && text.find_first_not_of(kDigits) == std::string_view::npos;
-}
-
-/// "?96.1", "K37.1", "?P3.9" or "?70.1&3": letters, perhaps a number, the motor behind a "." and perhaps a
-/// bit. Other text that holds the letters of a query, such as a Print's words or a name that no definition
-/// replaced, would otherwise go to every motor as a line of its own.
+/// "?96.1" or "?70.1&3", with blanks around it.
 bool IsQuery(const CText& operand)
 {
+    return zenthra::IsQuery(TrimmedOperand(operand).Str());
+}
+
+/// Digits and signs that make no whole number of 32 bits, such as "99999999999" or "1000-1", are no value:
+/// cut or read up to the sign, they would become a number that the script does not say.
+bool IsFaultyNumber(const CText& operand)
+{
     const CText trimmed = TrimmedOperand(operand);
-    const std::string_view text = trimmed.Str();
-    const std::string_view query = text.substr(0, text.find('&'));
-    const std::size_t letters = std::min(
-        query.find_first_not_of("?ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), query.size());
-    const std::size_t dot = query.find('.', letters);
-    if (letters == 0 || dot == std::string_view::npos)
-        return false;
-    const std::string_view number = query.substr(letters, dot - letters);
-    const bool bitIsWhole = query.size() == text.size() || IsDigits(text.substr(query.size() + 1));
-    return (number.empty() || IsDigits(number)) && IsDigits(query.substr(dot + 1)) && bitIsWhole;
+    return trimmed.IsNumber() && !IsWholeNumber(trimmed);
+}
+
+/// What the operation of a variable works with: "10" of "sVar1+10".
+CText OperationOperand(CText operand)
+{
+    operand.SplitAt(kVariable);
+    TakeIndex(operand);
+    return TrimmedOperand(TrimmedOperand(operand).Mid(1));
 }
 
 /// Whether an operand names a variable, and none from 0 to 1023.
@@ -103,6 +98,8 @@ std::int32_t CScriptValues::Evaluate(CText operand)
     }
     if (HoldsQueryLetters(operand))
         return IsQuery(operand) ? EvaluateQuery(operand) : kTimedOut;
+    if (IsFaultyNumber(operand))
+        return kTimedOut;
     return operand.ToLong();
 }
 
@@ -113,7 +110,12 @@ std::int32_t CScriptValues::EvaluateVariable(CText expression)
     if (!CResultSlots::Has(index.ToLong()))
         return kTimedOut;
     const std::int32_t value = Variable(index.ToLong());
-    return value == kTimedOut ? value : Calculate(value, expression[0], expression.Mid(1).ToLong());
+    if (value == kTimedOut || expression.IsEmpty())
+        return value;
+    const CText operand = TrimmedOperand(expression.Mid(1));
+    if (IsFaultyNumber(operand))
+        return kTimedOut;
+    return Calculate(value, expression[0], operand.ToLong());
 }
 
 std::int32_t CScriptValues::EvaluateQuery(CText expression)
@@ -143,6 +145,8 @@ CText CScriptValues::NoValue(const CText& what, const CText& operand)
         return OutOfRange(what);
     if (!operand.Contains(kVariable) && HoldsQueryLetters(operand) && !IsQuery(operand))
         return FormatText("%s has no value, since it is no query of a motor", what);
+    if (IsFaultyNumber(operand) || (operand.Contains(kVariable) && IsFaultyNumber(OperationOperand(operand))))
+        return FormatText("%s has no value, since it is no number of 32 bits", what);
     return FormatText("%s has no value, since the motor did not answer", what);
 }
 
@@ -195,9 +199,9 @@ CText CScriptValues::Assign(const CText& line)
     const CText written = CText(line).ExtractField("=");
     const std::int32_t value = Evaluate(written);
     m_variables[index].scriptVariable = value;
-    if (value == kTimedOut && !written.IsNumber())
+    if (value == kTimedOut && !IsWrittenTimeOut(written))
         return NoValue(FormatText("sVar%d", index), written);
-    return FormatText("sVar%d=%s", index, written.IsNumber() ? written : CText(value));
+    return FormatText("sVar%d=%s", index, IsWholeNumber(written) ? written : CText(value));
 }
 
 CText CScriptValues::Show(CText line)
@@ -230,6 +234,12 @@ std::optional<CText> CScriptValues::Substitute(CText line)
         const std::int32_t value = Variable(index.ToLong());
         if (value == kTimedOut) {
             m_complain(NoValue(name, name));
+            return std::nullopt;
+        }
+        // Behind a "." the variable stands for a motor, and a number that no motor answers to would send the
+        // line to none, or to all of them.
+        if (done.EndsWith(".") && (value < 1 || value > kMaxMotors)) {
+            m_complain(FormatText("%s names no motor, since motors are numbered 1 to %d", name, kMaxMotors));
             return std::nullopt;
         }
         done += CText(value);

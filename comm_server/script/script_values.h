@@ -43,7 +43,8 @@ public:
     static CText OutOfRange(const CText& what);
 
     /// A ZTL line with the values of the variables in place of their names. Nothing when one of them holds a
-    /// time-out, which a motor would take for a number, or has no number from 0 to 1023.
+    /// time-out, which a motor would take for a number, has no number from 0 to 1023, or stands for a motor
+    /// and holds none from 1 to 16.
     std::optional<CText> Substitute(CText line);
 
 private:

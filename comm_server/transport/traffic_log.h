@@ -1,6 +1,6 @@
 #pragma once
 
-#include "comm_server/transport/secret_filter.h"
+#include "common/text/secret_filter.h"
 #include "platform/file_descriptor.h"
 
 #include <cstdint>

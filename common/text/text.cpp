@@ -235,6 +235,11 @@ void CText::ReplaceWord(std::string_view find, std::string_view replacement)
         m_text = std::move(result.append(m_text, copied));
 }
 
+bool CText::IsWordAt(int index, int length) const
+{
+    return !IsWordCharacter(GetAt(index - 1)) && !IsWordCharacter(GetAt(index + length));
+}
+
 bool CText::RemoveChar(char ch)
 {
     const std::size_t position = m_text.find(ch);

@@ -82,6 +82,8 @@ public:
     int Replace(std::string_view find, std::string_view replacement);
     /// Replaces the occurrences that touch no letter, digit or underscore.
     void ReplaceWord(std::string_view find, std::string_view replacement);
+    /// Whether the piece at the index touches no letter, digit or underscore, as for ReplaceWord().
+    bool IsWordAt(int index, int length) const;
     /// Removes the first occurrence.
     bool RemoveChar(char ch);
     bool RemoveDigitAt(int index);

@@ -7,7 +7,15 @@ namespace zenthra {
 
 CBusyGuard::CBusyGuard() : m_busy(TheLink().m_bBusy, true) {}
 
-CPowerOnHold::CPowerOnHold() : m_hold(TheFrame().m_bHoldPowerOn, true) {}
+CPowerOnHold::CPowerOnHold() : m_bWasHeld(std::exchange(TheFrame().m_bHoldPowerOn, true)) {}
+
+CPowerOnHold::~CPowerOnHold()
+{
+    CMainFrame& frame = TheFrame();
+    frame.m_bHoldPowerOn = m_bWasHeld;
+    if (!m_bWasHeld)
+        frame.ResumePowerOnRefresh();
+}
 
 CEventTargetGuard::CEventTargetGuard(const CEventTargetHandle& target)
     : m_previous(std::exchange(TheFrame().m_hEventTarget, target))

@@ -17,13 +17,16 @@ private:
     QScopedValueRollback<bool> m_busy;
 };
 
-/// Sets CMainFrame::m_bHoldPowerOn: a motor's power-on starts no refresh.
+/// Sets CMainFrame::m_bHoldPowerOn: a motor's power-on starts no refresh until the outermost hold ends.
 class CPowerOnHold {
 public:
     CPowerOnHold();
+    CPowerOnHold(const CPowerOnHold&) = delete;
+    CPowerOnHold& operator=(const CPowerOnHold&) = delete;
+    ~CPowerOnHold();
 
 private:
-    QScopedValueRollback<bool> m_hold;
+    bool m_bWasHeld;
 };
 
 /// Makes a dialog the frame's event target; null makes it nobody.

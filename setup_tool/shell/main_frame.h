@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <array>
 #include <optional>
 
 namespace zenthra {
@@ -78,6 +79,13 @@ public:
     CEventTargetHandle m_hEventTarget;
     /// See CPowerOnHold.
     bool m_bHoldPowerOn = false;
+    /// How many times the motor has announced that it was switched on. A window that has read a motor keeps
+    /// this with what it read: a power-on brings back what the motor stored, whichever window had the events
+    /// meanwhile.
+    int PowerOnsOf(int motor) const;
+    /// Starts the refresh of a power-on that came while the refresh was held back: what the frame read of
+    /// motor 1 is stale since.
+    void ResumePowerOnRefresh();
 
     // The motor.
 
@@ -106,6 +114,8 @@ public:
 
 private:
     enum class Life { Running, Closing, Closed };
+
+    std::array<int, kMaxMotors + 1> m_powerOns{};
 
     static const CommandRow* FindCommand(Command command);
     /// No handler exchanges with the motors or waits for a reply.
@@ -168,6 +178,10 @@ private:
     QTimer m_closeTimer;
     QTimer m_receiveTimer;
     QTimer m_powerOnTimer;
+    /// A power-on came while the refresh was held back.
+    bool m_bPowerOnPending = false;
+    /// The refresh that the timer starts comes of a held-back power-on, and leaves the view as it is.
+    bool m_bRefreshKeepsView = false;
     ViewKind m_nextViewKind = ViewKind::None;
     /// The switch that is to come makes the view again, and hands the new one what the user was writing.
     bool m_bRemakingView = false;

@@ -34,6 +34,8 @@ public:
     void PowerOn();
 
     bool Echoes() const { return m_firmware.Echoes(m_memory); }
+    ControlLaw Law() const { return m_firmware.law; }
+    int Number() const { return m_number; }
     MotorState State() const;
     const MotorMemory& Memory() const { return m_memory; }
     const MotorMemory& StoredMemory() const { return m_stored; }

@@ -32,6 +32,16 @@ Reply CMotorChain::Hear(const std::string& line, bool refuseWrites)
     return reply;
 }
 
+void CMotorChain::Arrive(const std::string& line)
+{
+    int addressed = m_addressed;
+    for (const Command& command : ParseCommands(line)) {
+        addressed = command.motor.value_or(addressed);
+        if (addressed >= 1 && addressed <= std::ssize(m_motors))
+            m_watch.Asked(command, addressed, Motor(addressed).Law());
+    }
+}
+
 std::string CMotorChain::Step(bool lineHasRoom)
 {
     if (!m_powered)
@@ -67,8 +77,20 @@ void CMotorChain::PowerOn()
 {
     if (std::exchange(m_powered, true))
         return;
-    for (CMotor& motor : m_motors)
+    for (CMotor& motor : m_motors) {
         motor.PowerOn();
+        m_watch.PoweredOn(motor.Number());
+    }
+}
+
+void CMotorChain::PowerCycle(int number)
+{
+    CMotor& motor = Motor(number);
+    if (!m_powered)
+        return;
+    motor.PowerOff();
+    motor.PowerOn();
+    m_watch.PoweredOn(number);
 }
 
 std::string CMotorChain::TakeOutput()
@@ -96,12 +118,14 @@ void CMotorChain::Dispatch(const std::string& line, const Command& command, bool
     constexpr int kCountQuery = 84;
     CMotor* motor = Addressed();
     if (motor)
-        m_watch.Look(line, command, m_addressed, motor->Memory());
+        m_watch.Look(line, command, m_addressed, motor->Memory(), motor->Law());
     if (motor && command.name == "%" && command.index == kCountQuery) {
         answer += "maxAxisNo=" + std::to_string(m_motors.size()) + kLineEnd;
     } else if (motor) {
         motor->Execute(command, refuseWrites);
-        answer += motor->TakeOutput();
+        const std::string said = motor->TakeOutput();
+        m_watch.Answered(said, m_addressed, motor->Law());
+        answer += said;
     }
 }
 

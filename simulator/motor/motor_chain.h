@@ -19,6 +19,8 @@ public:
     CMotorChain(const MotorSetup& setup, int motors);
 
     Reply Hear(const std::string& line, bool refuseWrites = false);
+    /// A line has arrived, whether or not the motors get to hear it.
+    void Arrive(const std::string& line);
 
     /// One step of motor time for all. Gives what they said.
     std::string Step(bool lineHasRoom);
@@ -29,6 +31,8 @@ public:
 
     void PowerOff();
     void PowerOn();
+    /// One motor alone, while the line is powered.
+    void PowerCycle(int number);
     std::string TakeOutput();
 
     /// Numbers start at 1. Throws for a motor that is not there.

@@ -73,12 +73,20 @@ TEST_F(ScriptValues, VariablesAreSetShownAndSubstituted)
     EXPECT_THAT(m_complaints, ElementsAre("sVar should not be in the beginning"));
 
     m_complaints.clear();
-    for (const char* line : {"P.1=sVar1024,^.1", "P.1=sVar99999999999", "P.1=sVar,^.1"})
+    m_variables[3].scriptVariable = 0;
+    m_variables[4].scriptVariable = 17;
+    for (const char* line :
+         {"P.1=sVar1024,^.1", "P.1=sVar99999999999", "P.1=sVar,^.1", "P.1=0,^.sVar3", "?70.sVar4&3"})
         EXPECT_EQ(m_values.Substitute(line), std::nullopt) << line;
     EXPECT_THAT(m_complaints,
                 ElementsAre("sVar1024 has no value, since variables are numbered 0 to 1023",
                             "sVar99999999999 has no value, since variables are numbered 0 to 1023",
-                            "sVar has no value, since variables are numbered 0 to 1023"));
+                            "sVar has no value, since variables are numbered 0 to 1023",
+                            "sVar3 names no motor, since motors are numbered 1 to 16",
+                            "sVar4 names no motor, since motors are numbered 1 to 16"));
+    EXPECT_EQ(m_values.Substitute("P.sVar12=sVar3"), std::nullopt);
+    m_variables[12].scriptVariable = 16;
+    EXPECT_EQ(m_values.Substitute("P.sVar12=sVar3,^.sVar12"), "P.16=0,^.16");
 }
 
 TEST_F(ScriptValues, AValueThatDidNotArriveIsSaidInWords)
@@ -93,10 +101,15 @@ TEST_F(ScriptValues, AValueThatDidNotArriveIsSaidInWords)
         {m_values.Assign("sVar6=sVar1024"), "sVar6 has no value, since variables are numbered 0 to 1023"},
         {m_values.Printed("Start the motor"),
          "Start the motor has no value, since it is no query of a motor"},
+        {m_values.Assign("sVar7=99999999999"), "sVar7 has no value, since it is no number of 32 bits"},
+        {m_values.Assign("sVar9=sVar1*99999999999"), "sVar9 has no value, since it is no number of 32 bits"},
+        {m_values.Printed("1000-1"), "1000-1 has no value, since it is no number of 32 bits"},
     };
     for (const auto& [printed, expected] : cases)
         EXPECT_EQ(printed, expected);
     EXPECT_THAT(m_queries, ElementsAre("?70.9", "?70.9", "?70.1"));
+    // Not cut to the largest number: no line goes out with it.
+    EXPECT_EQ(m_values.Substitute("K40.sVar7"), std::nullopt);
 }
 
 TEST(ScriptText, MotionsOfALine)

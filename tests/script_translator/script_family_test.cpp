@@ -12,8 +12,11 @@ namespace {
 
 constexpr Event kRunFinished{MotorEvent::ScriptFinished, 0, 0};
 constexpr Event kTranslated{MotorEvent::ScriptTranslated, 0, 0};
-/// What the variables hold at the start of each run: a motor, and a speed or a position that ends soon.
+/// What the variables hold at the start of each run: a motor, or a position that is soon reached.
 constexpr std::int32_t kVariableValue = 2;
+/// Variable 2 is a speed, which the scripts only read: a motor at speed 2 would take minutes to arrive.
+constexpr std::int32_t kSpeedVariable = 2;
+constexpr std::int32_t kSpeedValue = 500;
 
 /// Writes scripts of the whole vocabulary, with arguments that are sometimes not what a call needs. Each
 /// piece of the script is followed by a Print of its number, so that the translation shows what became of it.
@@ -36,6 +39,7 @@ public:
     {
         m_script = {};
         m_defined.clear();
+        m_definitions.clear();
         m_counts.clear();
         m_blocks = 0;
         const int pieces = 3 + Pick(8);
@@ -45,6 +49,10 @@ public:
         m_script.endless = std::ranges::any_of(m_counts, [&](const std::string& count) {
             return IsZero(m_defined.contains(count) ? m_defined[count] : count);
         });
+        // Calls that read alike once the names are replaced are one call to the translator, with one
+        // complaint.
+        for (auto& [piece, call] : m_script.calls)
+            call = Resolved(call);
         return m_script;
     }
 
@@ -53,11 +61,15 @@ public:
 private:
     enum class Role {
         Motor,
+        /// What a variable holds: a motor, a speed or a position.
+        Held,
         Speed,
         Position,
         Bank,
         Output,
         Variable,
+        /// A variable that the script sets.
+        Assigned,
         Letter,
         Parameter,
         Sides,
@@ -87,9 +99,17 @@ private:
     std::string Argument(Role role)
     {
         std::string argument = Chance(15) ? Spoiled() : Sound(role);
+        // Numbers that no motor answers to. A variable may be a speed too, where 0 would never arrive.
+        if (role == Role::Motor && Chance(5))
+            argument = OneOf(std::array<std::string_view, 4>{"0", "+1", "-2", "17"});
+        if (role == Role::Held && Chance(5))
+            argument = OneOf(std::array<std::string_view, 3>{"+1", "-2", "17"});
         // A bank that the motor does not have never reports its end.
         if (role == Role::Bank && argument == "99999999999")
             argument = "x";
+        // Nor does a motor that moves at the speed of a motor's number.
+        if (role == Role::Speed && argument.starts_with("sVar1"))
+            argument = "sVar2";
         m_script.numbers.insert(argument);
         return argument;
     }
@@ -97,13 +117,15 @@ private:
     std::string Sound(Role role)
     {
         switch (role) {
-        case Role::Motor: return Chance(90) ? std::to_string(1 + Pick(2)) : "sVar1";
+        case Role::Motor:
+        case Role::Held: return Chance(90) ? std::to_string(1 + Pick(2)) : "sVar1";
         case Role::Speed: return std::string(OneOf(std::array<std::string_view, 3>{"100", "500", "sVar2"}));
         case Role::Position:
             return std::string(OneOf(std::array<std::string_view, 5>{"0", "300", "-300", "+200", "sVar12"}));
         case Role::Bank:
         case Role::Output: return std::to_string(1 + Pick(2));
         case Role::Variable: return std::string(OneOf(std::array<std::string_view, 3>{"1", "2", "12"}));
+        case Role::Assigned: return std::string(OneOf(std::array<std::string_view, 2>{"1", "12"}));
         case Role::Letter: return std::string(OneOf(std::array<std::string_view, 2>{"?", "K"}));
         case Role::Parameter: return "40";
         case Role::Sides: return std::to_string(1 + Pick(3));
@@ -123,7 +145,8 @@ private:
             count = Chance(50) && count > 1 ? count - 1 : count + 1;
         for (std::size_t i = 0; i < count; ++i)
             call += (i ? "," : "") + Argument(i < roles.size() ? roles.begin()[i] : Role::Output);
-        return call + ")";
+        // Now and then it is not closed.
+        return Chance(3) ? call : call + ")";
     }
 
     std::string Condition()
@@ -155,7 +178,7 @@ private:
         case 9: return Call("ReadInput", {Motor, Output});
         case 10: return Call("GetParameter", {Motor, Letter, Parameter});
         case 11: return Call("SetKParam", {Motor, Parameter, Speed});
-        case 12: return Call("SetScriptVar", {Variable, Motor});
+        case 12: return Call("SetScriptVar", {Assigned, Held});
         case 13: return Call("GetScriptVar", {Variable});
         case 14:
             return Chance(50) ? Call("Line", {Motor, Motor, Angle, Position, Speed})
@@ -180,15 +203,20 @@ private:
     {
         const int kind = Pick(depth < 2 ? 14 : 10);
         if (kind < 7) {
-            Add(CallLine(), true);
+            // Now and then two calls on one line, with or without a blank between them.
+            Add(Chance(10) ? CallLine() + (Chance(50) ? " " : "") + CallLine() : CallLine(), true);
         } else if (kind == 7) {
             // Prints and names that hold keywords.
             Add(Chance(50) ? "Print(Start the motor)" : "Print(\"Stop(1) LoopEnd\")", false);
         } else if (kind == 8) {
             const std::string name = Chance(50) ? "N" : "M";
             const std::string value = Chance(70) ? Sound(Role::Motor) : Spoiled();
-            if (!m_defined.contains(name))
+            if (!m_defined.contains(name)) {
                 m_defined[name] = value;
+                CText written = value;
+                written.Trim();
+                m_definitions.emplace_back(name, written.Str());
+            }
             m_script.numbers.insert(value);
             Add("Define " + name + (value.empty() ? "" : " " + value), false);
         } else if (kind == 9) {
@@ -222,6 +250,16 @@ private:
             Add("LoopEnd", false);
     }
 
+    /// The text with the names replaced, as the translator does: in the order of the definitions, each name
+    /// by its first.
+    std::string Resolved(const std::string& text) const
+    {
+        CText resolved = text;
+        for (const auto& [name, value] : m_definitions)
+            resolved.ReplaceWord(name, value);
+        return resolved.Str();
+    }
+
     static bool IsZero(const std::string& count)
     {
         std::string_view digits = count;
@@ -233,6 +271,7 @@ private:
     std::mt19937 m_random;
     Script m_script;
     std::map<std::string, std::string> m_defined;
+    std::vector<std::pair<std::string, std::string>> m_definitions;
     std::vector<std::string> m_counts;
     int m_blocks = 0;
 };
@@ -260,6 +299,11 @@ std::optional<std::string> FaultInLines(const std::vector<std::string>& lines,
             motor = motor.SplitAt('&');
             if (motor.EndsWith("+"))
                 motor = motor.Left(motor.GetLength() - 1);
+            const bool answers = !motor.IsEmpty() &&
+                                 motor.Str().find_first_not_of("0123456789") == std::string::npos &&
+                                 motor.ToLong() >= 1 && motor.ToLong() <= kMaxMotors;
+            if (!answers)
+                return "\"" + line + "\" is for a motor that no motor answers to";
             if (!numbers.contains(motor.Str()) && !numbers.contains(CText(motor.ToLong()).Str()))
                 return "\"" + line + "\" is for a motor that the script does not name";
         }
@@ -337,6 +381,18 @@ TEST_F(Scripts, APolygonWithoutItsModeIsNotDrawnOnAnOldPhase)
     EXPECT_THAT(m_user.TakeTexts(), ElementsAre("Polygon Error", "Polygon Error"));
 }
 
+TEST_F(Scripts, CallsOnOneLineAreEachCarriedOutAndAwaited)
+{
+    const std::int32_t second = m_rig->State(2).position;
+    const std::vector<std::string> lines =
+        Run("ABSMove(1,100,500,300) Stop(2); IncrementalMove(2,100,500,200)Start(1)");
+    EXPECT_THAT(lines,
+                ElementsAre("A.1=100,S.1=500,P.1=300,^.1", "].2", "A.2=100,S.2=500,P.2+=200,^.2", "^.1"));
+    EXPECT_EQ(m_rig->State(1).position, 300);
+    EXPECT_EQ(m_rig->State(2).position, second + 200);
+    EXPECT_THAT(m_user.TakeTexts(), IsEmpty());
+}
+
 TEST_F(Scripts, DoOnlyWhatTheirTextSays)
 {
     // A failure prints its seed; the variable repeats it.
@@ -354,7 +410,7 @@ TEST_F(Scripts, DoOnlyWhatTheirTextSays)
         ASSERT_TRUE(IsOk(translator->m_Script2ZTL(script.text, translation)));
         SCOPED_TRACE("The script:\n" + script.text);
         for (const std::int32_t variable : {0, 1, 2, 12})
-            m_port->put_m_ScriptVar(variable, kVariableValue);
+            m_port->put_m_ScriptVar(variable, variable == kSpeedVariable ? kSpeedValue : kVariableValue);
         m_user.TakeTexts();
 
         std::vector<std::string> lines;

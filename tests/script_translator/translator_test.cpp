@@ -60,7 +60,39 @@ TEST_F(Translator, ExpandsSimpleCalls)
         {"ABSMove(1,100,500,20000)", "a.1=100,s.1=500,p.1=20000,^.1"},
         {"IncrementalMove(2,10,50,-7)", "a.2=10,s.2=50,p.2+=-7,^.2"},
         {"SetScriptVar(3,9)\rGetScriptVar(3)", "sVar3=9 / ?sVar3"},
-        {"SetSpeedControlMode(1,2,3)\rNot in used(1)\rStop(1", "Stop(1"},
+        {"SetSpeedControlMode(1,2,3)\rNot in used(1)", ""},
+    });
+}
+
+TEST_F(Translator, ACallIsClosedOnItsLineAndStandsOnALineOfItsOwn)
+{
+    Expect({
+        {"Start(1) Stop(2)\rDisable(1)Enable(1)\rStatus(1)  ,Start(2)",
+         "^.1 / ].2 / ).1 / (.1 / ?99.1  ,^.2"},
+        {"If(sVar1==2) Start(1)\rEnd If", "If(sVar1==2) / ^.1 / End If"},
+        // Not the raw text, and not the lines below as its arguments.
+        {"ABSMove(1,100,500,300\rStart(2)\rStop\rSetSpeedControlMode(1",
+         "^.2",
+         {"Stop Error", "ABSMove Error"}},
+        {"Loop(2\rStart(1)\rLoopEnd", "", {"Loop Error"}},
+        // Nor closed by the ")" of a call's expansion.
+        {"Start(1 Disable(2)\rSetScriptVar(3,ReadInput(1,3)",
+         ").2 / ?70.1&3",
+         {"Start Error", "SetScripVar Error"}},
+        // Inside a longer word a keyword is no call.
+        {"Stopper\rStart(1)", "Stopper / ^.1"},
+    });
+}
+
+TEST_F(Translator, AMotorIsOneThatAnswers)
+{
+    Expect({
+        {"ABSMove(+1,100,500,300)\rStart(0)\rStop(17)\rStatus(-1)\rLine(0,2,0,1000,500)\rPolygon(1,+2,1,1000,0,"
+         "500,0)\rReadInput(0,3)",
+         "",
+         {"Stop Error", "ReadInput Error", "Polygon Error", "ABSMove Error", "Status Error", "Start Error",
+          "Line Error"}},
+        {"Start(16)\rStart(sVar1)\rStop(01)", "^.16 / ^.sVar1 / ].01"},
     });
 }
 
@@ -139,6 +171,12 @@ TEST_F(Translator, ANumberIsDigitsWithAtMostOneSignInFront)
         {"Line(-,2,0,1000,500)", "", {"Line Error"}},
         {"Line(1,2,0,1000-1,500)", "", {"Line Error"}},
         {"Line(1,2,0,99999999999,500)", "", {"Line Error"}},
+        // Digits that do not fit in 32 bits would go out cut, or as they stand to a motor that cannot read
+        // them.
+        {"SetScriptVar(1,99999999999)\rSetScriptVar(2,sVar1*99999999999)\rDefine N 2147483648\rExecuteProgram(1,N)",
+         "",
+         {"ExecuteProgram Error", "SetScripVar Error", "SetScripVar Error"}},
+        {"SetScriptVar(1,-2147483648)\rSetScriptVar(2,2147483647)", "sVar1=-2147483648 / sVar2=2147483647"},
         {"Line(1,2,0,1000,500,inf)\rLine(1,2,0,1000,500,1e3)\rLine(1,2,0,1000,500,.)",
          "",
          {"Line Error", "Line Error", "Line Error"}},

@@ -25,6 +25,14 @@ std::string Tell(CMotorChain& chain, std::initializer_list<std::string> lines)
     return answers;
 }
 
+std::vector<std::string> FlaggedCommands(CMotorChain& chain)
+{
+    std::vector<std::string> commands;
+    for (const FlaggedCommand& flag : chain.Watch().Flagged())
+        commands.push_back(flag.command);
+    return commands;
+}
+
 std::string RunFor(CMotorChain& chain, int milliseconds)
 {
     std::string reports;
@@ -208,10 +216,7 @@ TEST(SimulatedMotor, FlagsCarelessLines)
         chain.Motor(2).SetValue("K37", 43); // 800 pulses a turn in units of 100 pps: 3000 rpm is S=400
         chain.Watch().SetWindowMotor(windowMotor);
         Tell(chain, lines);
-        std::vector<std::string> commands;
-        for (const FlaggedCommand& flag : chain.Watch().Flagged())
-            commands.push_back(flag.command);
-        return commands;
+        return FlaggedCommands(chain);
     };
     using testing::ElementsAre;
     using testing::IsEmpty;
@@ -228,6 +233,44 @@ TEST(SimulatedMotor, FlagsCarelessLines)
     EXPECT_THAT(flagged({"S.2=400", "S.2=-401", "S3.2=500", "S.1=500", "S.1=501", "K37.1=23,S.1=5000"}, {}),
                 ElementsAre("S.2=-401", "S3.2=500", "S.1=501"));
     EXPECT_THAT(flagged({"S.2=300", "S.2+=101"}, {}), ElementsAre("S.2+=101"));
+}
+
+TEST(SimulatedMotor, FlagsAGainWrittenBackAsItWasReadBeforeItsMotorWasSwitchedOn)
+{
+    // Each line arrives, and is heard unless it is marked as lost on the way.
+    const auto flagged = [](MotorKind kind, std::initializer_list<std::string> before,
+                            std::initializer_list<std::string> after) {
+        CMotorChain chain(Kind(kind), 2);
+        const auto send = [&](std::initializer_list<std::string> lines) {
+            for (std::string line : lines) {
+                const bool lost = line.starts_with("lost ");
+                line = lost ? line.substr(5) : line;
+                chain.Arrive(line);
+                if (!lost)
+                    chain.Hear(line);
+            }
+        };
+        send(before);
+        chain.PowerCycle(2);
+        send(after);
+        return FlaggedCommands(chain);
+    };
+    using testing::ElementsAre;
+    using testing::IsEmpty;
+    using enum MotorKind;
+    // Motor 2 stored K52=50, and comes back with it.
+    const std::initializer_list<std::string> readUnstored = {"K52.2=60", "K52.2"};
+    EXPECT_THAT(flagged(Family, readUnstored, {"K52.2=60,K53.2=200,K54.2=2"}), ElementsAre("K52.2=60"));
+    // A window that has asked again since is never judged for that gain, answered or not.
+    EXPECT_THAT(flagged(Family, readUnstored, {"K52.2", "K52.2=60"}), IsEmpty());
+    EXPECT_THAT(flagged(Family, readUnstored, {"lost ?90.2", "K52.2=60"}), IsEmpty());
+    // A value that the motor never reported, or holds now, is no reading from before.
+    EXPECT_THAT(flagged(Family, readUnstored, {"K52.2=70", "K52.2=50"}), IsEmpty());
+    // Only the motor that was switched on has lost what it held.
+    EXPECT_THAT(flagged(Family, {"K52.1=60", "K52.1", "K52.1=70"}, {"K52.1=60"}), IsEmpty());
+    EXPECT_THAT(flagged(ThirdGeneration, {"H0.2=75", "%87.2"}, {"H0.2=75"}), ElementsAre("H0.2=75"));
+    // The H-infinity gains are computed, and sending the same design again is no reading.
+    EXPECT_THAT(flagged(Maker, {"H3.2=111", "%87.2"}, {"H3.2=111"}), IsEmpty());
 }
 
 TEST(SimulatedMotor, SurvivesNonsense)

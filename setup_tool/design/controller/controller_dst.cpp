@@ -89,6 +89,7 @@ void CController_DST::ConnectControls()
     Connect(m_form.motorId, &QComboBox::activated, this, &Self::OnMotorSelected);
     Connect(m_form.motorType, &QComboBox::activated, this, &Self::OnMotorTypeChanged);
     Connect(m_form.loadInertia, &QLineEdit::textChanged, this, &Self::OnLoadInertiaChange);
+    Connect(m_form.viscosity, &QLineEdit::textEdited, this, &Self::OnViscosityTyped);
     Connect(m_form.tests, &QButtonGroup::idClicked, this, &Self::OnTestKindChosen);
     m_lastFrequencyPause.setSingleShot(true);
     m_lastFrequencyPause.setTimerType(Qt::PreciseTimer);
@@ -110,13 +111,26 @@ void CController_DST::OnInitialUpdate()
     m_frame.SetMessageText(LoadString(IDS_READY));
 
     m_form.send->setEnabled(false);
+    ReadMotor();
     if (m_session.IsPpi())
-        ReadMotorGains();
-    ReadWriteEnable();
+        ReadWriteEnable();
 
     DesignGains();
     ShowGraph(m_session.FirstGraph());
     setFocus();
+}
+
+void CController_DST::ReadMotor()
+{
+    MarkRead();
+    if (!m_session.IsPpi()) {
+        ReadWriteEnable();
+        return;
+    }
+    // A power-on brings back the gains that the motor stored, and leaves no reason to keep those that the
+    // user had set and not sent.
+    ReadMotorGains();
+    ShowPlot(m_session.StepResponsePlot());
 }
 
 void CController_DST::ReadMotorGains()
@@ -171,12 +185,7 @@ void CController_DST::OnMotorSelected()
     m_link.SendLine("." + m_settings.motorId);
     m_app.m_nCurrentMotor = m_settings.motorId.ToInt();
     // Each motor has gains and a value of its own, and refuses gains that come with another's.
-    if (m_session.IsPpi()) {
-        ReadMotorGains();
-        ShowPlot(m_session.StepResponsePlot());
-    } else {
-        ReadWriteEnable();
-    }
+    ReadMotor();
 }
 
 void CController_DST::OnMotorTypeChanged()
@@ -188,11 +197,22 @@ void CController_DST::OnMotorTypeChanged()
 
 void CController_DST::OnLoadInertiaChange()
 {
-    if (!m_fields.PullQuietly(m_form.loadInertia))
+    // The load keeps its value while its text is no number, which the design was not made for either.
+    if (!m_fields.PullQuietly(m_form.loadInertia)) {
+        if (!m_session.IsPpi())
+            m_form.send->setEnabled(false);
         return;
+    }
     m_fields.Pull();
     m_session.OnLoadInertiaChange();
     ShowVerdict();
+}
+
+void CController_DST::OnViscosityTyped()
+{
+    // The design was made with the viscosity as it was, and a number still being typed is none.
+    const bool read = m_fields.PullQuietly(m_form.viscosity);
+    m_form.send->setEnabled(read && m_session.IsSendable());
 }
 
 void CController_DST::OnSliderMoved(void (CControllerSession::*follow)())
@@ -241,7 +261,7 @@ void CController_DST::ShowVerdict()
 
 void CController_DST::SendToMotor()
 {
-    if (!m_fields.Pull())
+    if (!m_fields.Pull() || (m_session.IsPpi() && !RequireCurrentReading()))
         return;
     const CText previous = std::exchange(m_settings.instruction, LoadString(IDS_SENDING_GAINS));
     ShowFields();
@@ -282,7 +302,7 @@ void CController_DST::OnStopTest()
     m_fields.Push(m_form.instruction);
 }
 
-void CController_DST::OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record)
+void CController_DST::OnExperimentEvent(std::int32_t motorEvent, const CMotorEventRecord& record)
 {
     if (IsSweepReport(motorEvent)) {
         OnSweepReport(motorEvent, record.m_nValue);

@@ -15,10 +15,12 @@ public:
 
     void OnInitialUpdate() override;
     void OnDestroy() override;
-    void OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record) override;
 
 private:
     int Motor() const override { return m_settings.motorId.ToInt(); }
+    /// In a PPI loop the gains, else the value that unlocks the gains.
+    void ReadMotor() override;
+    void OnExperimentEvent(std::int32_t motorEvent, const CMotorEventRecord& record) override;
     void BindFields();
     void ConnectControls();
     void ReadMotorGains();
@@ -27,6 +29,7 @@ private:
     void OnMotorSelected();
     void OnMotorTypeChanged();
     void OnLoadInertiaChange();
+    void OnViscosityTyped();
 
     void OnSliderMoved(void (CControllerSession::*follow)());
     void OnDesignControl();

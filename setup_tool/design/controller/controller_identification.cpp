@@ -37,6 +37,7 @@ void CController_DST::StartIdentification()
     CInertiaIdentDlg progress(this, Motor());
     m_progress = &progress;
     progress.Run();
+    ReadAgainIfStale();
     // Only an identification that has succeeded replaces the load that the user set.
     if (progress.WasStopped())
         AbandonIdentification();
@@ -124,7 +125,8 @@ void CController_DST::AcceptEstimate()
 {
     m_fields.Pull();
     m_session.AcceptEstimate();
-    ShowFields();
+    // The identified load is not the one that the last design was made for.
+    ShowVerdict();
 }
 
 } // namespace zenthra

@@ -10,6 +10,10 @@ constexpr Translatable kControllerHints =
     OMBRIX_TEXT("design", "Hints of chosing design parameters\r\n\r\n"
                           "Response: Large -> fast response\r\n\r\n"
                           "Robustness: Large -> great unmodelled\r\ndynamics\r\n");
+constexpr Translatable kNegativeH7Advice = OMBRIX_TEXT(
+    "design",
+    "h7 < 0 is not implemented in the firmware.\r\n Choose other Response and Robustness values and "
+    "design the controller again.");
 constexpr Translatable kSweepEnded = OMBRIX_TEXT("design", "The Identification Process\r\nis terminated\r\n");
 
 } // namespace
@@ -133,7 +137,13 @@ void CControllerSession::DesignGains()
     m_design.DesignGains();
     m_designedInputs = Inputs();
     m_lightPayload = IsLightPayload(RotorInertia(), m_settings.loadInertia);
-    m_settings.instruction = m_design.Report(true);
+    m_settings.instruction = Report(true);
+}
+
+CText CControllerSession::Report(bool listGains) const
+{
+    // The design's own advice names the inputs of the H-infinity view; this view sets them with its sliders.
+    return m_design.HasNegativeH7() ? LoadString(kNegativeH7Advice) : m_design.Report(listGains);
 }
 
 CText CControllerSession::PpiGainLine() const

@@ -47,9 +47,9 @@ public:
     }
     /// Whether the last H-infinity design failed its checks, and why, or that it passed.
     bool IsRefused() const { return !m_design.SendableGains(); }
-    CText Verdict() const { return m_design.Report(false); }
+    CText Verdict() const { return Report(false); }
     /// The gains of the last design, and the warning that goes with them.
-    CText GainReport() const { return m_design.Report(true); }
+    CText GainReport() const { return Report(true); }
     /// Of the last design, whatever the load has become since.
     bool HasLightPayload() const { return m_lightPayload; }
     CText PpiGainLine() const;
@@ -87,6 +87,7 @@ private:
     void ApplyLoad();
     DesignInputs Inputs() const;
     void ReadDesign();
+    CText Report(bool listGains) const;
     Curve SimulateStep(double height) const;
 
     ControlLaw m_law = ControlLaw::Hinf;

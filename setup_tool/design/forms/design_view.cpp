@@ -1,21 +1,30 @@
 #include "setup_tool/design/forms/design_view.h"
 
+#include "interfaces/motor_event.h"
 #include "platform/prompt.h"
 #include "setup_tool/design/dialogs/progress_dialogs.h"
 #include "setup_tool/design/forms/experiment.h"
 #include "setup_tool/resources/strings/design.h"
 #include "setup_tool/shell/controls/dig.h"
+#include "setup_tool/shell/handler.h"
 #include "setup_tool/shell/link/stopping.h"
 #include "setup_tool/shell/main_frame.h"
+
+#include <QApplication>
 
 namespace zenthra {
 namespace {
 
 constexpr int kMillisecondsPerSample = 2;
 
+constexpr auto kWhileInTheWay = std::chrono::milliseconds(50);
+
 constexpr Translatable kNotUnlocked = OMBRIX_TEXT(
     "design",
-    "The motor did not report the value that unlocks its gains, so it may have refused them.\r\nOpen this view again and send them once more.");
+    "The motor did not report the value that unlocks its gains, so they have not been sent.\r\nSend them again once the motor answers.");
+constexpr Translatable kReadAgain = OMBRIX_TEXT(
+    "design",
+    "What the view showed had been read from another motor, or before the motor was switched on again.\r\nIt now shows what the motor holds: check it, and send again.");
 
 std::int16_t Narrow(int number)
 {
@@ -23,6 +32,63 @@ std::int16_t Narrow(int number)
 }
 
 } // namespace
+
+CDesignView::CDesignView()
+{
+    m_readAgain.setSingleShot(true);
+    // Connected without a handler's guard, which would count as one of the view's own.
+    connect(&m_readAgain, &QTimer::timeout, this, &CDesignView::ReadAgainWhenFree);
+}
+
+void CDesignView::OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record)
+{
+    // The server waits while its event is handled, so the motor cannot be asked from here.
+    if (motorEvent == MotorEvent::PowerOn && record.m_nMotorID == Motor())
+        m_readAgain.start(0);
+    else
+        OnExperimentEvent(motorEvent, record);
+}
+
+void CDesignView::MarkRead()
+{
+    m_nReadMotor = Motor();
+    m_nPowerOnsRead = m_frame.PowerOnsOf(m_nReadMotor);
+}
+
+bool CDesignView::IsReadingStale() const
+{
+    return m_nReadMotor != Motor() || m_nPowerOnsRead != m_frame.PowerOnsOf(Motor());
+}
+
+bool CDesignView::ReadAgainIfStale()
+{
+    if (!IsReadingStale() || !m_link.IsOpen())
+        return false;
+    ReadMotor();
+    return true;
+}
+
+bool CDesignView::RequireCurrentReading()
+{
+    if (!ReadAgainIfStale())
+        return true;
+    ShowMessage(LoadString(kReadAgain), {}, Icon::Warning);
+    return false;
+}
+
+void CDesignView::ReadAgainWhenFree()
+{
+    if (!IsReadingStale() || !m_link.IsOpen() || !isEnabled())
+        return;
+    // A test's dialog, or the jog over the view, has the motor's events and perhaps the link; the view
+    // reads once it is alone again.
+    if (IsAnyHandlerRunning() || QApplication::activeModalWidget() || m_link.IsAwaitingReply() ||
+        m_link.m_bBusy) {
+        m_readAgain.start(kWhileInTheWay);
+        return;
+    }
+    RunHandler(this, [this] { ReadAgainIfStale(); });
+}
 
 void CDesignView::LabelChartLines()
 {
@@ -106,6 +172,7 @@ void CDesignView::AwaitTest(TestKind kind)
         CStepResponseDlg(this, Motor()).Run();
     else if (IsFrequencyTest(kind))
         CFreqResponseDlg(this, Motor()).Run();
+    ReadAgainIfStale();
 }
 
 void CDesignView::ReadWriteEnable()
@@ -125,16 +192,20 @@ CDesignView::Delivery CDesignView::SendDesign(const Gains& gains, bool lightPayl
 {
     if (!RequireOpenPort())
         return Delivery::PortClosed;
+    // The gains are the user's design; only the value that unlocks them comes from the motor. Without one,
+    // the motor would take the gains behind a bare "W=" for a lock, or not at all.
+    if (IsReadingStale() || m_strWriteEnable.IsEmpty())
+        ReadMotor();
+    if (m_strWriteEnable.IsEmpty()) {
+        ShowMessage(LoadString(kNotUnlocked), {}, Icon::Warning);
+        return Delivery::NotSent;
+    }
     const CText question =
         (shown.IsEmpty() ? CText() : shown + "\r\n") +
         LoadString(lightPayload ? IDS_DESIGNED_FOR_LIGHT_PAYLOAD : IDS_DESIGNED_FOR_HEAVY_PAYLOAD);
     if (!Confirms(question))
         return Delivery::NotSent;
-    const Delivery delivery = Deliver(GainLines(m_strWriteEnable, gains));
-    if (delivery != Delivery::Sent || !m_strWriteEnable.IsEmpty())
-        return delivery;
-    ShowMessage(LoadString(kNotUnlocked), {}, Icon::Warning);
-    return Delivery::SentLocked;
+    return Deliver(GainLines(m_strWriteEnable, gains));
 }
 
 CDesignView::Delivery CDesignView::Deliver(const CText& lines)

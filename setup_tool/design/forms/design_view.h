@@ -6,6 +6,8 @@
 #include "setup_tool/design/model/response_test.h"
 #include "setup_tool/shell/form_view.h"
 
+#include <QTimer>
+
 namespace zenthra {
 
 class CDig;
@@ -13,13 +15,32 @@ class CDig;
 /// What the three design views share: a chart that shows a plot or follows a test, and their ways with the
 /// motor.
 class CDesignView : public CFormView {
+public:
+    /// Takes note of its motor's power-on, and hands the other events to OnExperimentEvent().
+    void OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record) final;
+
 protected:
-    /// SentLocked: the text went out without the value that unlocks the gains, and the user has been warned.
-    enum class Delivery { Sent, SentLocked, NotSent, PortClosed };
+    enum class Delivery { Sent, NotSent, PortClosed };
+
+    CDesignView();
 
     /// The motor that the view shows. Every line that writes, unlocks, locks, starts or stops names it, so
     /// that none acts on a motor that another window named since.
     virtual int Motor() const = 0;
+    /// Reads what the view shows of its motor, and calls MarkRead() before it asks.
+    virtual void ReadMotor() = 0;
+    virtual void OnExperimentEvent(std::int32_t /*motorEvent*/, const CMotorEventRecord& /*record*/) {}
+
+    /// What is read from Motor() from now on holds until that motor is switched on again.
+    void MarkRead();
+    /// Whether what the view read was of another motor, or from before its motor's last power-on: a
+    /// power-on brings back the values that the motor stored.
+    bool IsReadingStale() const;
+    /// Returns whether it had to read. Called where a power-on may have gone by unseen, as behind a dialog
+    /// that took the motor's events.
+    bool ReadAgainIfStale();
+    /// Reads again, and tells the user that nothing was sent, when what the view shows is stale.
+    bool RequireCurrentReading();
 
     void UseChart(CDig& chart) { m_chart = &chart; }
     void LabelChartLines();
@@ -54,9 +75,15 @@ private:
     void ClearChart();
     void SetLayout(const PlotLayout& layout);
 
+    /// Reads once neither a dialog nor an exchange is in the way.
+    void ReadAgainWhenFree();
+
     CDig* m_chart = nullptr;
     int m_lines = 1;
     CText m_strWriteEnable;
+    int m_nReadMotor = 0;
+    int m_nPowerOnsRead = 0;
+    QTimer m_readAgain;
 };
 
 inline constexpr const char* kStreamingOff = "K66=0";

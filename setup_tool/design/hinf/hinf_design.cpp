@@ -68,6 +68,8 @@ void CHinfDesign::ConnectSettings()
     Connect(m_form.determineLoad, &QPushButton::clicked, this, &CHinfDesign::OnDetermineLoadInertia);
     for (const QPlainTextEdit* editor : {m_form.plant, m_form.w1, m_form.w2})
         Connect(editor, &QPlainTextEdit::textChanged, this, &CHinfDesign::OnEditorChanged);
+    for (QLineEdit* edit : {m_form.torqueCoefficient, m_form.gamma, m_form.d1, m_form.d2})
+        Connect(edit, &QLineEdit::textEdited, this, [this, edit] { OnInputTyped(*edit); });
     Connect(m_form.tests, &QButtonGroup::idClicked, this, [this] {
         Change([this] { m_settings.testConditions = TestScript(m_settings.test, m_dialect); });
     });
@@ -107,8 +109,14 @@ void CHinfDesign::OnInitialUpdate()
     ShowSettings();
     LabelChartLines();
     m_form.send->SetEnabled(false);
-    ReadWriteEnable();
+    ReadMotor();
     DesignAndPlot(m_settings.graphType);
+}
+
+void CHinfDesign::ReadMotor()
+{
+    MarkRead();
+    ReadWriteEnable();
 }
 
 void CHinfDesign::OnDestroy()
@@ -197,7 +205,9 @@ void CHinfDesign::OnDetermineLoadInertia()
                                .currentScale = m_settings.torqueCoefficient,
                                .unitFactor = m_settings.UnitFactor(),
                                .estimate = m_settings.loadInertiaText});
-    if (const std::optional<double> total = dialog.Run())
+    const std::optional<double> total = dialog.Run();
+    ReadAgainIfStale();
+    if (total)
         Change([&] { m_session.TakeIdentifiedInertia(*total); });
 }
 
@@ -206,6 +216,13 @@ void CHinfDesign::OnEditorChanged()
     m_fields.Pull();
     m_session.ReadEditors();
     m_form.send->SetEnabled(m_session.SendableGains().has_value());
+}
+
+void CHinfDesign::OnInputTyped(const QLineEdit& edit)
+{
+    // A number still being typed is not yet what the design was made from either.
+    const bool read = m_fields.PullQuietly(&edit);
+    m_form.send->SetEnabled(read && m_session.SendableGains().has_value());
 }
 
 void CHinfDesign::DesignGains()
@@ -271,7 +288,9 @@ void CHinfDesign::SendGains()
     m_fields.Pull();
     const std::optional<Gains> gains = m_session.SendableGains();
     m_form.send->SetEnabled(gains.has_value());
-    if (gains && SendDesign(*gains, m_session.HasLightPayload()) == Delivery::PortClosed)
+    // The results may list graph data or a test's samples by now, so the question says what goes out.
+    if (gains && SendDesign(*gains, m_session.HasLightPayload(),
+                            m_session.GainReport(m_frame.IsVendorMotor())) == Delivery::PortClosed)
         m_form.send->SetEnabled(false);
 }
 
@@ -282,7 +301,7 @@ void CHinfDesign::RunTest()
     RunScriptOn(Motor(), m_settings.testConditions);
 }
 
-void CHinfDesign::OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record)
+void CHinfDesign::OnExperimentEvent(std::int32_t motorEvent, const CMotorEventRecord& record)
 {
     if (motorEvent != MotorEvent::Sample || !m_recorder.IsRecording())
         return;

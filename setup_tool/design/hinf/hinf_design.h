@@ -13,7 +13,6 @@ public:
 
     void OnInitialUpdate() override;
     void OnDestroy() override;
-    void OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record) override;
 
     /// Makes the graph list name the plot that is shown.
     void SelectGraphFromPlot();
@@ -23,6 +22,8 @@ public:
 private:
     /// The view unlocks motor 1 with motor 1's value, so motor 1 is the one that it designs for.
     int Motor() const override { return 1; }
+    void ReadMotor() override;
+    void OnExperimentEvent(std::int32_t motorEvent, const CMotorEventRecord& record) override;
 
     void BindFields();
     void ConnectSettings();
@@ -40,6 +41,7 @@ private:
     void OnHoldMaxLoad(bool hold);
     void OnDetermineLoadInertia();
     void OnEditorChanged();
+    void OnInputTyped(const QLineEdit& edit);
 
     void DesignGains();
     void DesignAndPlot(GraphType type);

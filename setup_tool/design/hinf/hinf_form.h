@@ -19,7 +19,8 @@ public:
 
     QComboBox* motorType = NewMotorTypeList();
     QLineEdit* torqueCoefficient = NewField("torqueCoefficient", 8);
-    QLineEdit* motorInertia = NewField("motorInertia", 10);
+    /// The motor table's, which is what the design reads.
+    QLineEdit* motorInertia = NewReadOnlyField("motorInertia", 10);
     QLabel* motorInertiaUnit = Named<QLabel>("motorInertiaUnit");
 
     CkButton* designGains = nullptr;
@@ -27,7 +28,8 @@ public:
     CkButton* startTest = nullptr;
     QPlainTextEdit* results = NewEditor("results", 5, 20);
 
-    QLineEdit* simulatedLoad = NewField("simulatedLoad", 8);
+    /// The simulation slider's, which is what the simulation reads.
+    QLineEdit* simulatedLoad = NewReadOnlyField("simulatedLoad", 8);
     QSlider* simulationSlider = NewSlider("simulationSlider", kSimulatedLoadScale);
     QComboBox* graphType = Named<QComboBox>("graphType");
 

@@ -50,6 +50,7 @@ void CHinfSession::ShowInertias()
     const char* format = s.imperial ? "%8.4e" : "%8.4f";
     s.loadInertiaText.Format(format, s.loadInertia * s.UnitFactor());
     s.motorInertiaText.Format(format, RotorInertia() * s.UnitFactor());
+    m_loadTextUnread = false;
     m_dSimLoadInertia = SimulatedLoad() * s.UnitFactor();
 }
 
@@ -80,7 +81,9 @@ void CHinfSession::OnLoadTextChanged()
 {
     // What reads as 0 is mostly a number that is still being typed.
     const CText& text = m_settings.loadInertiaText;
-    if (const double typed = text.ToDouble(); std::isfinite(typed) && (typed != 0 || text == "0"))
+    const double typed = text.ToDouble();
+    m_loadTextUnread = !std::isfinite(typed) || (typed == 0 && text != "0");
+    if (!m_loadTextUnread)
         m_settings.loadInertia = typed / m_settings.UnitFactor();
     FollowLoad();
 }
@@ -99,6 +102,7 @@ void CHinfSession::TakeIdentifiedInertia(double total)
     HinfSettings& s = m_settings;
     s.loadInertiaText.Format("%5.2e", std::max(total - RotorInertia() * s.UnitFactor(), 0.0));
     s.loadInertia = s.loadInertiaText.ToDouble() / s.UnitFactor();
+    m_loadTextUnread = false;
     FollowLoad();
 }
 

@@ -30,11 +30,14 @@ public:
     /// Nothing while no kind of test is selected.
     std::optional<ResponseTest> PrepareTest(ScriptDialect dialect);
 
-    /// Nothing once an input has changed since the design: its gains are not what the view shows.
+    /// Nothing once an input has changed since the design, or while the load shown is no number: the gains
+    /// are then not those of what the view shows.
     std::optional<Gains> SendableGains() const
     {
-        return Inputs() == m_designedInputs ? m_design.SendableGains() : std::nullopt;
+        return !m_loadTextUnread && Inputs() == m_designedInputs ? m_design.SendableGains() : std::nullopt;
     }
+    /// The gains of the last design, or only that it succeeded, and the warning that goes with them.
+    CText GainReport(bool listGains) const { return m_design.Report(listGains); }
     /// Of the last design, whatever the load has become since.
     bool HasLightPayload() const { return m_lightPayload; }
 
@@ -54,6 +57,8 @@ private:
 
     CLoopDesign m_design;
     std::optional<DesignInputs> m_designedInputs;
+    /// The load keeps its value while its text reads as no number, as when it is being retyped.
+    bool m_loadTextUnread = false;
     bool m_lightPayload = false;
 };
 

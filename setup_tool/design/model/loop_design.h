@@ -41,6 +41,7 @@ public:
     /// The gains, or what is wrong with them.
     CText Report(bool listGains) const;
 
+    bool HasNegativeH7() const { return m_verdict == Verdict::NegativeH7; }
     /// Whether the texts had all the coefficients that a design reads.
     bool HasWeights() const { return m_complete; }
     /// Whether the last design gave a loop to look at, be it an unstable one.

@@ -38,7 +38,9 @@ CControlDesignTest_ZT2::CControlDesignTest_ZT2()
     Connect(m_form.motorId, &QComboBox::activated, this, &CControlDesignTest_ZT2::OnMotorSelected);
     Connect(m_form.send, &QPushButton::clicked, this, &CControlDesignTest_ZT2::OnSend);
     Connect(m_form.startTest, &QPushButton::clicked, this, &CControlDesignTest_ZT2::OnStart);
-    HandleCommand(Command::Send, [this] { OnSend(); });
+    Connect(m_form.stiffness, &QLineEdit::textEdited, this, [this] { SetStiffnessKnown(true); });
+    HandleCommand(
+        Command::Send, [this] { OnSend(); }, [this] { return m_bStiffnessKnown; });
     HandleEditCommands();
 }
 
@@ -48,7 +50,7 @@ void CControlDesignTest_ZT2::OnInitialUpdate()
     m_nStiffness = kStiffnessScale.Clamp(m_settings.slider);
     m_fields.Push();
     m_frame.SetMessageText(LoadString(IDS_READY));
-    ReadStiffness();
+    ReadMotor();
 }
 
 int CControlDesignTest_ZT2::Motor() const
@@ -56,17 +58,35 @@ int CControlDesignTest_ZT2::Motor() const
     return m_settings.NamesMotor() ? m_settings.motorId.ToInt() : m_app.m_nCurrentMotor;
 }
 
-void CControlDesignTest_ZT2::ReadStiffness()
+void CControlDesignTest_ZT2::ReadMotor()
 {
+    MarkRead();
     CText reply;
     std::int32_t value = kTimedOut;
     m_link.SendAndCollect(Motor(), "%87", "H0*", reply, value);
     if (value == kTimedOut) {
+        // Neither the slider's position nor another motor's value is what this motor holds, and either would
+        // be written to it; what the user had set is still the user's. The edit stays empty until the user
+        // sets a stiffness with the slider.
+        if (m_bStiffnessFromMotor) {
+            m_form.stiffness->clear();
+            SetStiffnessKnown(false);
+        }
         ReportNoAnswer();
         return;
     }
     m_nStiffness = m_settings.slider = value;
     m_fields.Push();
+    SetStiffnessKnown(true);
+    m_bStiffnessFromMotor = true;
+}
+
+void CControlDesignTest_ZT2::SetStiffnessKnown(bool known)
+{
+    m_bStiffnessKnown = known;
+    m_bStiffnessFromMotor = false;
+    m_form.send->setEnabled(known);
+    SetReadOnly(*m_form.stiffness, !known);
 }
 
 void CControlDesignTest_ZT2::OnMotorSelected()
@@ -74,7 +94,7 @@ void CControlDesignTest_ZT2::OnMotorSelected()
     // What the view shows is then the stiffness that the chosen motor holds, not another motor's.
     m_fields.PullQuietly(m_form.motorId);
     if (m_settings.NamesMotor())
-        ReadStiffness();
+        ReadMotor();
 }
 
 void CControlDesignTest_ZT2::OnDestroy()
@@ -90,17 +110,20 @@ void CControlDesignTest_ZT2::OnSliderMoved(int position)
 {
     m_nStiffness = position;
     m_fields.Push(m_form.stiffness);
+    SetStiffnessKnown(true);
 }
 
 void CControlDesignTest_ZT2::OnSend()
 {
-    if (!m_fields.Pull() || !RequireOpenPort())
+    if (!m_bStiffnessKnown || !m_fields.Pull() || !RequireOpenPort())
         return;
     if (!m_settings.NamesMotor()) {
         ShowMessage(LoadString(OMBRIX_TEXT("design", "The motor ID must be a number from 1 to 16.")), {},
                     Icon::Warning);
         return;
     }
+    if (!RequireCurrentReading())
+        return;
     // A motor may hold a value that the slider cannot show; only the slider's range is sent.
     if (kStiffnessScale.Clamp(m_nStiffness) != m_nStiffness) {
         ShowMessage(LoadString(OMBRIX_TEXT("design", "The stiffness must be a number from 30 to 100.")), {},
@@ -123,7 +146,7 @@ void CControlDesignTest_ZT2::OnStart()
     AwaitTest(m_test);
 }
 
-void CControlDesignTest_ZT2::OnMotorEvent(std::int32_t motorEvent, const CMotorEventRecord& record)
+void CControlDesignTest_ZT2::OnExperimentEvent(std::int32_t motorEvent, const CMotorEventRecord& record)
 {
     if (motorEvent == MotorEvent::Sample)
         AddSamples(m_recorder.Take(record.m_nValue));

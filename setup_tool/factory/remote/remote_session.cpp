@@ -45,7 +45,7 @@ void CRemoteSession::StartRemoteSession(const RelayAddress& address, ControlMode
     m_frame.m_strSessionID = address.sessionId;
     m_frame.m_strRemoteUser = address.user;
     m_frame.m_strRemoteText = CText();
-    m_link.m_strRawText = CText();
+    m_link.ClearRawText();
     SetLinkMode(mode);
     m_player = CRecordPlayer(m_frame.m_strRemoteText);
     m_thread.emplace(address, mode, static_cast<IRecordSink&>(*this));
@@ -115,9 +115,10 @@ CMotorView* CRemoteSession::Terminal() const
     return dynamic_cast<CMotorView*>(m_frame.m_pCurrentView);
 }
 
+/// A command of the other party's inside an exchange or a pause would have its reply taken for theirs.
 bool CRemoteSession::CanRunSentRecords() const
 {
-    return Terminal() && !m_link.m_bBusy && m_link.IsOpen();
+    return Terminal() && !m_link.m_bBusy && !m_link.IsAwaitingReply() && m_link.IsOpen();
 }
 
 Delivery CRemoteSession::Deliver(const RemoteRecord& record)

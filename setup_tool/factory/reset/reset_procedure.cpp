@@ -82,7 +82,8 @@ void CResetProcedure::Run()
         m_user.ShowStatus(LoadString(IDS_PARAMETERS_NOT_SET));
     // A motor that may hold a serial number is to be registered, whatever else it did not take.
     if (written || m_bSerialSent || m_bStored)
-        m_user.OnMotorWritten(m_order.serial.value_or(SerialNumber::FromMotor(m_backup.Serial())), written);
+        m_user.OnMotorWritten(m_order.serial.value_or(SerialNumber::FromMotor(m_backup.Serial())), written,
+                              m_heldPasswords);
     else if (m_order.serial)
         m_user.OnSerialUnused(*m_order.serial);
     m_link.Ask(kResetMotor, kWriteDisableLine);
@@ -127,6 +128,7 @@ bool CResetProcedure::CalibrateCurrentSensor()
     if (!passwords)
         return false;
     m_ownPasswords = *passwords;
+    m_heldPasswords = *passwords;
     m_link.Pause(kPauseBeforeCalibration);
 
     const std::optional<CurrentOffsets> first = RunCalibration();
@@ -197,12 +199,17 @@ bool CResetProcedure::SetPasswords(const MotorPasswords& passwords)
         lines += echo->field + "\r\n";
     m_link.Ask(kResetMotor, lines);
 
-    // The log is going to be the only record of these passwords, so they must be the motor's.
+    // The log is going to be the only record of these passwords, so they must be the motor's: those that it
+    // reports, or when it reports none, those that it may have taken.
+    m_heldPasswords = passwords;
     const std::optional<MotorPasswords> held = ReadMotorPasswords(m_link);
+    if (held)
+        m_heldPasswords = *held;
     if (!held || held->motor.ToLong() != passwords.motor.ToLong() || m_bAnnounced)
         return Fail("K0");
     if (held->agent.ToLong() != passwords.agent.ToLong())
         return Fail("K15");
+    m_heldPasswords = passwords;
     return !setsEcho || ReadBack(*echo);
 }
 

@@ -29,8 +29,10 @@ public:
     /// already counted as used.
     virtual std::optional<SerialNumber> AskForSerial() = 0;
     /// The motor may hold this serial number and the file: it has `confirmed` everything, or else the reset
-    /// failed after the number or the stored file had reached it.
-    virtual void OnMotorWritten(const SerialNumber& serial, bool confirmed) = 0;
+    /// failed after the number or the stored file had reached it. `passwords` are those that it reported
+    /// last, or that it was given when it did not answer.
+    virtual void OnMotorWritten(const SerialNumber& serial, bool confirmed,
+                                const MotorPasswords& passwords) = 0;
     /// The reset has ended before the serial number of its order, counted as used, went to the motor.
     virtual void OnSerialUnused(const SerialNumber& serial) = 0;
 };
@@ -76,6 +78,9 @@ private:
     ResetOrder m_order;
     MotorBackup m_backup;
     MotorPasswords m_ownPasswords;
+    /// What the motor was last read to hold, which a refused write leaves as it was; what was written to it
+    /// when it did not answer.
+    MotorPasswords m_heldPasswords;
     bool m_bAnnounced = false;
     /// The new serial number may have reached the motor.
     bool m_bSerialSent = false;

@@ -184,20 +184,38 @@ std::optional<SerialNumber> CResetMotorFactory::AskForSerial()
     return TakeSerial({.date = TodaysDate(), .counter = m_form.m_strCounter.Get()});
 }
 
-/// The log is the only way by which the web database learns of a serial number that a motor holds.
-void CResetMotorFactory::OnMotorWritten(const SerialNumber& serial, bool confirmed)
+/// The log is the only way by which the web database learns of a serial number that a motor holds, and of
+/// the passwords that unlock it, which are therefore the motor's and not what was typed.
+void CResetMotorFactory::OnMotorWritten(const SerialNumber& serial, bool confirmed,
+                                        const MotorPasswords& passwords)
 {
     ShowSerial(serial);
-    const CResetLogRecord record = LogRecord();
+    CResetLogRecord record = LogRecord();
+    if (m_bFactoryMode) {
+        record.motorPassword = passwords.motor;
+        record.agentPassword = passwords.agent;
+    }
     if (m_bOverwriteSN)
         ShowDeviceRecord();
-    Require(AppendResetLog(record), IDS_RESET_LOG_NOT_OPENED);
+    m_pendingLog.push_back(record);
+    if (!WritePendingLog()) {
+        ShowMessage(LoadString(IDS_RESET_LOG_NOT_OPENED) + "\r\n" +
+                        FormatString(IDS_RESET_LOG_PENDING, record.serialNumber),
+                    {}, Icon::Warning);
+    }
     if (!confirmed)
         return;
 
     ShowStatus(LoadString(IDS_RESET_SUCCEEDED));
     const bool canBeTested = m_form.m_strInterfaceType.Get() == "Computer";
     ShowStatus(LoadString(canBeTested ? IDS_CLICK_TEST_MOTOR : IDS_TURN_OFF_POWER));
+}
+
+bool CResetMotorFactory::WritePendingLog()
+{
+    const auto unwritten = std::ranges::find_if_not(m_pendingLog, AppendResetLog);
+    m_pendingLog.erase(m_pendingLog.begin(), unwritten);
+    return m_pendingLog.empty();
 }
 
 void CResetMotorFactory::OnSerialUnused(const SerialNumber& serial)

@@ -149,6 +149,13 @@ void CResetMotorFactory::OnDestroy()
     // The empty fields of a view that could not be set up are not worth remembering.
     if (m_bSetUp)
         StoreSettings();
+    // The last chance for a record that the log's lock kept out.
+    if (!m_pendingLog.empty() && !WritePendingLog()) {
+        CText lines;
+        for (const CResetLogRecord& record : m_pendingLog)
+            lines += FormatText("\r\n%s, %s, %s", record.serialNumber, record.date, record.kFile);
+        ShowMessage(LoadString(IDS_RESET_LOG_LOST) + lines, {}, Icon::Stop);
+    }
     // Opening the view unlocked the motor, and there may have been no reset to lock it again.
     if (m_link.IsOpen())
         m_link.SendLine(kResetMotor, kWriteDisableLine);

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "setup_tool/factory/records/reset_log.h"
 #include "setup_tool/factory/reset/reset_procedure.h"
 #include "setup_tool/factory/view/reset_form.h"
 #include "setup_tool/shell/form_view.h"
 
 namespace zenthra {
 
-struct CResetLogRecord;
 struct SerialRange;
 struct StringResource;
 
@@ -57,13 +57,16 @@ private:
     std::optional<ResetOrder> PrepareOrder();
     void RunReset();
     CResetLogRecord LogRecord() const;
+    /// Appends the records that are still to be logged, in order, and keeps those that the log's lock keeps
+    /// out. True when none is left.
+    bool WritePendingLog();
     void OnTestMotor();
     void OnStopMotor();
     void ShowStatus(const CText& text) override;
     void OnMotorRead(const MotorBackup& motor) override;
     std::optional<SerialNumber> AskForSerial() override;
     std::optional<SerialNumber> TakeSerial(const SerialNumber& wanted);
-    void OnMotorWritten(const SerialNumber& serial, bool confirmed) override;
+    void OnMotorWritten(const SerialNumber& serial, bool confirmed, const MotorPasswords& passwords) override;
     void OnSerialUnused(const SerialNumber& serial) override;
 
     // web_commands.cpp
@@ -84,6 +87,8 @@ private:
     CResetProcedure* m_pProcedure = nullptr;
     /// A reset lost its port, which has not come back since.
     bool m_bLeftUnlocked = false;
+    /// Records of motors that hold their serial numbers, which another instance's lock kept out of the log.
+    std::vector<CResetLogRecord> m_pendingLog;
 };
 
 } // namespace zenthra

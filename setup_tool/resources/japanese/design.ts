@@ -640,6 +640,12 @@ and the starting frequency must not be above the ending frequency.</source>
  d1とd2を変更して、制御器を設計し直してください。</translation>
     </message>
     <message>
+        <source>h7 &lt; 0 is not implemented in the firmware.<byte value="xd"/>
+ Choose other Response and Robustness values and design the controller again.</source>
+        <translation>ファームウェアは h7 &lt; 0 に対応していません。<byte value="xd"/>
+ 応答性とロバスト性を変更して、制御器を設計し直してください。</translation>
+    </message>
+    <message>
         <source>Time(msec)</source>
         <translation>時間(msec)</translation>
     </message>
@@ -898,10 +904,16 @@ and try again.</source>
 もう一度実行してください。</translation>
     </message>
     <message>
-        <source>The motor did not report the value that unlocks its gains, so it may have refused them.<byte value="xd"/>
-Open this view again and send them once more.</source>
-        <translation>書き込み許可の値をモータから取得できなかったため、ゲインが受け付けられていない可能性があります。<byte value="xd"/>
-この画面を開き直して、もう一度送信してください。</translation>
+        <source>The motor did not report the value that unlocks its gains, so they have not been sent.<byte value="xd"/>
+Send them again once the motor answers.</source>
+        <translation>書き込み許可の値をモータから取得できなかったため、ゲインは送信していません。<byte value="xd"/>
+モータが応答するようになってから、もう一度送信してください。</translation>
+    </message>
+    <message>
+        <source>What the view showed had been read from another motor, or before the motor was switched on again.<byte value="xd"/>
+It now shows what the motor holds: check it, and send again.</source>
+        <translation>表示していた値は、別のモータから、またはモータの電源が入り直す前に読んだものでした。<byte value="xd"/>
+モータが今持っている値を表示しています。確認してから、もう一度送信してください。</translation>
     </message>
 </context>
 </TS>

@@ -551,5 +551,13 @@ Motor is not reset</source>
         <source>The port of the reset that was cut short is back. The motor may still be unlocked with the factory code: reset it again.</source>
         <translation>中断されたリセットのポートが戻りました。モータは工場コードでロック解除されたままの可能性があります。もう一度リセットしてください。</translation>
     </message>
+    <message>
+        <source>The record of serial number %s is kept, and written to the log with the next reset or when this view closes.</source>
+        <translation>シリアル番号 %s の記録は保持され、次のリセット時またはこのビューを閉じるときにログに書き込まれます。</translation>
+    </message>
+    <message>
+        <source>The reset log still cannot be written. Note these motors, which are not logged:</source>
+        <translation>リセットログにまだ書き込めません。ログに記録されていない次のモータを控えてください:</translation>
+    </message>
 </context>
 </TS>

@@ -92,6 +92,14 @@ inline constexpr StringResource IDS_COUNTER_TOO_LARGE{
 inline constexpr StringResource IDS_K_FILE_MISSING{61269, OMBRIX_TEXT("factory", "KFile does not exist!")};
 inline constexpr StringResource IDS_RESET_LOG_NOT_OPENED{61273,
                                                          OMBRIX_TEXT("factory", "File could not be opend!")};
+inline constexpr StringResource IDS_RESET_LOG_PENDING{
+    63251,
+    OMBRIX_TEXT(
+        "factory",
+        "The record of serial number %s is kept, and written to the log with the next reset or when this view closes.")};
+inline constexpr StringResource IDS_RESET_LOG_LOST{
+    63252, OMBRIX_TEXT("factory",
+                       "The reset log still cannot be written. Note these motors, which are not logged:")};
 inline constexpr StringResource IDS_K_FILE_NAME_WRONG{
     61274,
     OMBRIX_TEXT(

@@ -49,9 +49,19 @@ void CMainFrame::OnPowerOnTimer()
         return;
     }
     const QScopedValueRollback refreshing(m_bRefreshing, true);
-    if (m_nViewKind != ViewKind::Terminal)
+    if (m_nViewKind != ViewKind::Terminal && !std::exchange(m_bRefreshKeepsView, false))
         ShowTerminal();
     RefreshAfterPowerOn();
+}
+
+void CMainFrame::ResumePowerOnRefresh()
+{
+    if (!std::exchange(m_bPowerOnPending, false))
+        return;
+    // The user has gone on working in the view behind the dialog, which may have handled the power-on
+    // itself: the refresh identifies the motor again, and a terminal that is shown reads its echo mode.
+    m_bRefreshKeepsView = m_bRefreshKeepsView || !m_powerOnTimer.isActive();
+    m_powerOnTimer.start(1s);
 }
 
 void CMainFrame::RefreshAfterPowerOn()

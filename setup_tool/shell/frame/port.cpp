@@ -73,15 +73,26 @@ void CMainFrame::OnMotorEvent(std::int32_t motorEvent, std::int32_t motor, std::
             ShowMessage(LoadString(IDS_ETHERNET_BROKEN));
         });
     }
+    if (motorEvent == MotorEvent::PowerOn && motor >= 1 && motor <= kMaxMotors)
+        ++m_powerOns.at(motor);
     m_hEventTarget.Send(&IEventTarget::OnMotorEvent, motorEvent, CMotorEventRecord{motor, value});
 
     if (motorEvent == MotorEvent::PowerOn && motor == 1) {
         // The announcement itself could not be read while the link counted as closed.
         if (!std::exchange(m_link.m_bOpen, true))
             m_receiveTimer.start(kTrailingNotice);
-        if (!m_bHoldPowerOn)
+        if (m_bHoldPowerOn) {
+            m_bPowerOnPending = true;
+        } else {
+            m_bRefreshKeepsView = false;
             m_powerOnTimer.start(1s);
+        }
     }
+}
+
+int CMainFrame::PowerOnsOf(int motor) const
+{
+    return motor >= 1 && motor <= kMaxMotors ? m_powerOns.at(motor) : 0;
 }
 
 void CMainFrame::OnRS232(std::int32_t eventNo)

@@ -133,17 +133,24 @@ int CCommLink::ReadPending(CText& text)
         return 0;
     text = m_pComm->ReadCommPort();
     if (m_pOwner->InRemoteSession()) {
-        CText raw = text;
+        // The other party may read the motor's listings, but not its passwords.
+        CText raw = m_relayFilter.Filter(text.Str());
         raw.Replace("\n", "*");
         raw.Replace("\r", "/");
         m_strRawText += raw;
     } else {
-        m_strRawText = CText();
+        ClearRawText();
     }
     text.Replace("\n", "");
     text.Replace("\r", "\r\n");
     m_pOwner->CountBytes(ILinkOwner::Direction::Received, text.GetLength());
     return text.GetLength();
+}
+
+void CCommLink::ClearRawText()
+{
+    m_strRawText = CText();
+    m_relayFilter = {};
 }
 
 CText CCommLink::ReadReply()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/text/secret_filter.h"
 #include "setup_tool/shell/link/addressing.h"
 #include "setup_tool/shell/link/comm_manager.h"
 #include "setup_tool/shell/link/log_file.h"
@@ -108,8 +109,11 @@ public:
     // In a remote session a line can go to the motor, to the other party, or to both.
     bool m_bSendToMotor = true;
     bool m_bMirror = false;
-    /// What has been read in the session and not yet relayed, with "/" for CR and "*" for LF.
+    /// What has been read in the session and not yet relayed, with "/" for CR and "*" for LF, and with the
+    /// motor's passwords masked.
     CText m_strRawText;
+    /// Forgets that text, and what the masking holds back, as a session starts.
+    void ClearRawText();
 
 private:
     CText SerialSetting() const;
@@ -123,6 +127,7 @@ private:
     ILinkOwner* m_pOwner = nullptr;
     IRemoteRelay* m_pRelay = nullptr;
     CLogFile m_log{"Ombx.log"};
+    CSecretFilter m_relayFilter;
     bool m_bLogging = false;
     bool m_bAwaitingReply = false;
 };

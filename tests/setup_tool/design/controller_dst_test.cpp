@@ -58,8 +58,11 @@ class ControllerDesignJob : public ControllerDesign, public testing::WithParamIn
 TEST_P(ControllerDesignJob, IdentifiesDesignsSendsAndTests)
 {
     OpenView(GetParam());
+    Click("designControl");
+    EXPECT_TRUE(Find("send").isEnabled());
     const double load = IdentifyLoad();
     EXPECT_THAT(TakeLines(), Contains("R7.1=32220")) << "the sweep reaches its end";
+    EXPECT_FALSE(Find("send").isEnabled()) << "the identified load is not the design's";
 
     Click("designControl");
     m_prompter.WillAnswer(Answer::Yes);
@@ -175,8 +178,13 @@ TEST_F(ControllerDesign, SendsNothingOnceAnInputHasChangedSinceTheDesign)
     EXPECT_FALSE(Find("refusal").isVisible());
     Click("designControl");
     EXPECT_TRUE(Find("send").isEnabled());
+    Type("loadInertia", "");
+    EXPECT_FALSE(Find("send").isEnabled()) << "no load is shown";
+    Type("loadInertia", "100");
+    EXPECT_TRUE(Find("send").isEnabled()) << "the design's load again";
 
     Type("viscosity", "3");
+    EXPECT_FALSE(Find("send").isEnabled()) << "the viscosity is one of the design's inputs";
     m_prompter.WillAnswer(Answer::Yes);
     Click("send");
     EXPECT_THAT(TakeLines(), IsEmpty());
@@ -190,7 +198,10 @@ TEST_F(ControllerDesign, RefusesADesignWhoseH7TheFirmwareCannotTake)
     Slide("robustnessSlider", 60);
     Click("designControl");
     EXPECT_FALSE(Find("send").isEnabled());
-    EXPECT_THAT(TextOf("refusal").toStdString(), StartsWith("h7 < 0 is not implemented in the firmware."));
+    EXPECT_EQ(TextOf("refusal").toStdString(),
+              "h7 < 0 is not implemented in the firmware.\n Choose other Response and Robustness values and "
+              "design the controller again.")
+        << "the advice names this view's own inputs";
     Screenshot(Frame(), "controller_negative_h7");
     m_prompter.WillAnswer(Answer::Yes);
     Click("send");
@@ -315,13 +326,13 @@ TEST_F(ControllerDesign, UnlocksTheChosenMotorWithItsOwnValueOrSaysThatItCouldNo
     EXPECT_EQ(Rig().State(2).access, sim::Access::Locked);
     EXPECT_THAT(m_prompter.TakeTexts(), Contains(Text(IDS_DATA_IS_SENT)));
 
+    const std::int32_t before = Rig().Value("H3", 3);
     Rig().Inject({.kind = sim::FaultKind::Unanswered, .at = "%85"});
     Choose("motorId", 2);
-    m_prompter.WillAnswer(Answer::Yes);
     Click("send");
-    EXPECT_THAT(TakeLines(), Contains("W.3="));
-    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(EndsWith(Text(IDS_DESIGNED_FOR_LIGHT_PAYLOAD)),
-                                                    StartsWith("The motor did not report")));
+    EXPECT_THAT(TakeLines(), ElementsAre(".3", "%85.3", "%85.3")) << "asked once more, and nothing sent";
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(StartsWith("The motor did not report")));
+    EXPECT_EQ(Rig().Value("H3", 3), before);
 }
 
 TEST_F(ControllerDesign, StopInEveryProgressDialogStopsTheMotor)

@@ -48,15 +48,20 @@ TEST_P(HinfDesignJob, IdentifiesDesignsSendsAndTests)
     OpenView({.kind = GetParam(), .makerToken = true});
     ChooseMenuItem("holdMaxLoad");
     Type("loadInertia", "100");
+    Click("designGains");
+    EXPECT_TRUE(CanSend());
     IdentifyLoad();
     const double load = TextOf("loadInertia").toDouble();
     EXPECT_NEAR(load, kTenRotors, kTenRotors / 10);
+    EXPECT_FALSE(CanSend()) << "the identified load is not the design's";
 
     Click("designGains");
     TakeLines();
     m_prompter.WillAnswer(Answer::Yes);
     Click("send");
-    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_DESIGNED_FOR_HEAVY_PAYLOAD)));
+    EXPECT_THAT(m_prompter.TakeTexts(),
+                ElementsAre(testing::AllOf(StartsWith("The Gains of Hinf Controller\r\nH1 = "),
+                                           testing::EndsWith(Text(IDS_DESIGNED_FOR_HEAVY_PAYLOAD)))));
     ExpectGainsInMotor(
         {DefaultPlantText(1), kDefaultW1Text, kDefaultW2Text, PlantGain(load + 460), 50, 5, 1, 0.009706});
 
@@ -204,6 +209,18 @@ TEST_F(HinfDesign, SlidersValuesAndUnitsAgreeAndATypedCoefficientStays)
     EXPECT_EQ(TextOf("torqueCoefficient"), "0.003495") << "a motor of another type has its own";
 }
 
+TEST_F(HinfDesign, AnInertiaThatTheDesignDoesNotReadCannotBeTyped)
+{
+    OpenView();
+    // The rotor comes from the motor table, and the simulated load from its slider.
+    for (const auto& [field, shown] :
+         {std::pair("motorInertia", "460.0000"), std::pair("simulatedLoad", "2300")}) {
+        Type(field, "1000");
+        Click("designGains");
+        EXPECT_EQ(TextOf(field), shown);
+    }
+}
+
 TEST_F(HinfDesign, NeverOffersToSendAFailedDesign)
 {
     OpenView();
@@ -245,14 +262,47 @@ TEST_F(HinfDesign, SendsNothingOnceAnInputHasChangedSinceTheDesign)
     m_prompter.WillAnswer(Answer::Yes);
     Click("send");
     EXPECT_THAT(TakeLines(), IsEmpty());
-
     Click("designGains");
     EXPECT_TRUE(CanSend());
-    Type("torqueCoefficient", "0.007");
+    Type("loadInertia", "");
+    EXPECT_FALSE(CanSend()) << "no load is shown";
+    Type("loadInertia", "100");
+
+    for (const auto& [typed, begun, value] : {std::tuple("torqueCoefficient", "0.", "0.007"),
+                                              std::tuple("d1", "9", "90"), std::tuple("d2", "", "1.2")}) {
+        Click("designGains");
+        EXPECT_TRUE(CanSend()) << Results();
+        Type(typed, begun);
+        EXPECT_FALSE(CanSend()) << typed << " half typed";
+        Type(typed, value);
+        EXPECT_FALSE(CanSend()) << typed;
+    }
     Click("send");
     EXPECT_THAT(TakeLines(), IsEmpty());
     EXPECT_FALSE(CanSend());
     EXPECT_EQ(Rig().Value("H7"), 38) << "as the motor came";
+}
+
+TEST_F(HinfDesign, AsksWithTheGainsThatItSendsWhileTheResultsListGraphData)
+{
+    OpenView();
+    ChooseMenuItem("showGraphData");
+    Click("designGains");
+    ASSERT_TRUE(CanSend());
+    EXPECT_THAT(Results(), testing::Not(testing::HasSubstr("H1 = ")));
+    TakeLines();
+    m_prompter.WillAnswer(Answer::Yes);
+    Click("send");
+    const std::vector<std::string> asked = m_prompter.TakeTexts();
+    ASSERT_FALSE(asked.empty());
+    EXPECT_THAT(asked.front(), StartsWith("The Gains of Hinf Controller\r\n"));
+    EXPECT_THAT(asked.front(), testing::EndsWith(Text(IDS_DESIGNED_FOR_HEAVY_PAYLOAD)));
+    EXPECT_EQ(TakeLines().size(), 10);
+    for (int gain = 1; gain <= CHinfEngine::kGainCount; ++gain) {
+        const std::string name = "H" + std::to_string(gain);
+        EXPECT_THAT(asked.front(),
+                    testing::HasSubstr(name + " = " + std::to_string(Rig().Value(name)) + "\r\n"));
+    }
 }
 
 TEST_F(HinfDesign, TheAutoTuningRefusesWrongFrequenciesAndLeavesNoMotorShaking)

@@ -20,8 +20,14 @@ TEST_F(DesignInJapanese, EveryWindowSpeaksIt)
     ConnectLoaded({.kind = sim::MotorKind::Family});
     Frame().SetLanguage(Language::Japanese);
 
+    Rig().Inject({.kind = sim::FaultKind::Unanswered, .at = "%85"});
     Open(ViewKind::HinfDesign);
     EXPECT_EQ(Find<CkButton>("send").GetCaption(), "モータへ送信");
+    Click("designGains");
+    Click("send");
+    EXPECT_THAT(m_prompter.TakeTexts(), testing::ElementsAre(testing::StartsWith(
+                                            "書き込み許可の値をモータから取得できなかったため")));
+    Rig().ClearFaults();
     EXPECT_EQ(Chart().Getm_Title(), "ステップ応答");
     Screenshot(Frame(), "hinf_ja");
     ExpectWindow("determineLoadInertia", "オートチューニング");
@@ -29,6 +35,12 @@ TEST_F(DesignInJapanese, EveryWindowSpeaksIt)
     Open(ViewKind::DesignZT2);
     EXPECT_EQ(TextOf("send"), "送信");
     Screenshot(Frame(), "stiffness_ja");
+    Rig().Inject({.kind = sim::FaultKind::Unanswered, .at = "%87"});
+    Open(ViewKind::DesignZT2);
+    EXPECT_FALSE(Find("send").isEnabled());
+    EXPECT_THAT(m_prompter.TakeTexts(), testing::Contains(testing::StartsWith("モータから応答がありません")));
+    Screenshot(Frame(), "stiffness_unknown_ja");
+    Rig().ClearFaults();
 
     Open(ViewKind::DesignDST);
     EXPECT_EQ(TextOf("robustnessLabel") + TextOf("responseLabel") + TextOf("velocityILabel"),
@@ -44,6 +56,16 @@ TEST_F(DesignInJapanese, EveryWindowSpeaksIt)
     EXPECT_EQ(TextOf("response"), "");
     Screenshot(Frame(), "ppi_unknown_gains_ja");
     Rig().ClearFaults();
+    m_prompter.TakeTexts();
+    // A power-on of the motor is read again, and a gain that does not come is as unknown.
+    Choose("motorId", 1);
+    Rig().Inject({.kind = sim::FaultKind::Silent, .at = "K52"});
+    Rig().PowerCycle(2);
+    EXPECT_TRUE(Eventually([] { return TextOf("robustness").isEmpty(); }));
+    Screenshot(Frame(), "ppi_unknown_after_power_on_ja");
+    EXPECT_THAT(m_prompter.TakeTexts(),
+                testing::ElementsAre(testing::StartsWith("モータから応答がありません")));
+    Rig().ClearFaults();
 
     Frame().m_bNoVendorToken = false;
     Open(ViewKind::DesignDST);
@@ -55,6 +77,7 @@ TEST_F(DesignInJapanese, EveryWindowSpeaksIt)
     Slide("robustnessSlider", 60);
     Click("designControl");
     EXPECT_TRUE(TextOf("refusal").startsWith("ファームウェアは h7 < 0"));
+    EXPECT_TRUE(TextOf("refusal").contains("応答性とロバスト性")) << TextOf("refusal").toStdString();
     Screenshot(Frame(), "controller_negative_h7_ja");
 }
 

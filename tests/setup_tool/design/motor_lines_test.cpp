@@ -53,7 +53,9 @@ TEST_F(DesignMotorLines, TheHinfinityViewUnlocksWritesAndLocksItsOwnMotor)
     Click("designGains");
     m_prompter.WillAnswer(Answer::Yes);
     Click("send");
-    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_DESIGNED_FOR_HEAVY_PAYLOAD)));
+    EXPECT_THAT(m_prompter.TakeTexts(),
+                ElementsAre(testing::AllOf(StartsWith("The Gains of Hinf Controller\r\nH1 = "),
+                                           testing::EndsWith(Text(IDS_DESIGNED_FOR_HEAVY_PAYLOAD)))));
     TakeLines();
 
     const Gains designed = DesignedGains({DefaultPlantText(1), kDefaultW1Text, kDefaultW2Text,

@@ -53,19 +53,35 @@ TEST_F(StiffnessDesign, ReadsSendsAndTestsTheStiffness)
 
 TEST_F(StiffnessDesign, SendsNothingThatIsNoStiffnessOfAMotor)
 {
+    Rig().SetValue("H0", 55, 2);
     Rig().Inject({.kind = sim::FaultKind::Unanswered, .at = "%87"});
     Open(ViewKind::DesignZT2);
-    EXPECT_EQ(TextOf("stiffness"), "30");
+    EXPECT_EQ(TextOf("stiffness"), "") << "unknown, not the slider's lowest";
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(StartsWith("The motor did not answer.")));
+    EXPECT_FALSE(Find("send").isEnabled());
+    EXPECT_TRUE(Find<QLineEdit>("stiffness").isReadOnly());
+    EXPECT_EQ(Rig().Value("H0"), 60) << "as the motor came";
     TakeLines();
 
     Find<QComboBox>("motorId").setEditText("1=0,^");
+    Slide("stiffnessSlider", 70);
     Click("send");
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(StartsWith("The motor ID must")));
     EXPECT_THAT(TakeLines(), IsEmpty());
 
+    Rig().ClearFaults();
+    Choose("motorId", 1);
+    EXPECT_EQ(TextOf("stiffness"), "55");
+    Rig().Inject({.kind = sim::FaultKind::Unanswered, .at = "%87"});
     Choose("motorId", 2);
+    EXPECT_EQ(TextOf("stiffness"), "") << "not the stiffness of the motor chosen before";
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(StartsWith("The motor did not answer.")));
+    Screenshot(Frame(), "stiffness_unknown");
+    TakeLines();
+    Slide("stiffnessSlider", 75);
+    Click("send");
+    EXPECT_THAT(TakeLines(), ElementsAre("H0.3=75"));
+    m_prompter.TakeTexts();
     Frame().ClosePort();
     Click("send");
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(Text(IDS_DESIGN_PORT_NOT_OPEN)));
@@ -114,7 +130,7 @@ TEST_F(StiffnessDesign, KeepsItsSettingsInThePrescribedFile)
     Rig().Inject({.kind = sim::FaultKind::Unanswered, .at = "%87"});
     PutSettingsFile("TuningZT2.ini", "\xF4\x01\0\0\004400W\0013"s);
     Open(ViewKind::DesignZT2);
-    EXPECT_EQ(TextOf("stiffness"), "100");
+    EXPECT_EQ(PositionOf("stiffnessSlider"), 100);
     EXPECT_TRUE(Receives("%87.3"));
     Slide("stiffnessSlider", 75);
     Leave();

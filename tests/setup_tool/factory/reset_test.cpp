@@ -1,3 +1,4 @@
+#include "platform/file_lock.h"
 #include "platform/qt/profile.h"
 #include "setup_tool/factory/site_settings.h"
 #include "tests/setup_tool/factory/factory_fixture.h"
@@ -212,6 +213,32 @@ TEST_F(FactoryReset, AMotorWithoutSerialNumberIsOfferedTheNextOne)
     Click("testMotor");
     Click("stopMotor");
     EXPECT_TRUE(Eventually([this] { return Rig().Received("[1.1") && Rig().Received("].1"); }));
+}
+
+/// The motor holds its serial number by then, and the log is the only way to register it.
+TEST_F(FactoryReset, ARecordThatAnotherInstancesLockKeepsOutIsWrittenLater)
+{
+    Connect();
+    OpenAsFactory();
+    const auto resetWhileLocked = [this] {
+        const CFileLock another(DataPath(kResetLogName));
+        ResetMotor();
+        EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("is kept, and written to the log")));
+    };
+    resetWhileLocked();
+    EXPECT_THAT(Contents(kResetLogName), Not(HasSubstr("0007,")));
+    ResetMotor();
+    std::string log = Contents(kResetLogName);
+    EXPECT_LT(log.find("0007,"), log.find("0008,"));
+    EXPECT_NE(log.find("0008,"), std::string::npos);
+
+    resetWhileLocked();
+    Frame().ShowTerminal();
+    Settle();
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+    log = Contents(kResetLogName);
+    EXPECT_LT(log.find("0008,"), log.find("0009,"));
+    EXPECT_NE(log.find("0009,"), std::string::npos);
 }
 
 TEST_F(FactoryReset, HoldsBackOnlyK14AndShowsNoPassword)
@@ -569,6 +596,8 @@ struct Mishap {
     const char* complaint;
     /// The new serial number had gone to the motor.
     bool serialSent = false;
+    /// The passwords logged when the motor does not tell which it holds: those that it was given.
+    const char* logged = nullptr;
 };
 
 /// The dump, the calibration, each kind of write and each read-back.
@@ -595,12 +624,18 @@ const Mishap kMishaps[] = {
 
 /// What follows the store command.
 const Mishap kMishapsAfterStore[] = {
-    {"SilentAtStore", {.at = "$", .span = FaultSpan::FromThenOn}, "K0 is not set properly"},
+    {"SilentAtStore",
+     {.at = "$", .span = FaultSpan::FromThenOn},
+     "K0 is not set properly",
+     false,
+     "4711,815"},
     {"RefusesPassword", {.kind = FaultKind::RefuseWrite, .at = "K0.1=4711"}, "K0 is not set properly"},
     {"RefusesAgentPassword", {.kind = FaultKind::RefuseWrite, .at = "K15.1=815"}, "K15 is not set properly"},
     {"RestartsWithNewPassword",
      {.kind = FaultKind::Restart, .at = "K15", .skip = 2, .span = FaultSpan::Once},
-     "K0 is not set properly"},
+     "K0 is not set properly",
+     false,
+     "4711,815"},
     {"RefusesEchoMode", {.kind = FaultKind::RefuseWrite, .at = "K14.1=1"}, "K14 is not set properly"},
 };
 
@@ -651,9 +686,13 @@ TEST_P(FailingAfterStore, LeavesTheFileWholeAndItsSerialNumberTakenAndLogged)
 
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr(mishap.complaint)));
     EXPECT_EQ(Status(), "Reseting is failed.");
-    // The motor holds the file and the number, and is to be registered.
-    EXPECT_THAT(Contents(kResetLogName),
-                HasSubstr("0007," + Field("productDate") + ", QAL_a.ZTK, 4711,815,"));
+    // The motor holds the file and the number, and is to be registered with the passwords that it holds.
+    const sim::MotorMemory held = Rig().Memory();
+    const CText passwords = mishap.logged ? CText(mishap.logged)
+                                          : FormatText("%d,%d", held.values.at("K0"), held.values.at("K15"));
+    EXPECT_THAT(
+        Contents(kResetLogName),
+        HasSubstr(FormatText("0007,%s, QAL_a.ZTK, %s,", CText(Field("productDate")), passwords).Str()));
     EXPECT_EQ(Field("counter"), "0008");
     EXPECT_THAT(Contents("DeviceRecord.ini"), HasSubstr("QAL =  0008, 10, 5"));
     EXPECT_FALSE(Link().m_bBusy);

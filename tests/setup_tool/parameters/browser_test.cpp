@@ -321,6 +321,22 @@ TEST_F(Browser, TypedBanksWaitForTheirOwnMotor)
     EXPECT_TRUE(Rig().Memory(2) == second);
 }
 
+TEST_F(Browser, AnEarlierBankReachesItsMotorThoughAToolboxStopOvertakesIt)
+{
+    Open({.motors = 2});
+    const sim::MotorMemory other = Rig().Memory(2);
+    Select("Bank Programs");
+    Type("bank3", "B3\nP7");
+    TakeLines();
+
+    const auto stop = StopFromToolboxBehind(".1", 2);
+    Confirm("apply");
+    ASSERT_TRUE(Eventually([&] { return stop->HasRun(); }));
+    TakeLines();
+    EXPECT_EQ(Rig().StoredMemory(1).banks[3], "P7\r\n");
+    EXPECT_TRUE(Rig().Memory(2) == other);
+}
+
 TEST_F(Browser, TheLateEchoOfAWriteIsNoValueOfTheNextMotor)
 {
     Open({.motors = 2});

@@ -84,6 +84,25 @@ TEST_P(CopyOfKind, MakesTheDestinationEqualAndLeavesTheSourceAlone)
     EXPECT_THAT(lines, testing::Each(testing::Not(testing::HasSubstr(".2"))));
 }
 
+TEST_F(Copy, AnEarlierBankReachesTheDestinationThoughAToolboxStopOvertakesIt)
+{
+    ConnectTo({.motors = 3});
+    Rig().SetBank(15, "S2,P9\r\nT3\r\n", 2);
+    const sim::MotorMemory bystander = Rig().Memory(1);
+    bool stopped = false;
+    InDialog([&] {
+        Click("read");
+        Rig().ClearLines();
+        const auto stop = StopFromToolboxBehind(".3", 1);
+        Click("copy");
+        stopped = stop->HasRun();
+    });
+    ASSERT_TRUE(stopped);
+    EXPECT_THAT(m_prompter.TakeTexts(), testing::ElementsAre(kCopySucceeded));
+    EXPECT_EQ(Rig().StoredMemory(3).banks, Rig().Memory(2).banks);
+    EXPECT_TRUE(Rig().Memory(1) == bystander);
+}
+
 TEST_F(Copy, NeedsASourceThatWasReadWhole)
 {
     using enum sim::FaultKind;

@@ -6,6 +6,10 @@
 #include "setup_tool/resources/strings/parameters.h"
 #include "tests/setup_tool/support/ombrix_test.h"
 
+#include <QComboBox>
+
+#include <memory>
+
 namespace zenthra {
 
 using Texts = std::vector<std::string>;
@@ -36,6 +40,24 @@ protected:
         std::erase(lines, "?96.1");
         Rig().ClearLines();
         return lines;
+    }
+
+    /// As a user who stops `other` from the toolbox as soon as the motors have heard `select`, while what was
+    /// queued behind it waits for a tick that slow polling has stretched: the stop goes straight out, ahead
+    /// of the rest. The tick is back to its usual pace then.
+    std::unique_ptr<CAsSoonAs> StopFromToolboxBehind(const std::string& select, int other)
+    {
+        Frame().RunCommand(Command::Toolbox);
+        Link().m_pComm->SetTimerInterval(20 * kUsualTick);
+        return std::make_unique<CAsSoonAs>([this, select] { return Rig().Received(select); },
+                                           [this, other] {
+                                               QWidget& toolbox = *FindWidget("toolbox");
+                                               auto& list = Find<QComboBox>("motor", &toolbox);
+                                               list.setCurrentText(QString::number(other));
+                                               emit list.activated(list.currentIndex());
+                                               Click("stop", &toolbox);
+                                               Link().m_pComm->SetTimerInterval(kUsualTick);
+                                           });
     }
 
     static std::string NotRead(int motor, const char* command)

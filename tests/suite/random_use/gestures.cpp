@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -40,6 +41,12 @@ constexpr const char* kOddEntries[] = {"",
                                        "K67.1=5,K66.1=1",
                                        "Loop(0)\n?96.1\nLoopEnd",
                                        "ABSMove(1,100,500,2000)\nDwell(50)\nPrint(?96.1)"};
+std::set<std::string>& PasswordsTyped()
+{
+    static std::set<std::string> typed;
+    return typed;
+}
+
 constexpr Qt::Key kKeys[] = {Qt::Key_Return, Qt::Key_Up,  Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
                              Qt::Key_Home,   Qt::Key_End, Qt::Key_Tab,  Qt::Key_Space,  Qt::Key_F1};
 
@@ -81,6 +88,9 @@ void Retype(QWidget& edit, CDice& dice)
 {
     const QPointer<QWidget> alive = &edit;
     const QString text = dice.OneIn(3) ? dice.Pick(kOddEntries) : dice.Pick(kSoundEntries);
+    if (const auto* line = qobject_cast<const QLineEdit*>(&edit);
+        line && line->echoMode() != QLineEdit::Normal)
+        PasswordsTyped().insert(text.toStdString());
     const bool confirms = dice.OneIn(4);
     QMetaObject::invokeMethod(&edit, "selectAll");
     PressKey(edit, Qt::Key_Delete);
@@ -145,6 +155,11 @@ void AddCommands(const QWidget& holder, QList<QAction*>& commands)
 }
 
 } // namespace
+
+const std::set<std::string>& TypedPasswords()
+{
+    return PasswordsTyped();
+}
 
 QWidgetList WindowsInReach()
 {

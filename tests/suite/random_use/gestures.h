@@ -6,6 +6,9 @@
 
 #include <QWidget>
 
+#include <set>
+#include <string>
+
 namespace zenthra {
 
 /// The windows that take input now: those that are shown, less those behind a modal dialog.
@@ -21,6 +24,8 @@ void ClickAt(QWidget& widget, QPoint place);
 void PressKey(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 /// Does one of the things that suit the kind of control.
 void Operate(QWidget& control, CDice& dice);
+/// What has been typed into fields that hide what they are given.
+const std::set<std::string>& TypedPasswords();
 /// Chooses from an open menu, or puts the popup away.
 void AnswerPopup(QWidget& popup, CDice& dice);
 

@@ -31,6 +31,7 @@ const char* CMishaps::Cause()
         {"hang-up",        [](CMishaps& m) { m.Inject(FaultKind::CloseConnection); }},
         {"noise",          [](CMishaps& m) { m.m_rig.Emit(m.Nonsense()); }},
         {"power cycle",    [](CMishaps& m) { m.m_rig.PowerCycle(); }},
+        {"one motor's power cycle", [](CMishaps& m) { m.PowerCycleOneMotor(); }},
         {"power off",      [](CMishaps& m) { m.m_rig.PowerOff(); m.m_poweredOff = true; }},
         {"unplugging",     [](CMishaps& m) { m.m_rig.Unplug(); m.m_unplugged = true; }},
         {"relay record",   [](CMishaps& m) { m.PostToSession(); }},
@@ -40,6 +41,13 @@ const char* CMishaps::Cause()
     const Mishap mishap = m_dice.Pick(kMishaps);
     mishap.cause(*this);
     return mishap.name;
+}
+
+const char* CMishaps::PowerCycleOneMotor()
+{
+    const bool first = m_dice.OneIn(2);
+    m_rig.PowerCycle(first ? 1 : 2);
+    return first ? "power cycle of motor 1" : "power cycle of motor 2";
 }
 
 void CMishaps::MendAll()
@@ -64,7 +72,8 @@ void CMishaps::Inject(sim::FaultKind kind)
 
 void CMishaps::PostToSession()
 {
-    const sim::RelayRecord record{kSessionId, "stranger", "1," + Nonsense()};
+    const std::string command = m_dice.OneIn(2) ? m_dice.Pick(kListings) : Nonsense();
+    const sim::RelayRecord record{kSessionId, "stranger", "1," + command};
     m_database.ChangeTables([&](sim::WebTables& tables) {
         tables.sent.push_back(record);
         tables.received.push_back(record);

@@ -13,6 +13,9 @@ public:
     static constexpr int kSessionId = 7;
     /// Whom this Ombrix calls itself in the session.
     static constexpr const char* kUser = "me";
+    /// What the stranger's browser, copy, dump and design views ask of this Ombrix's motor, whose replies
+    /// hold its passwords.
+    static constexpr const char* kListings[] = {"?87.1", "?90.1", "?999.1", "%85.1", "K15.1", "%87.1"};
 
     CMishaps(sim::CRig& rig, sim::CWebDatabase& database, CDice& dice)
         : m_rig(rig), m_database(database), m_dice(dice)
@@ -21,6 +24,9 @@ public:
 
     /// Returns the name of the one that it chose.
     const char* Cause();
+    /// One of the sitting's two motors, as on a supply of its own. A window that shows it may go on
+    /// meanwhile, unlike one that the frame's refresh after motor 1's power-on replaces.
+    const char* PowerCycleOneMotor();
     void MendAll();
 
 private:

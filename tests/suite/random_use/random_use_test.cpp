@@ -9,6 +9,7 @@
 #include "setup_tool/shell/handler.h"
 #include "setup_tool/tools.h"
 #include "tests/setup_tool/support/ombrix_test.h"
+#include "tests/suite/random_use/gestures.h"
 #include "tests/suite/random_use/mishaps.h"
 #include "tests/suite/random_use/random_prompter.h"
 #include "tests/suite/random_use/random_user.h"
@@ -50,6 +51,8 @@ const Sitting kSittings[] = {
     {"MakerRemoteHelp", {.kind = MotorKind::Maker}, Command::Terminal, Extra::RemoteHelp},
     {"MakerRemoteHinf", {.kind = MotorKind::Maker}, Command::HinfDesign, Extra::RemoteHelp},
     {"MakerRemoteDesign", {.kind = MotorKind::Maker}, Command::DesignTest, Extra::RemoteHelp},
+    {"MakerRemoteBrowser", {.kind = MotorKind::Maker}, Command::MotorBrowser, Extra::RemoteHelp},
+    {"ThirdRemoteCopy", {.kind = MotorKind::ThirdGeneration}, Command::CopyMotorSettings, Extra::RemoteHelp},
     {"FamilyJog", {.kind = MotorKind::Family, .echo = false}, Command::Jog},
     {"FamilyChart", {.kind = MotorKind::Family}, Command::MotionChart},
     {"FamilyDesign", {.kind = MotorKind::Family}, Command::DesignTest},
@@ -153,6 +156,11 @@ private:
         });
         Click("connect");
         ASSERT_TRUE(Frame().m_bRemoteSession);
+        // The terminal, in front as the session starts, runs them on the motor and relays what it says.
+        m_database.ChangeTables([](sim::WebTables& tables) {
+            for (const char* listing : CMishaps::kListings)
+                tables.sent.push_back({CMishaps::kSessionId, "stranger", std::string("1,") + listing});
+        });
     }
 
     CRandomUser::Habits Habits()
@@ -208,6 +216,10 @@ private:
         m_patientUntil = Clock::now() + (m_dice.OneIn(12) ? 1000ms : 0ms);
         if (m_dice.OneIn(25))
             std::cerr << "mishap: " << m_mishaps->Cause() << '\n';
+        // A window must read again what a power-on of its motor has changed, which is seldom seen unless
+        // power-ons come often.
+        else if (m_dice.OneIn(40))
+            std::cerr << "mishap: " << m_mishaps->PowerCycleOneMotor() << '\n';
         else if (m_dice.OneIn(8))
             m_mishaps->MendAll();
         else
@@ -252,12 +264,23 @@ private:
     std::size_t m_flagsTold = 0;
 };
 
-/// A motor's secrets as they would stand in a record: its password asked for or reported, a value that
-/// unlocks it, and the halves of its serial number.
+/// A motor's secrets as they would stand in a record: its password asked for, a value that unlocks it that
+/// the user did not type, and the values of its two passwords. Its serial number and production date are no
+/// secret: the browser shows them to whoever reads a motor.
 bool HoldsASecret(const std::string& record)
 {
-    static const std::regex kSecret(R"(%85|W(\.\d+)?=\s*[1-9]|(^|[^A-Za-z0-9])K(0|2|19)(\.\d+)?=)");
-    return std::regex_search(record, kSecret);
+    static const std::regex kAsked("%85");
+    static const std::regex kUnlocking(R"((^|[^A-Z0-9])W(\.\d+)?\s*=\s*([^,\r\n/*]*))", std::regex::icase);
+    static const std::regex kPassword(R"((^|[^A-Z0-9])K(0|15)(\.\d+)?\s*=\s*[-+]?\d)", std::regex::icase);
+    if (std::regex_search(record, kAsked) || std::regex_search(record, kPassword))
+        return true;
+    for (std::sregex_iterator unlocks(record.begin(), record.end(), kUnlocking), end; unlocks != end;
+         ++unlocks) {
+        const std::string value = (*unlocks)[3].str();
+        if (value.find_first_of("123456789") != std::string::npos && !TypedPasswords().contains(value))
+            return true;
+    }
+    return false;
 }
 
 TEST_P(RandomUse, NeverCrashesHangsOrShowsSavesOrSendsATimeOut)

@@ -365,6 +365,36 @@ TEST_F(RemoteSession, QuittingAbandonsARequestThatHangs)
     EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
 }
 
+/// Its reply would be taken for that of the exchange, or cut it short.
+TEST_F(RemoteSession, TheOtherPartysCommandWaitsUntilNoExchangeAwaitsItsReply)
+{
+    JoinQuietly(kLocalMotor);
+    Rig().ClearLines();
+    BobPosts(&sim::WebTables::sent, {"1,P1.1=77"});
+    // Longer than a round of the session.
+    Link().Pause(std::chrono::milliseconds(2500));
+    EXPECT_FALSE(Rig().Received("P1.1=77"));
+    EXPECT_TRUE(Eventually([this] { return Rig().Value("P1") == 77; }));
+    EXPECT_EQ(std::ranges::count(Rig().Lines(), std::string("P1.1=77")), 1);
+}
+
+/// The other party's browser lists this party's motor, whose listings hold its passwords.
+TEST_F(RemoteSession, NoPasswordOfTheMotorCrossesInWhatItSays)
+{
+    JoinQuietly(kBothMotors);
+    BobPosts(&sim::WebTables::sent, {"1,?87.1", "1,%85.1", "1,K15.1", "1,?96.1"});
+    const std::string agent = "K15.1=" + std::to_string(sim::kAgentPassword);
+    const std::string motor = "K0=" + std::to_string(sim::kMotorPassword);
+    ASSERT_TRUE(Eventually([this] { return Rig().Received("?96.1"); }));
+    const std::vector<std::string> posted = PostedUntil(&sim::WebTables::received, "Px.1=");
+    std::string relayed;
+    for (const std::string& record : posted)
+        relayed += record.substr(2);
+    EXPECT_THAT(relayed, AllOf(HasSubstr("K15.1=****"), HasSubstr("=****,iaOffset="), HasSubstr("K16.1="),
+                               Not(HasSubstr(agent)), Not(HasSubstr(motor))));
+    EXPECT_TRUE(Pane("response").Contains(agent.c_str())) << "This party sees its own motor as it is";
+}
+
 /// The other party would run each of the slider's speeds in the units of its own motor, and half a second
 /// apart, long after the slider has been let go.
 TEST_F(RemoteSession, TheJogIsRefusedWhileTheLinkMirrors)

@@ -195,15 +195,27 @@ TEST_F(FrameTest, TheFirmwareChoosesTheDesignView)
     EXPECT_EQ(Frame().m_nViewKind, ViewKind::DesignDST);
 }
 
-TEST_F(FrameTest, PowerOnOfMotorOneReturnsToTheTerminalUnlessHeld)
+TEST_F(FrameTest, PowerOnOfMotorOneReturnsToTheTerminalAndAHeldOneIsPutOff)
 {
     ShowProbe();
     Frame().OnMotorEvent(MotorEvent::PowerOn, 2, 0);
+    PumpFor(1200ms);
+    EXPECT_EQ(Frame().m_nViewKind, ViewKind::MotorBrowser);
+
+    // What the frame read of the motor is stale from then on, so the refresh is put off, not dropped; the
+    // view that the user went on working in stays.
+    Rig().ClearLines();
     {
         const CPowerOnHold hold;
-        Frame().OnMotorEvent(MotorEvent::PowerOn, 1, 0);
+        {
+            const CPowerOnHold inner;
+            Frame().OnMotorEvent(MotorEvent::PowerOn, 1, 0);
+        }
+        PumpFor(1200ms);
+        EXPECT_FALSE(Rig().Received("%100.1"));
     }
-    PumpFor(1200ms);
+    ASSERT_TRUE(Eventually([&] { return Rig().Received("%100.1"); }));
+    Settle();
     EXPECT_EQ(Frame().m_nViewKind, ViewKind::MotorBrowser);
 
     Rig().ClearLines();

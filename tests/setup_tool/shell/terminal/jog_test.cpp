@@ -12,6 +12,7 @@
 namespace zenthra {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 
 class JogDialog : public CTerminalFixture {
@@ -385,6 +386,26 @@ TEST_F(JogDialog, ReadsTheResolutionAgainWhenItsMotorIsPoweredOn)
                     ElementsAre("P.1=1000000000,S.1=0,A.1=2000", "^.1", "S.1=400,^.1", "S.1=0,^.1"));
         EXPECT_EQ(Rig().State(2).speed, 0);
     });
+}
+
+/// The frame's own refresh after the power-on is held back while the jog is open, and comes once it closes.
+TEST_F(JogDialog, LeavesTheFrameToRefreshAfterAPowerOnThatItHeldBack)
+{
+    Start({.motor = {.kind = sim::MotorKind::Maker}});
+    const auto pane = [] { return Find<QLabel>("motorPane").text(); };
+    ASSERT_EQ(pane(), "FirmVer=2.08, MotorRespMode = Echo On");
+    Jog([&](QDialog&) {
+        Rig().SetValue("K14", 1);
+        Rig().ClearLines();
+        Rig().PowerCycle();
+        EXPECT_TRUE(Eventually([&] { return Rig().Received("K37.1"); }));
+        PumpFor(1500ms);
+        EXPECT_FALSE(Rig().Received("%100.1")) << "not while the jog holds the power-on";
+    });
+    EXPECT_TRUE(Eventually([&] { return pane() == "FirmVer=2.08, MotorRespMode = Echo Off"; }))
+        << pane().toStdString();
+    EXPECT_TRUE(Rig().Received("%100.1"));
+    EXPECT_EQ(Frame().m_nViewKind, ViewKind::Terminal);
 }
 
 /// A K37 that cannot be read after the power-on is as unknown as one that cannot be read at opening.

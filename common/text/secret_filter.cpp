@@ -1,8 +1,9 @@
-#include "comm_server/transport/secret_filter.h"
+#include "common/text/secret_filter.h"
 
 #include "common/text/text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zenthra {
 namespace {
@@ -39,17 +40,32 @@ std::string CSecretFilter::Filter(std::string_view chunk)
 
 void CSecretFilter::Take(char ch, std::string& output)
 {
-    if (m_state == State::AfterK15)
-        m_state = IsAmong(ch, "0123456789") ? State::Text : State::BeforeValue;
+    if (m_state == State::InValue) {
+        if (!IsAmong(ch, ",\r\n"))
+            return;
+        m_state = State::Text;
+    }
+    if (m_state == State::AfterName)
+        TakeAfterName(ch, output);
+    else
+        TakeText(ch, output);
+}
 
-    if (m_state == State::InValue && !IsAmong(ch, ",\r\n"))
+/// Between a name and its value may stand the motor's number and blanks. A digit right behind the name makes
+/// it another one (K150 is not K15), and anything else but "=" shows that no value follows.
+void CSecretFilter::TakeAfterName(char ch, std::string& output)
+{
+    const bool inSuffix = m_held.size() > m_nameLength;
+    if (ch == ' ' || ch == '.' || (inSuffix && IsAmong(ch, "0123456789"))) {
+        m_held += ch;
         return;
-    if (m_state == State::BeforeValue && IsAmong(ch, ". 0123456789")) {
-        output += ch;
-    } else if (m_state == State::BeforeValue && ch == '=') {
-        output.append(1, ch).append(kMask);
+    }
+    const std::string held = std::exchange(m_held, {});
+    if (ch == '=') {
+        output.append(m_dropsName ? held.substr(m_nameLength) : held).append(1, ch).append(kMask);
         m_state = State::InValue;
     } else {
+        output += held;
         m_state = State::Text;
         TakeText(ch, output);
     }
@@ -68,11 +84,16 @@ void CSecretFilter::TakeText(char ch, std::string& output)
         }
         if (held != secret->name)
             return;
+        if (secret->masked) {
+            m_nameLength = secret->name.size();
+            m_dropsName = secret->dropped;
+            m_state = State::AfterName;
+            return;
+        }
         if (!secret->dropped)
             output += m_held;
-        if (secret->masked)
-            m_state = secret->dropped ? State::BeforeValue : State::AfterK15;
         m_held.clear();
+        return;
     }
 }
 
