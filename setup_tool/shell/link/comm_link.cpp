@@ -195,19 +195,35 @@ CText CCommLink::Ask(const CText& command, const CText& wait)
 CText CCommLink::Exchange(const CText& command, const CText& wait, std::int32_t& value)
 {
     m_pOwner->CountBytes(ILinkOwner::Direction::Transmitted, command.GetLength());
-    m_pComm->ReadCommPort();
+    ReadForExchange();
 
     std::int32_t errorCode = vbTimeout;
     std::string echo;
     m_pComm->SendZTLBlock(command, wait, errorCode, value, echo);
 
     CText reply = std::move(echo);
+    FollowInRelayFilter(reply);
     const CText pattern = wait.EndsWith("*") ? wait.Left(wait.GetLength() - 1) : CText();
     if (errorCode != vbTimeout && LacksValue(reply, pattern))
         value = kTimedOut;
     CollectUntil(pattern, reply);
     m_pOwner->CountBytes(ILinkOwner::Direction::Received, reply.GetLength());
     return reply;
+}
+
+CText CCommLink::ReadForExchange()
+{
+    CText text = m_pComm->ReadCommPort();
+    FollowInRelayFilter(text);
+    return text;
+}
+
+/// What an exchange reads is not relayed, but the relay's filter must see it, in order, all the same: a reply
+/// that ends inside a password's value leaves the rest of the value to the next read.
+void CCommLink::FollowInRelayFilter(const CText& text)
+{
+    if (m_pOwner->InRemoteSession())
+        m_relayFilter.Filter(text.Str());
 }
 
 void CCommLink::CollectUntil(const CText& pattern, CText& reply)
@@ -219,7 +235,7 @@ void CCommLink::CollectUntil(const CText& pattern, CText& reply)
     const Clock::time_point end = Clock::now() + kLongestRest;
     // New text comes with an event, which makes the pump look again.
     const auto read = [&] {
-        const CText text = m_pComm->ReadCommPort();
+        const CText text = ReadForExchange();
         reply += text;
         return !text.IsEmpty();
     };

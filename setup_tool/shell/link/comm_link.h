@@ -121,6 +121,8 @@ private:
     void ReadPending();
     bool OpenServerPort();
     CText Exchange(const CText& command, const CText& wait, std::int32_t& value);
+    CText ReadForExchange();
+    void FollowInRelayFilter(const CText& text);
     void CollectUntil(const CText& pattern, CText& reply);
     void Mirror(const CText& line);
 

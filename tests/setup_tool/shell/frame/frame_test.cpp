@@ -441,6 +441,24 @@ TEST_F(FrameTest, OnlyARemoteSessionGathersAndRelaysRawText)
     EXPECT_FALSE(Rig().Received("?97.1"));
 }
 
+TEST_F(FrameTest, APasswordCutOffByAnExchangeStaysMaskedInWhatIsRelayed)
+{
+    m_tools.remoteRelay = [] { return std::make_unique<CProbeRelay>(); };
+    ConnectTo(sim::MotorKind::Family);
+    auto& relay = dynamic_cast<CProbeRelay&>(*m_app->m_remote);
+    relay.m_reachable = true;
+    Frame().m_bRemoteSession = true;
+    Frame().m_strRemoteUser = "ann";
+
+    // The exchange's reply ends inside the value; its rest comes with the next read.
+    Rig().Inject(
+        {.kind = sim::FaultKind::Answer, .at = "?87.1", .span = sim::FaultSpan::Once, .text = "K15.1=56"});
+    EXPECT_TRUE(Link().Ask("?87.1", "K15.1=*").Contains("K15.1=56"));
+    Rig().Emit("78,K16.1=3\r\n");
+    ASSERT_TRUE(Eventually([&] { return relay.m_relayed.Contains("K16.1=3"); })) << relay.m_relayed.Str();
+    EXPECT_EQ(relay.m_relayed, ",K16.1=3/*");
+}
+
 /// Where a command of the menus or the toolbar leads, and for which motors it is offered.
 struct Destination {
     enum class Opens { View, Modal, Modeless };
