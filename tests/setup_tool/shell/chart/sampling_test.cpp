@@ -350,6 +350,24 @@ TEST_F(MotionChart, PollingGoesOnWhenThePortComesBack)
     }));
 }
 
+TEST_F(MotionChart, PollingStoppedWhileThePortWasOutStaysStoppedWhenItComesBack)
+{
+    using namespace std::chrono_literals;
+    StartWithMotors({.motors = 1});
+    Type("sampling", "30");
+    Choose("xType", "1:RealPos");
+    FirstPoint();
+    Rig().Unplug();
+    PumpFor(500ms);
+    Click("stopDraw");
+    Rig().PlugIn();
+    ASSERT_TRUE(Eventually([&] { return Rig().HasClient(); }));
+    TakeLines();
+    PumpFor(500ms);
+    EXPECT_THAT(TakeLines(), testing::Not(Contains("?96.1")));
+    EXPECT_EQ(Server().Getm_QueBackCount(), 0);
+}
+
 TEST_F(MotionChart, APowerOnReturnsToTheTerminalUnlessTheGraphPropertiesHoldIt)
 {
     using namespace std::chrono_literals;
