@@ -83,11 +83,25 @@ CText AddressScript(const CText& script, int motor)
     return addressed;
 }
 
-CText WriteEnableValue(CText reply)
+CText WriteEnableValue(const CText& reply)
 {
-    reply.SplitAt('=');
-    reply.Trim();
-    return reply.SplitAt(',');
+    // The motor answers with its K0, the password that unlocks its gains, ahead of its current offsets:
+    // "K0=1234,iaOffset=2051,...". The echo, a reply to another query that arrives within the exchange, or an
+    // answer cut short before its comma holds no such field, and unlocks nothing.
+    const std::string_view text = reply;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find_first_of(",\r\n", start);
+        if (end == std::string_view::npos)
+            break;
+        CText value = text.substr(start, end - start);
+        CText name = value.SplitAt('=');
+        name.Trim();
+        value.Trim();
+        if (text[end] == ',' && (name == "K0" || name.StartsWith("K0.")) && !value.IsEmpty())
+            return value;
+        start = end + 1;
+    }
+    return {};
 }
 
 CText GainLines(const CText& writeEnable, const Gains& gains)

@@ -45,8 +45,9 @@ CText SweepScript(const SweepSettings& sweep, ScriptDialect dialect);
 /// stand with their arguments in brackets ("Dwell(100)"), stay as they are.
 CText AddressScript(const CText& script, int motor);
 
-/// The value that unlocks the gains, from the reply to "%85".
-CText WriteEnableValue(CText reply);
+/// The value that unlocks the gains: the motor's K0 in the reply to "%85", or nothing when the reply holds
+/// none that a comma ends.
+CText WriteEnableValue(const CText& reply);
 /// Unlocks the gains, writes them and locks them again.
 CText GainLines(const CText& writeEnable, const Gains& gains);
 

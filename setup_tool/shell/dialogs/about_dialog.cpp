@@ -2,7 +2,7 @@
 
 #include "setup_tool/resources/string_table.h"
 #include "setup_tool/shell/dialogs/form_parts.h"
-#include "setup_tool/shell/pictures/pictures.h"
+#include "setup_tool/shell/frame/tool_bar_icons.h"
 
 #include <QBoxLayout>
 #include <QLabel>

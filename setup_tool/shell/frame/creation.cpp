@@ -10,9 +10,9 @@
 #include "setup_tool/shell/frame/main_menus.h"
 #include "setup_tool/shell/frame/main_status_bar.h"
 #include "setup_tool/shell/frame/main_tool_bar.h"
+#include "setup_tool/shell/frame/tool_bar_icons.h"
 #include "setup_tool/shell/handler.h"
 #include "setup_tool/shell/main_frame.h"
-#include "setup_tool/shell/pictures/pictures.h"
 
 #include <QEvent>
 #include <QMenuBar>

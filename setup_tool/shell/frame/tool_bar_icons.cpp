@@ -38,4 +38,12 @@ QIcon ToolIcon(ToolPicture picture, qreal pixelRatio)
     return icon;
 }
 
+QIcon ProgramIcon()
+{
+    // The pixmap takes a copy, so the image can refer to the kept pixels where they are.
+    return QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(kStoredProgramPicture.data()),
+                                     kProgramIconSize, kProgramIconSize,
+                                     QImage::Format_ARGB32_Premultiplied));
+}
+
 } // namespace zenthra

@@ -1,8 +1,9 @@
 #pragma once
 
-// The toolbar's icons. Ombrix's build draws the pictures at 100 % and 200 % and the program keeps them, so
-// that a start draws none of them at those scales.
+// The toolbar's icons and the program's. Ombrix's build draws the toolbar's pictures at 100 % and 200 %, and
+// the program's icon, and the program keeps them, so that a start draws none of them at those scales.
 
+#include "setup_tool/shell/pictures/pictures.h"
 #include "setup_tool/shell/pictures/tool_icons.h"
 
 #include <QIcon>
@@ -16,10 +17,16 @@ namespace zenthra {
 extern const std::span<const QRgb>
     kStoredToolPictures[kToolPictureCount * std::size(kStoredToolScales) * kToolLookCount];
 
+/// Premultiplied pixels, row by row, of the program's icon, kProgramIconSize square.
+extern const std::span<const QRgb> kStoredProgramPicture;
+
 /// A picture in its three looks: kept where the build drew it at this scale, and else drawn now.
 QIcon ToolIcon(ToolPicture picture, qreal pixelRatio);
 
 /// As the build drew it; a null image at a scale that it did not draw.
 QImage StoredToolImage(ToolPicture picture, ToolLook look, qreal pixelRatio);
+
+/// The program's icon, as the build drew it.
+QIcon ProgramIcon();
 
 } // namespace zenthra

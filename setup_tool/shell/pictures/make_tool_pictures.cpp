@@ -1,7 +1,8 @@
-// Draws the toolbar's pictures in their three looks at 100 % and 200 % and writes their pixels into a C++
-// source that Ombrix is built with, so that a start neither draws them, nor lays out their letters, nor
-// decodes them. usage: make_tool_pictures OUTPUT.cpp
+// Draws the toolbar's pictures in their three looks at 100 % and 200 %, and the program's icon, and writes
+// their pixels into a C++ source that Ombrix is built with, so that a start neither draws them, nor lays out
+// their letters, nor decodes them. usage: make_tool_pictures OUTPUT.cpp
 
+#include "setup_tool/shell/pictures/pictures.h"
 #include "setup_tool/shell/pictures/tool_icons.h"
 
 #include <QGuiApplication>
@@ -9,6 +10,25 @@
 #include <fstream>
 #include <iostream>
 #include <span>
+#include <string>
+
+namespace {
+
+/// Writes the image's premultiplied pixels as an array of the given name.
+void WritePixels(std::ostream& out, const std::string& name, const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    out << "constexpr QRgb " << name << "[] = {" << std::hex;
+    int written = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (const QRgb pixel : std::span(row, static_cast<std::size_t>(image.width())))
+            out << (written++ % 8 == 0 ? "\n    " : " ") << "0x" << pixel << "U,";
+    }
+    out << std::dec << "\n};\n";
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -26,22 +46,16 @@ int main(int argc, char** argv)
     for (int picture = 0; picture < kToolPictureCount; ++picture) {
         for (const int scale : kStoredToolScales) {
             for (int look = 0; look < kToolLookCount; ++look, ++number) {
-                const QImage image =
-                    DrawToolImage(static_cast<ToolPicture>(picture), static_cast<ToolLook>(look), scale)
-                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-                out << "constexpr QRgb kPicture" << number << "[] = {" << std::hex;
-                int written = 0;
-                for (int y = 0; y < image.height(); ++y) {
-                    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-                    for (const QRgb pixel : std::span(row, static_cast<std::size_t>(image.width())))
-                        out << (written++ % 8 == 0 ? "\n    " : " ") << "0x" << pixel << "U,";
-                }
-                out << std::dec << "\n};\n";
+                WritePixels(
+                    out, "kPicture" + std::to_string(number),
+                    DrawToolImage(static_cast<ToolPicture>(picture), static_cast<ToolLook>(look), scale));
                 table += "    kPicture" + std::to_string(number) + ",\n";
             }
         }
     }
+    WritePixels(out, "kProgramPicture", DrawProgramImage());
     out << "\n} // namespace\n\nconst std::span<const QRgb> kStoredToolPictures[" << number << "] = {\n"
-        << table << "};\n\n} // namespace zenthra\n";
+        << table << "};\n\nconst std::span<const QRgb> kStoredProgramPicture = kProgramPicture;\n\n"
+        << "} // namespace zenthra\n";
     return out.good() ? 0 : 1;
 }

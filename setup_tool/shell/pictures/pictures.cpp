@@ -41,9 +41,9 @@ QLinearGradient Backdrop(const QRectF& area)
 
 } // namespace
 
-QIcon ProgramIcon()
+QImage DrawProgramImage()
 {
-    QPixmap picture(128, 128);
+    QImage picture(kProgramIconSize, kProgramIconSize, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -1,12 +1,15 @@
 #pragma once
 
-#include <QIcon>
+#include <QImage>
 
 class QPainter;
 
 namespace zenthra {
 
-QIcon ProgramIcon();
+inline constexpr int kProgramIconSize = 128;
+
+/// A motor on a blue tile, kProgramIconSize square. Ombrix's build draws it for the program to keep.
+QImage DrawProgramImage();
 
 /// The program's name and a motor, across the top of the communication settings.
 void DrawBanner(QPainter& painter, const QRectF& area);

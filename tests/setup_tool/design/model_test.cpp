@@ -352,8 +352,24 @@ TEST(MotorCommands, FollowTheFirmware)
     EXPECT_EQ(TestAmplitude("R1=700,Amp=30\r\n", ScriptDialect::Registers), 700);
     EXPECT_EQ(TestAmplitude("R1=700,Amp=30\r\n", ScriptDialect::Words), 30);
     EXPECT_EQ(TestAmplitude("p25=500", ScriptDialect::Words), 0);
-    EXPECT_EQ(WriteEnableValue("%85.1\r\nW.1= 1234, 7\r\n"), "1234");
-    EXPECT_EQ(WriteEnableValue("%85.1\r\n"), "");
+    const struct {
+        const char* reply;
+        const char* value;
+    } unlocks[] = {
+        {"%85.1\r\nK0= 1234 ,iaOffset=2051,", "1234"},
+        {"K0.2=77,iaOffset=2051,", "77"},
+        // A reply to another query that came within the exchange, before or after the echo.
+        {"Ux.2=0\r\n%85.1\r\nK0=1234,", "1234"},
+        {"%85.1\r\nPx.1=0\r\nK0=1234,", "1234"},
+        {"%85.1\r\nUx.2=0,K0=1234,", "1234"},
+        // Echoed only, cut short, or without a value.
+        {"%85.1\r\n", ""},
+        {"%85.1\r\nK0=12", ""},
+        {"%85.1\r\nK0=,iaOffset=2051,", ""},
+        {"", ""},
+    };
+    for (const auto& [reply, value] : unlocks)
+        EXPECT_EQ(WriteEnableValue(reply), value) << testing::PrintToString(std::string(reply));
     EXPECT_EQ(GainLines("1234", {12, -3}),
               "W=1234\r\nH0=100\r\nH1=12\r\nH2=-3\r\nH3=0\r\nH4=0\r\nH5=0\r\nH6=0\r\nH7=0\r\nW=0");
 }

@@ -66,6 +66,48 @@ TEST_F(DesignMotorLines, TheHinfinityViewUnlocksWritesAndLocksItsOwnMotor)
         EXPECT_EQ(Rig().State(motor).access, sim::Access::Locked) << "motor " << motor;
 }
 
+/// A reply to another query can arrive within the exchange that asks for the unlocking value; only the
+/// motor's K0 unlocks, and nothing of the other reply goes out with the gains.
+TEST_F(DesignMotorLines, OnlyTheMotorsOwnAnswerUnlocksTheGains)
+{
+    ConnectLoaded({.kind = sim::MotorKind::Maker, .makerToken = true});
+    const std::vector<std::int32_t> before = GainsIn(1);
+    const std::vector<std::int32_t> others = GainsIn(2);
+    Rig().Inject({.kind = sim::FaultKind::Answer,
+                  .at = "%85",
+                  .text = "Ux.2=0\r\nK0=1234,iaOffset=2051,ibOffset=2044,Kt=10000,\r\n"});
+    Open(ViewKind::HinfDesign);
+    Rig().ClearFaults();
+
+    Click("designGains");
+    m_prompter.WillAnswer(Answer::Yes);
+    Click("send");
+    m_prompter.TakeTexts();
+    const std::vector<std::string> lines = TakeLines();
+    EXPECT_THAT(lines, testing::Contains("W.1=1234"));
+    EXPECT_THAT(lines, testing::Not(testing::Contains(testing::StartsWith("K0"))));
+    EXPECT_NE(GainsIn(1), before) << "motor 1 took the design";
+    EXPECT_EQ(GainsIn(2), others);
+    EXPECT_THAT(Rig().Flagged(), testing::IsEmpty());
+}
+
+/// A password cut short would unlock nothing, and the motor would refuse the gains behind it.
+TEST_F(DesignMotorLines, AnUnlockingValueCutShortSendsNoGains)
+{
+    ConnectLoaded({.kind = sim::MotorKind::Maker, .makerToken = true});
+    const std::vector<std::int32_t> before = GainsIn(1);
+    Rig().Inject({.kind = sim::FaultKind::CutShort, .at = "%85", .keep = 5});
+    Open(ViewKind::HinfDesign);
+    m_prompter.TakeTexts();
+
+    Click("designGains");
+    m_prompter.WillAnswer(Answer::Yes);
+    Click("send");
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(StartsWith("The motor did not report the value")));
+    EXPECT_THAT(TakeLines(), testing::Not(testing::Contains(StartsWith("W.1="))));
+    EXPECT_EQ(GainsIn(1), before);
+}
+
 TEST_F(DesignMotorLines, LeavingAViewStopsItsOwnMotorAndNoOther)
 {
     ConnectLoaded({.kind = sim::MotorKind::ThirdGeneration, .makerToken = true});

@@ -364,6 +364,9 @@ TEST(ToolIcons, KeptPicturesAreThoseThatTheProgramDraws)
     // Between the kept scales it is drawn.
     EXPECT_TRUE(StoredToolImage(ToolPicture::Com1, ToolLook::Hot, 1.5).isNull());
     EXPECT_EQ(ToolIcon(ToolPicture::Com1, 1.5).pixmap(QSize(32, 32), 1.5).size(), QSize(48, 48));
+
+    const QImage programIcon = ProgramIcon().pixmap(kProgramIconSize).toImage();
+    EXPECT_TRUE(programIcon == DrawProgramImage().convertToFormat(programIcon.format()));
 }
 
 } // namespace
