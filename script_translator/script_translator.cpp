@@ -66,7 +66,7 @@ private:
     void SeparateCalls();
     bool IsWordAt(const Keyword& keyword, int at) const;
     int OpeningAfter(const Keyword& keyword, int at) const;
-    bool IsClosedOnItsLine(const Keyword& keyword, int at) const;
+    int ClosingOf(const Keyword& keyword, int at) const;
     int NextCallAfter(int at) const;
     int LineEnd(int from) const;
     int RemoveUnclosedCall(const Keyword& keyword, int at);
@@ -141,7 +141,7 @@ void CTranslation::RemoveUnclosedCalls()
         if (!IsCalled(keyword))
             continue;
         for (int at = m_text.Find(keyword.name); at >= 0; at = m_text.Find(keyword.name, at)) {
-            if (!IsWordAt(keyword, at) || IsClosedOnItsLine(keyword, at))
+            if (!IsWordAt(keyword, at) || ClosingOf(keyword, at) >= 0)
                 ++at;
             else
                 RemoveUnclosedCall(keyword, at);
@@ -185,19 +185,20 @@ int CTranslation::OpeningAfter(const Keyword& keyword, int at) const
     return m_text[open] == '(' ? open : -1;
 }
 
-/// Whether the "(" of the call has its ")" on the same line; the calls within it count theirs.
-bool CTranslation::IsClosedOnItsLine(const Keyword& keyword, int at) const
+/// Where the ")" that closes the call's "(" stands on its line, the calls within it counting theirs; -1 when
+/// the line leaves the call open.
+int CTranslation::ClosingOf(const Keyword& keyword, int at) const
 {
     const int open = OpeningAfter(keyword, at);
     if (open < 0)
-        return false;
+        return -1;
     int depth = 0;
     for (int index = open; index < LineEnd(at); ++index) {
         depth += m_text[index] == '(' ? 1 : m_text[index] == ')' ? -1 : 0;
         if (depth == 0)
-            return true;
+            return index;
     }
-    return false;
+    return -1;
 }
 
 /// Where the next call on the line begins; the line's end when none does.
@@ -258,8 +259,10 @@ int CTranslation::ExpandCallAt(const Keyword& keyword, int at)
     // Inside a longer word the keyword is no call.
     if (!IsWordAt(keyword, at))
         return at + 1;
-    const int close = m_text.Find(')', at);
-    if (OpeningAfter(keyword, at) < 0 || close < 0 || close > LineEnd(at))
+    // Up to its own ")", so that a call refused for a call within it that is not yet expanded goes whole,
+    // rather than leave a ")" that would go out as a disable.
+    const int close = ClosingOf(keyword, at);
+    if (close < 0)
         return RemoveUnclosedCall(keyword, at);
     const CText text = m_text.Mid(at, close - at + 1);
     const CCall call(text);

@@ -79,6 +79,10 @@ TEST_F(Translator, ACallIsClosedOnItsLineAndStandsOnALineOfItsOwn)
         {"Start(1 Disable(2)\rSetScriptVar(3,ReadInput(1,3)",
          ").2 / ?70.1&3",
          {"Start Error", "SetScripVar Error"}},
+        // A refused call goes as a whole: the ")" left behind would go out as a disable.
+        {"Start(GetScriptVar(1))\rABSMove(1,100,500,GetScriptVar(1))\rStop(1)",
+         "].1",
+         {"ABSMove Error", "Start Error"}},
         // Inside a longer word a keyword is no call.
         {"Stopper\rStart(1)", "Stopper / ^.1"},
     });
