@@ -393,6 +393,18 @@ TEST_F(Scripts, CallsOnOneLineAreEachCarriedOutAndAwaited)
     EXPECT_THAT(m_user.TakeTexts(), IsEmpty());
 }
 
+TEST_F(Scripts, AConditionOnTheLineOfItsCallsSendsOnlyTheBranchChosen)
+{
+    for (const std::int32_t variable : {2, 3}) {
+        m_port->put_m_ScriptVar(1, variable);
+        const std::int32_t position = variable == 2 ? 300 : -300;
+        EXPECT_THAT(Run("If(sVar1==2) ABSMove(1,100,500,300) Else ABSMove(1,100,500,-300); End If"),
+                    ElementsAre(FormatText("A.1=100,S.1=500,P.1=%d,^.1", position).Str()));
+        EXPECT_EQ(m_rig->State(1).position, position);
+        EXPECT_THAT(m_user.TakeTexts(), IsEmpty());
+    }
+}
+
 TEST_F(Scripts, DoOnlyWhatTheirTextSays)
 {
     // A failure prints its seed; the variable repeats it.

@@ -70,6 +70,10 @@ TEST_F(Translator, ACallIsClosedOnItsLineAndStandsOnALineOfItsOwn)
         {"Start(1) Stop(2)\rDisable(1)Enable(1)\rStatus(1)  ,Start(2)",
          "^.1 / ].2 / ).1 / (.1 / ?99.1  ,^.2"},
         {"If(sVar1==2) Start(1)\rEnd If", "If(sVar1==2) / ^.1 / End If"},
+        // Else and End If are lines of their own to the interpreter, which would send them with the call.
+        {"If(sVar1==2) Start(1) Else Stop(1)\rEnd If\rIf(sVar1==3)\rStart(2)End If",
+         "If(sVar1==2) / ^.1 / Else / ].1 / End If / If(sVar1==3) / ^.2 / End If"},
+        {"Loop(2) Start(1) LoopEnd", "Lp2 / ^.1 / Lp"},
         // Not the raw text, and not the lines below as its arguments.
         {"ABSMove(1,100,500,300\rStart(2)\rStop\rSetSpeedControlMode(1",
          "^.2",
