@@ -89,9 +89,11 @@ private:
     /// What an argument may turn into: signs, nothing, names with and without a definition, variables, junk.
     std::string Spoiled()
     {
-        static constexpr std::array<std::string_view, 16> kSpoiled = {
-            "",  "+",     "-",      "1-",   "1000-1", "POS",         "N",   "M",
-            "x", "sVar1", "sVar12", "sVar", "+-2",    "99999999999", "1.5", " ",
+        // A call as an argument is expanded after some of the calls that hold it.
+        static constexpr std::array<std::string_view, 17> kSpoiled = {
+            "",    "+",           "-",   "1-",    "1000-1",          "POS",
+            "N",   "M",           "x",   "sVar1", "sVar12",          "sVar",
+            "+-2", "99999999999", "1.5", " ",     "GetScriptVar(1)",
         };
         return std::string(OneOf(kSpoiled));
     }
@@ -224,6 +226,10 @@ private:
             Add("DefineMotion(" + name + ",0)\r\n" + CallLine() + "\r\nDefineMotionEnd\r\n" + name, false);
         } else if (kind < 12) {
             WriteLoop(depth);
+        } else if (Chance(30)) {
+            // A condition and its branches on one line.
+            Add(Condition() + " " + CallLine() + (Chance(50) ? " Else " + CallLine() : "") + "\r\nEnd If",
+                true);
         } else {
             Add(Condition(), false);
             WritePiece(depth + 1);
@@ -283,6 +289,8 @@ std::optional<std::string> FaultInLines(const std::vector<std::string>& lines,
     for (const std::string& line : lines) {
         CText rest = line;
         for (CText field = rest.NextField(); !field.IsEmpty() || !rest.IsEmpty(); field = rest.NextField()) {
+            if (CText word = field; word.Trim(), word.Str().find_first_of(" \t") != std::string::npos)
+                return "\"" + field.Str() + "\" of \"" + line + "\" holds more than one word";
             CText head = field;
             const CText command = head.SplitAt('=');
             const bool assigns = field.Contains('=');
