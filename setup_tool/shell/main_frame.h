@@ -86,6 +86,9 @@ public:
     /// Starts the refresh of a power-on that came while the refresh was held back: what the frame read of
     /// motor 1 is stale since.
     void ResumePowerOnRefresh();
+    /// A power-on is still to be refreshed, or is being refreshed: the motor is identified again in several
+    /// exchanges, between which the window pumps.
+    bool IsRefreshingAfterPowerOn() const;
 
     // The motor.
 

@@ -32,12 +32,21 @@ void CRecordPlayer::Play(const RemoteRecord& record, const CEventTargetHandle& v
 {
     PlayRecord(record, view);
     // While another view is shown the text waits for the terminal, which would keep only its end. Bytes are
-    // not characters, so more is kept than that, from the start of a line.
-    constexpr int kMostWaiting = 4 * kResponseLimit;
-    if (m_remoteText->GetLength() > kMostWaiting) {
+    // not characters, so more is kept than that, from the start of a line where one starts soon enough, or
+    // else from the start of a character.
+    constexpr std::size_t kMostWaiting = 4 * kResponseLimit;
+    constexpr std::size_t kLineStartWithin = kResponseLimit;
+    if (m_remoteText->Str().size() > kMostWaiting) {
         const std::string_view text = m_remoteText->Str();
-        const std::size_t lineEnd = text.find('\n', text.size() - kMostWaiting);
-        *m_remoteText = CText(text.substr(lineEnd == std::string_view::npos ? text.size() : lineEnd + 1));
+        std::size_t first = text.size() - kMostWaiting;
+        const std::size_t lineEnd = text.find('\n', first);
+        if (lineEnd != std::string_view::npos && lineEnd < first + kLineStartWithin) {
+            first = lineEnd + 1;
+        } else {
+            while (first < text.size() && (static_cast<unsigned char>(text[first]) & 0xC0) == 0x80)
+                ++first;
+        }
+        *m_remoteText = CText(text.substr(first));
     }
 }
 

@@ -115,10 +115,12 @@ CMotorView* CRemoteSession::Terminal() const
     return dynamic_cast<CMotorView*>(m_frame.m_pCurrentView);
 }
 
-/// A command of the other party's inside an exchange or a pause would have its reply taken for theirs.
+/// A command of the other party's inside an exchange or a pause would have its reply taken for theirs, and
+/// one between the exchanges that identify a motor after its power-on would run into theirs.
 bool CRemoteSession::CanRunSentRecords() const
 {
-    return Terminal() && !m_link.m_bBusy && !m_link.IsAwaitingReply() && m_link.IsOpen();
+    return Terminal() && !m_link.m_bBusy && !m_link.IsAwaitingReply() &&
+           !m_frame.IsRefreshingAfterPowerOn() && m_link.IsOpen();
 }
 
 Delivery CRemoteSession::Deliver(const RemoteRecord& record)

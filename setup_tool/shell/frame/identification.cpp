@@ -64,6 +64,11 @@ void CMainFrame::ResumePowerOnRefresh()
     m_powerOnTimer.start(1s);
 }
 
+bool CMainFrame::IsRefreshingAfterPowerOn() const
+{
+    return m_bRefreshing || m_powerOnTimer.isActive();
+}
+
 void CMainFrame::RefreshAfterPowerOn()
 {
     // The terminal needs a moment to show the whole announcement.

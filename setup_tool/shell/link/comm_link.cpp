@@ -62,12 +62,21 @@ CText CCommLink::SerialSetting() const
 
 bool CCommLink::OpenServerPort()
 {
-    try {
-        m_pComm->OpenCommPort(m_strSetting);
-        return true;
-    } catch (const CDispatchException& error) {
-        ShowMessage(OpenErrorText(error.what()));
-        return false;
+    // The server opens the port again by itself when it comes back after an open that failed, or while it
+    // waits for a motor's power-on, though this side counts it closed: that link gives way to the one asked
+    // for now, which may name another port.
+    for (bool retried = false;; retried = true) {
+        try {
+            m_pComm->OpenCommPort(m_strSetting);
+            return true;
+        } catch (const CDispatchException& error) {
+            if (error.Code() == ztErrorOpenCommPortErr && !retried) {
+                m_pComm->CloseCommPort();
+                continue;
+            }
+            ShowMessage(OpenErrorText(error.what()));
+            return false;
+        }
     }
 }
 

@@ -527,6 +527,27 @@ TEST_F(FactoryReset, APulledCableIsNoSuccessAndItsReturnIsAWarning)
     EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("may still be unlocked")));
 }
 
+/// The user closes the port that a pulled cable ended the reset on: the warning waits for the next open.
+TEST_F(FactoryReset, APulledCableThatTheUserClosedWarnsWhenThePortIsOpenedAgain)
+{
+    using namespace std::chrono_literals;
+    Connect();
+    OpenAsFactory();
+    const int port = Link().m_nPort;
+    Rig().Inject({.kind = FaultKind::Unplug, .at = "K20.1=0"});
+    ResetMotor();
+    m_prompter.TakeTexts();
+    Frame().RunCommand(Command::ClosePort);
+    Rig().PlugIn();
+    PumpFor(1s);
+    EXPECT_FALSE(Rig().HasClient());
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+
+    Frame().OpenPort(port, Link().m_nBaud);
+    ASSERT_TRUE(Link().IsOpen());
+    EXPECT_THAT(m_prompter.TakeTexts(), ElementsAre(HasSubstr("may still be unlocked")));
+}
+
 TEST_F(FactoryReset, AClosedPortEndsTheResetAndHearsNoMore)
 {
     Connect();

@@ -161,6 +161,8 @@ private:
             for (const char* listing : CMishaps::kListings)
                 tables.sent.push_back({CMishaps::kSessionId, "stranger", std::string("1,") + listing});
         });
+        // Before the sitting's own window takes the front, which would hold them back for good.
+        ASSERT_TRUE(Eventually([this] { return Rig().Received(std::end(CMishaps::kListings)[-1]); }));
     }
 
     CRandomUser::Habits Habits()

@@ -116,6 +116,27 @@ TEST(RecordPlayer, KeepsOnlyTheNewestTextThatWaitsForTheTerminal)
     EXPECT_TRUE(text.Str().ends_with("P.1=5999\r\n"));
 }
 
+/// A motor that streams without line ends, or one very long line: the end of it still reaches the terminal,
+/// cut between characters.
+TEST(RecordPlayer, KeepsTheNewestTextThatWaitsForTheTerminalWhereNoLineStarts)
+{
+    for (const char* end : {"", "/"}) {
+        CNoticeLog view;
+        CText text;
+        CRecordPlayer player(text);
+        for (int record = 0; record < 6000; ++record)
+            player.Play(ReadRecord(RecordTable::Received, FormatText("1,\u00b5=%d;", record)), &view);
+        player.Play(ReadRecord(RecordTable::Received, CText("1,") + end), &view);
+        // More than the terminal shows: each record is 7 characters.
+        EXPECT_NE(text.Str().find("\u00b5=4500;"), std::string::npos) << end;
+        EXPECT_LE(text.GetLength(), 4 * kResponseLimit) << end;
+        ASSERT_FALSE(text.IsEmpty()) << end;
+        // A character's first byte.
+        EXPECT_NE(static_cast<unsigned char>(text.Str().front()) & 0xC0, 0x80) << end;
+        EXPECT_TRUE(text.Str().ends_with("=5999;" + std::string(*end ? "\r\n" : ""))) << end;
+    }
+}
+
 TEST(DeviceList, HoldsTheEntriesThatAreThere)
 {
     EXPECT_THAT(CDeviceList().m_ids, testing::IsEmpty());

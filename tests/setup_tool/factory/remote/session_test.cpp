@@ -378,6 +378,23 @@ TEST_F(RemoteSession, TheOtherPartysCommandWaitsUntilNoExchangeAwaitsItsReply)
     EXPECT_EQ(std::ranges::count(Rig().Lines(), std::string("P1.1=77")), 1);
 }
 
+/// The frame identifies the motor after a power-on in several exchanges, between which the window pumps: a
+/// listing asked for meanwhile would run into the identification's reply and lose its end.
+TEST_F(RemoteSession, TheOtherPartysCommandWaitsUntilTheMotorIsIdentifiedAfterAPowerOn)
+{
+    JoinQuietly(kLocalMotor);
+    const int powerOns = Frame().PowerOnsOf(1);
+    Rig().ClearLines();
+    Rig().PowerCycle();
+    ASSERT_TRUE(Eventually([&] { return Frame().PowerOnsOf(1) > powerOns; }));
+    BobPosts(&sim::WebTables::sent, {"1,?96.1"});
+    ASSERT_TRUE(Eventually([this] { return Rig().Received("?96.1"); }));
+    const std::vector<std::string> lines = Rig().Lines();
+    const auto identification = std::ranges::find(lines, std::string("%100.1"));
+    ASSERT_NE(identification, lines.end());
+    EXPECT_LT(identification - lines.begin(), std::ranges::find(lines, std::string("?96.1")) - lines.begin());
+}
+
 /// The other party's browser lists this party's motor, whose listings hold its passwords.
 TEST_F(RemoteSession, NoPasswordOfTheMotorCrossesInWhatItSays)
 {

@@ -35,6 +35,17 @@ protected:
         return TakeLines();
     }
 
+    /// Polls motor 1 every 30 ms, and pulls its USB adapter out for a while after the first point.
+    void PollAndUnplug()
+    {
+        StartWithMotors({.motors = 1});
+        Type("sampling", "30");
+        Choose("xType", "1:RealPos");
+        FirstPoint();
+        Rig().Unplug();
+        PumpFor(std::chrono::milliseconds(500));
+    }
+
     CCommManager& Server() { return *Link().m_pComm; }
 };
 
@@ -327,13 +338,7 @@ TEST_F(MotionChart, LeavesQuietlyWhenThePortClosesMeanwhile)
 /// A USB adapter pulled out and put back: the chart goes on with the values that the motor gives now.
 TEST_F(MotionChart, PollingGoesOnWhenThePortComesBack)
 {
-    using namespace std::chrono_literals;
-    StartWithMotors({.motors = 1});
-    Type("sampling", "30");
-    Choose("xType", "1:RealPos");
-    FirstPoint();
-    Rig().Unplug();
-    PumpFor(500ms);
+    PollAndUnplug();
     Rig().SetPosition(555, 1);
     Rig().PlugIn();
     ASSERT_TRUE(Eventually([&] { return Link().IsOpen(); }));
@@ -348,6 +353,19 @@ TEST_F(MotionChart, PollingGoesOnWhenThePortComesBack)
         }
         return false;
     }));
+}
+
+TEST_F(MotionChart, PollingStoppedWhileThePortWasOutStaysStoppedWhenItComesBack)
+{
+    using namespace std::chrono_literals;
+    PollAndUnplug();
+    Click("stopDraw");
+    Rig().PlugIn();
+    ASSERT_TRUE(Eventually([&] { return Rig().HasClient(); }));
+    TakeLines();
+    PumpFor(500ms);
+    EXPECT_THAT(TakeLines(), testing::Not(Contains("?96.1")));
+    EXPECT_EQ(Server().Getm_QueBackCount(), 0);
 }
 
 TEST_F(MotionChart, APowerOnReturnsToTheTerminalUnlessTheGraphPropertiesHoldIt)

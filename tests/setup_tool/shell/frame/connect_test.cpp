@@ -207,6 +207,25 @@ TEST_F(Connecting, APortThatTheUserClosedStaysClosedWhenItComesBack)
     EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
 }
 
+/// An open that failed while the adapter was out leaves the port to the user's next open when it comes back.
+TEST_F(Connecting, APortThatCouldNotBeOpenedIsFreeForTheNextOpenWhenItComesBack)
+{
+    using namespace std::chrono_literals;
+    ConnectTo(MotorKind::Family);
+    Rig().Unplug();
+    PumpFor(500ms);
+    Trigger(Command::ToolClosePort);
+    Trigger(Command::OpenCom1);
+    EXPECT_FALSE(Link().IsOpen());
+    m_prompter.TakeTexts();
+    Rig().PlugIn();
+    PumpFor(1s);
+
+    Trigger(Command::OpenCom1);
+    EXPECT_TRUE(Link().IsOpen());
+    EXPECT_THAT(m_prompter.TakeTexts(), IsEmpty());
+}
+
 TEST_F(Connecting, ACancelledChoiceOfTcpLeavesTheSerialLinkAsItWas)
 {
     ConnectTo(MotorKind::Family);
