@@ -17,6 +17,9 @@ constexpr std::string_view kInterpreterWords[] = {"StartStep", "BankStart", "NoL
 
 constexpr std::size_t kMostDefinitions = 200;
 
+/// The words of a block that may follow a call on its line; "Else" first.
+constexpr std::string_view kBlockWords[] = {"Else", "End If", "LoopEnd"};
+
 /// Stands for a Print's text while the keywords are looked for: "Print", then the text's number in bytes that
 /// no script word or name holds. It begins with a letter, as the text did, so the words around it stay
 /// whole or not as they were.
@@ -64,9 +67,10 @@ private:
     void SetPrintsAside();
     void RemoveUnclosedCalls();
     void SeparateCalls();
+    int BreakLineBefore(int at, bool isCall);
     bool IsWordAt(const Keyword& keyword, int at) const;
     int OpeningAfter(const Keyword& keyword, int at) const;
-    bool IsClosedOnItsLine(const Keyword& keyword, int at) const;
+    int ClosingOf(const Keyword& keyword, int at) const;
     int NextCallAfter(int at) const;
     int LineEnd(int from) const;
     int RemoveUnclosedCall(const Keyword& keyword, int at);
@@ -141,7 +145,7 @@ void CTranslation::RemoveUnclosedCalls()
         if (!IsCalled(keyword))
             continue;
         for (int at = m_text.Find(keyword.name); at >= 0; at = m_text.Find(keyword.name, at)) {
-            if (!IsWordAt(keyword, at) || IsClosedOnItsLine(keyword, at))
+            if (!IsWordAt(keyword, at) || ClosingOf(keyword, at) >= 0)
                 ++at;
             else
                 RemoveUnclosedCall(keyword, at);
@@ -150,24 +154,43 @@ void CTranslation::RemoveUnclosedCalls()
 }
 
 /// A call that follows another on its line goes on a line of its own: the two would otherwise go out as one
-/// line that no motor reads, and whose motion the interpreter would await from the last motor it names.
+/// line that no motor reads, and whose motion the interpreter would await from the last motor it names. So do
+/// the words that end or divide a block and share a line with a call, since the interpreter knows them only
+/// as lines of their own, and would send them with the call.
 void CTranslation::SeparateCalls()
 {
     for (const Keyword& keyword : Keywords()) {
         if (!IsCalled(keyword))
             continue;
         for (int at = m_text.Find(keyword.name); at >= 0; at = m_text.Find(keyword.name, at + 1)) {
-            if (!IsWordAt(keyword, at) || OpeningAfter(keyword, at) < 0)
-                continue;
-            int before = at;
-            while (before > 0 && IsBlank(m_text[before - 1]))
-                --before;
-            if (before > 0 && m_text[before - 1] == ')') {
-                m_text = m_text.Left(before) + '\r' + m_text.Mid(at);
-                at = before + 1;
-            }
+            if (IsWordAt(keyword, at) && OpeningAfter(keyword, at) >= 0)
+                at = BreakLineBefore(at, true);
         }
     }
+    for (const std::string_view word : kBlockWords) {
+        for (int at = m_text.Find(word); at >= 0; at = m_text.Find(word, at + 1)) {
+            if (m_text.IsWordAt(at, static_cast<int>(word.size())))
+                at = BreakLineBefore(at, false);
+        }
+    }
+}
+
+/// Breaks the line before the word at the position when a call's ")" precedes it, or for a call, an "Else";
+/// returns where the word stands then.
+int CTranslation::BreakLineBefore(int at, bool isCall)
+{
+    int before = at;
+    while (before > 0 && IsBlank(m_text[before - 1]))
+        --before;
+    constexpr std::string_view kElse = kBlockWords[0];
+    const auto elseAt = before - static_cast<int>(kElse.size());
+    const bool followsElse = isCall && elseAt >= 0 &&
+                             m_text.Mid(elseAt, static_cast<int>(kElse.size())) == CText(kElse) &&
+                             m_text.IsWordAt(elseAt, static_cast<int>(kElse.size()));
+    if (before == 0 || (m_text[before - 1] != ')' && !followsElse))
+        return at;
+    m_text = m_text.Left(before) + '\r' + m_text.Mid(at);
+    return before + 1;
 }
 
 /// Whether the keyword at the position stands as a word of its own, rather than inside a longer one.
@@ -185,19 +208,20 @@ int CTranslation::OpeningAfter(const Keyword& keyword, int at) const
     return m_text[open] == '(' ? open : -1;
 }
 
-/// Whether the "(" of the call has its ")" on the same line; the calls within it count theirs.
-bool CTranslation::IsClosedOnItsLine(const Keyword& keyword, int at) const
+/// Where the ")" that closes the call's "(" stands on its line, the calls within it counting theirs; -1 when
+/// the line leaves the call open.
+int CTranslation::ClosingOf(const Keyword& keyword, int at) const
 {
     const int open = OpeningAfter(keyword, at);
     if (open < 0)
-        return false;
+        return -1;
     int depth = 0;
     for (int index = open; index < LineEnd(at); ++index) {
         depth += m_text[index] == '(' ? 1 : m_text[index] == ')' ? -1 : 0;
         if (depth == 0)
-            return true;
+            return index;
     }
-    return false;
+    return -1;
 }
 
 /// Where the next call on the line begins; the line's end when none does.
@@ -258,8 +282,10 @@ int CTranslation::ExpandCallAt(const Keyword& keyword, int at)
     // Inside a longer word the keyword is no call.
     if (!IsWordAt(keyword, at))
         return at + 1;
-    const int close = m_text.Find(')', at);
-    if (OpeningAfter(keyword, at) < 0 || close < 0 || close > LineEnd(at))
+    // Up to its own ")", so that a call refused for a call within it that is not yet expanded goes whole,
+    // rather than leave a ")" that would go out as a disable.
+    const int close = ClosingOf(keyword, at);
+    if (close < 0)
         return RemoveUnclosedCall(keyword, at);
     const CText text = m_text.Mid(at, close - at + 1);
     const CCall call(text);

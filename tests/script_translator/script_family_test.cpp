@@ -89,9 +89,11 @@ private:
     /// What an argument may turn into: signs, nothing, names with and without a definition, variables, junk.
     std::string Spoiled()
     {
-        static constexpr std::array<std::string_view, 16> kSpoiled = {
-            "",  "+",     "-",      "1-",   "1000-1", "POS",         "N",   "M",
-            "x", "sVar1", "sVar12", "sVar", "+-2",    "99999999999", "1.5", " ",
+        // A call as an argument is expanded after some of the calls that hold it.
+        static constexpr std::array<std::string_view, 17> kSpoiled = {
+            "",    "+",           "-",   "1-",    "1000-1",          "POS",
+            "N",   "M",           "x",   "sVar1", "sVar12",          "sVar",
+            "+-2", "99999999999", "1.5", " ",     "GetScriptVar(1)",
         };
         return std::string(OneOf(kSpoiled));
     }
@@ -224,6 +226,10 @@ private:
             Add("DefineMotion(" + name + ",0)\r\n" + CallLine() + "\r\nDefineMotionEnd\r\n" + name, false);
         } else if (kind < 12) {
             WriteLoop(depth);
+        } else if (Chance(30)) {
+            // A condition and its branches on one line.
+            Add(Condition() + " " + CallLine() + (Chance(50) ? " Else " + CallLine() : "") + "\r\nEnd If",
+                true);
         } else {
             Add(Condition(), false);
             WritePiece(depth + 1);
@@ -283,6 +289,8 @@ std::optional<std::string> FaultInLines(const std::vector<std::string>& lines,
     for (const std::string& line : lines) {
         CText rest = line;
         for (CText field = rest.NextField(); !field.IsEmpty() || !rest.IsEmpty(); field = rest.NextField()) {
+            if (CText word = field; word.Trim(), word.Str().find_first_of(" \t") != std::string::npos)
+                return "\"" + field.Str() + "\" of \"" + line + "\" holds more than one word";
             CText head = field;
             const CText command = head.SplitAt('=');
             const bool assigns = field.Contains('=');
@@ -391,6 +399,18 @@ TEST_F(Scripts, CallsOnOneLineAreEachCarriedOutAndAwaited)
     EXPECT_EQ(m_rig->State(1).position, 300);
     EXPECT_EQ(m_rig->State(2).position, second + 200);
     EXPECT_THAT(m_user.TakeTexts(), IsEmpty());
+}
+
+TEST_F(Scripts, AConditionOnTheLineOfItsCallsSendsOnlyTheBranchChosen)
+{
+    for (const std::int32_t variable : {2, 3}) {
+        m_port->put_m_ScriptVar(1, variable);
+        const std::int32_t position = variable == 2 ? 300 : -300;
+        EXPECT_THAT(Run("If(sVar1==2) ABSMove(1,100,500,300) Else ABSMove(1,100,500,-300); End If"),
+                    ElementsAre(FormatText("A.1=100,S.1=500,P.1=%d,^.1", position).Str()));
+        EXPECT_EQ(m_rig->State(1).position, position);
+        EXPECT_THAT(m_user.TakeTexts(), IsEmpty());
+    }
 }
 
 TEST_F(Scripts, DoOnlyWhatTheirTextSays)

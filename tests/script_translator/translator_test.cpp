@@ -70,6 +70,10 @@ TEST_F(Translator, ACallIsClosedOnItsLineAndStandsOnALineOfItsOwn)
         {"Start(1) Stop(2)\rDisable(1)Enable(1)\rStatus(1)  ,Start(2)",
          "^.1 / ].2 / ).1 / (.1 / ?99.1  ,^.2"},
         {"If(sVar1==2) Start(1)\rEnd If", "If(sVar1==2) / ^.1 / End If"},
+        // Else and End If are lines of their own to the interpreter, which would send them with the call.
+        {"If(sVar1==2) Start(1) Else Stop(1)\rEnd If\rIf(sVar1==3)\rStart(2)End If",
+         "If(sVar1==2) / ^.1 / Else / ].1 / End If / If(sVar1==3) / ^.2 / End If"},
+        {"Loop(2) Start(1) LoopEnd", "Lp2 / ^.1 / Lp"},
         // Not the raw text, and not the lines below as its arguments.
         {"ABSMove(1,100,500,300\rStart(2)\rStop\rSetSpeedControlMode(1",
          "^.2",
@@ -79,6 +83,10 @@ TEST_F(Translator, ACallIsClosedOnItsLineAndStandsOnALineOfItsOwn)
         {"Start(1 Disable(2)\rSetScriptVar(3,ReadInput(1,3)",
          ").2 / ?70.1&3",
          {"Start Error", "SetScripVar Error"}},
+        // A refused call goes as a whole: the ")" left behind would go out as a disable.
+        {"Start(GetScriptVar(1))\rABSMove(1,100,500,GetScriptVar(1))\rStop(1)",
+         "].1",
+         {"ABSMove Error", "Start Error"}},
         // Inside a longer word a keyword is no call.
         {"Stopper\rStart(1)", "Stopper / ^.1"},
     });

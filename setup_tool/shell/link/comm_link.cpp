@@ -8,6 +8,8 @@
 
 #include <QScopedValueRollback>
 
+#include <optional>
+
 namespace zenthra {
 namespace {
 
@@ -62,21 +64,27 @@ CText CCommLink::SerialSetting() const
 
 bool CCommLink::OpenServerPort()
 {
+    std::optional<CDispatchException> failure = TryOpenServerPort();
     // The server opens the port again by itself when it comes back after an open that failed, or while it
     // waits for a motor's power-on, though this side counts it closed: that link gives way to the one asked
     // for now, which may name another port.
-    for (bool retried = false;; retried = true) {
-        try {
-            m_pComm->OpenCommPort(m_strSetting);
-            return true;
-        } catch (const CDispatchException& error) {
-            if (error.Code() == ztErrorOpenCommPortErr && !retried) {
-                m_pComm->CloseCommPort();
-                continue;
-            }
-            ShowMessage(OpenErrorText(error.what()));
-            return false;
-        }
+    if (failure && failure->Code() == ztErrorOpenCommPortErr) {
+        m_pComm->CloseCommPort();
+        failure = TryOpenServerPort();
+    }
+    if (failure)
+        ShowMessage(OpenErrorText(failure->what()));
+    return !failure;
+}
+
+/// The refusal is kept, so that the server is asked again only once its exception is done with.
+std::optional<CDispatchException> CCommLink::TryOpenServerPort()
+{
+    try {
+        m_pComm->OpenCommPort(m_strSetting);
+        return std::nullopt;
+    } catch (const CDispatchException& error) {
+        return error;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "setup_tool/shell/link/log_file.h"
 
 #include <chrono>
+#include <optional>
 
 namespace zenthra {
 
@@ -120,6 +121,8 @@ private:
     int ReadPending(CText& text);
     void ReadPending();
     bool OpenServerPort();
+    /// What the server said when it refused to open the port.
+    std::optional<CDispatchException> TryOpenServerPort();
     CText Exchange(const CText& command, const CText& wait, std::int32_t& value);
     CText ReadForExchange();
     void FollowInRelayFilter(const CText& text);
