@@ -4,9 +4,11 @@
 #include "platform/qt/profile.h"
 #include "setup_tool/shell/dialogs/email_dialog.h"
 #include "setup_tool/shell/files/mailer.h"
+#include "setup_tool/shell/frame/password_hash.h"
 #include "setup_tool/shell/frame/tool_bar_icons.h"
 #include "tests/setup_tool/support/ombrix_test.h"
 
+#include <QByteArray>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -108,6 +110,38 @@ TEST_F(Dialogs, AFactoryPasswordThatTheProfileCannotHoldUnlocksNothing)
     CloseFrame();
     StartUnconnected();
     EXPECT_FALSE(Frame().IsFactoryMode());
+}
+
+TEST(PasswordHash, IsPbkdf2WithHmacSha256AndMatchesTheHashesThatProfilesHold)
+{
+    const struct {
+        const char* password;
+        const char* salt;
+        int iterations;
+        int keyBytes;
+        const char* key;
+    } vectors[] = {
+        {"passwd", "salt", 1, 64,
+         "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
+         "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783"},
+        // A last block that is cut short.
+        {"passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096, 40,
+         "348c89dbcbd32b2f32d814b8116e84cf2b17347ebc1800181c4e2a1fb8dd53e1c635518c7dac47e9"},
+    };
+    for (const auto& vector : vectors) {
+        SCOPED_TRACE(vector.password);
+        const std::string key =
+            DeriveKeyPbkdf2Sha256(vector.password, vector.salt, vector.iterations, vector.keyBytes);
+        EXPECT_EQ(QByteArray::fromStdString(key).toHex().toStdString(), vector.key);
+    }
+
+    // A hash as profiles hold it: the salt, a colon and 10000 rounds' key of 32 bytes.
+    const char* stored =
+        "00c0ffee5eed1234a1b2c3d4e5f60789:8609335660f3bc7a4c9a88d0312e41400acb0219fa8801ee498d711b82b2e0d0";
+    EXPECT_TRUE(MatchesPasswordHash("factory", stored));
+    EXPECT_FALSE(MatchesPasswordHash("Factory", stored));
+    EXPECT_TRUE(MatchesPasswordHash("factory", HashPassword("factory")));
+    EXPECT_NE(HashPassword("factory"), HashPassword("factory"));
 }
 
 TEST_F(Dialogs, AValueIsStoredOnlyAfterOk)
