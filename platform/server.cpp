@@ -1,11 +1,11 @@
 #include "platform/server.h"
 
+#include "platform/entry_point.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/server_module.h"
 
 #include <cstdlib>
-#include <dlfcn.h>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -33,18 +33,6 @@ Manifest ReadManifest(const fs::path& path)
     return manifest;
 }
 
-// A server stays loaded: its code may still be on a stack, or in a control block, after its last object went.
-template <class Function>
-Result FindEntryPoint(const fs::path& library, const char* name, Function*& function)
-{
-    void* module = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-    function = module ? reinterpret_cast<Function*>(dlsym(module, name)) : nullptr;
-    if (function)
-        return {};
-    const char* reason = dlerror();
-    return {kLibraryNotFound, reason ? reason : library.string()};
-}
-
 Result CallEntryPoint(const fs::path& library, const char* name)
 {
     ResultCode (*function)() = nullptr;
@@ -58,27 +46,10 @@ Result CallEntryPoint(const fs::path& library, const char* name)
 
 using GetClassObject = ResultCode(const Guid&, ClassFactory&);
 
-/// A server's class entry point, looked up once for each path that names it: the server stays loaded, and the
-/// loader would otherwise look for it again among all the loaded libraries for every object.
-Result FindClassObjectEntry(const fs::path& library, GetClassObject*& function)
-{
-    static std::mutex mutex;
-    static std::map<fs::path, GetClassObject*> found;
-    const std::scoped_lock lock(mutex);
-    if (const auto known = found.find(library); known != found.end()) {
-        function = known->second;
-        return {};
-    }
-    Result result = FindEntryPoint(library, "DllGetClassObject", function);
-    if (result.Succeeded())
-        found.emplace(library, function);
-    return result;
-}
-
 Result CreateFrom(Manifest& manifest, std::shared_ptr<IDispatch>& object)
 {
     GetClassObject* getClassObject = nullptr;
-    Result found = FindClassObjectEntry(ServerFolder() / manifest["Library"], getClassObject);
+    Result found = FindEntryPoint(ServerFolder() / manifest["Library"], "DllGetClassObject", getClassObject);
     if (found.Failed())
         return found;
 

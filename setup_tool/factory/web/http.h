@@ -2,6 +2,7 @@
 
 #include "common/text/text.h"
 
+#include <filesystem>
 #include <stop_token>
 
 namespace zenthra {
@@ -26,5 +27,10 @@ struct HttpReply {
 /// change the database. It is given up after ten seconds without data, after 45 seconds in all, or as soon as
 /// `stop` is requested. Any thread may call it; the thread's events are handled while it waits.
 HttpReply FetchUrl(std::string_view url, const std::stop_token& stop = {});
+
+/// As FetchUrl(), through the network library at `library` rather than the one beside the suite's libraries.
+/// A library that cannot be loaded fails the request with the loader's reason.
+HttpReply FetchUrlThrough(const std::filesystem::path& library, std::string_view url,
+                          const std::stop_token& stop = {});
 
 } // namespace zenthra

@@ -1,3 +1,4 @@
+#include "platform/folders.h"
 #include "platform/qt/convert.h"
 #include "setup_tool/factory/web/http.h"
 #include "setup_tool/factory/web/http_message.h"
@@ -319,6 +320,23 @@ TEST_F(WebDatabase, AWorkersClientTakesErrorPagesAndCanBeStopped)
     EXPECT_EQ(hanging.wait_for(std::chrono::seconds(8)), std::future_status::ready);
     hanging.wait();
     EXPECT_TRUE(client.m_bFailed);
+}
+
+TEST_F(WebDatabase, ANetworkLibraryThatCannotBeLoadedFailsTheRequestWithTheLoadersReason)
+{
+    const std::string url = m_server.Url() + "missing";
+    EXPECT_TRUE(FetchUrl(url).Arrived());
+    const std::pair<std::filesystem::path, const char*> cases[] = {
+        {"libno_such_network_part.so", "libno_such_network_part.so: cannot open shared object file"},
+        {LibraryFolder() / "libzenthra_platform.so.4", "undefined symbol: ZenthraWebGet"}};
+    for (const auto& [library, reason] : cases) {
+        SCOPED_TRACE(library);
+        const HttpReply reply = FetchUrlThrough(library, url);
+        EXPECT_FALSE(reply.Arrived());
+        EXPECT_THAT(reply.text.Str(), AllOf(testing::StartsWith("The request to the Web database failed: "),
+                                            HasSubstr(reason)));
+    }
+    EXPECT_THAT(m_server.Requests(), SizeIs(1));
 }
 
 TEST(Http, AReplyIsWholeOnlyWhenItsBodyHasEnded)
