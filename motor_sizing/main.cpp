@@ -1,6 +1,7 @@
 #include "motor_sizing/windows/parvex_dialog.h"
 #include "platform/qt/dialog_prompter.h"
 #include "platform/qt/event_loop.h"
+#include "platform/qt/font_warm_up.h"
 #include "platform/qt/modal.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
+    const zenthra::CFontWarmUp fonts;
     QApplication::setApplicationName("Parvex");
     QApplication::setApplicationVersion(PARVEX_VERSION);
     const zenthra::CQtEventLoop eventLoop;

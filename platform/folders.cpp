@@ -106,7 +106,8 @@ std::vector<fs::path> ListFolder(const fs::path& folder)
     for (fs::directory_iterator entry(folder, error); !error && entry != fs::end(entry);
          entry.increment(error))
         entries.push_back(entry->path());
-    std::ranges::sort(entries);
+    // The entries share their folder, so their texts sort as the paths would, and much faster.
+    std::ranges::sort(entries, {}, [](const fs::path& entry) -> const std::string& { return entry.native(); });
     return entries;
 }
 

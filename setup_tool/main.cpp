@@ -1,5 +1,6 @@
 #include "platform/qt/dialog_prompter.h"
 #include "platform/qt/event_loop.h"
+#include "platform/qt/font_warm_up.h"
 #include "setup_tool/shell/application.h"
 #include "setup_tool/tools.h"
 
@@ -10,6 +11,7 @@
 int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
+    const zenthra::CFontWarmUp fonts;
     QApplication::setApplicationName("Ombrix");
     const zenthra::CQtEventLoop eventLoop;
     const zenthra::CDialogPrompter prompter;

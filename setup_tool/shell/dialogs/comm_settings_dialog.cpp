@@ -7,6 +7,7 @@
 #include "setup_tool/shell/dialogs/form_parts.h"
 #include "setup_tool/shell/dialogs/number_entry.h"
 #include "setup_tool/shell/frame/connection.h"
+#include "setup_tool/shell/frame/tool_bar_icons.h"
 #include "setup_tool/shell/handler.h"
 #include "setup_tool/shell/main_frame.h"
 #include "setup_tool/shell/pictures/pictures.h"
@@ -36,8 +37,12 @@ private:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        DrawBanner(painter, rect());
+        if (m_name.isNull() || m_name.devicePixelRatio() != devicePixelRatioF())
+            m_name = BannerName(devicePixelRatioF());
+        DrawBanner(painter, rect(), m_name);
     }
+
+    QImage m_name;
 };
 
 QString PresentPorts()

@@ -46,4 +46,17 @@ QIcon ProgramIcon()
                                      QImage::Format_ARGB32_Premultiplied));
 }
 
+QImage BannerName(qreal pixelRatio)
+{
+    const auto* scale = std::ranges::find(kStoredToolScales, pixelRatio);
+    if (scale == std::end(kStoredToolScales))
+        return DrawBannerName(pixelRatio);
+    const StoredPicture& stored = kStoredBannerNames[scale - std::begin(kStoredToolScales)];
+    // Refers to the pixels where they are, without a copy.
+    QImage image(reinterpret_cast<const uchar*>(stored.pixels.data()), stored.width, stored.height,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    return image;
+}
+
 } // namespace zenthra

@@ -1,6 +1,6 @@
-// Draws the toolbar's pictures in their three looks at 100 % and 200 %, and the program's icon, and writes
-// their pixels into a C++ source that Ombrix is built with, so that a start neither draws them, nor lays out
-// their letters, nor decodes them. usage: make_tool_pictures OUTPUT.cpp
+// Draws the toolbar's pictures in their three looks and the banner's name at 100 % and 200 %, and the
+// program's icon, and writes their pixels into a C++ source that Ombrix is built with, so that a start
+// neither draws them, nor lays out their letters, nor decodes them. usage: make_tool_pictures OUTPUT.cpp
 
 #include "setup_tool/shell/pictures/pictures.h"
 #include "setup_tool/shell/pictures/tool_icons.h"
@@ -54,8 +54,17 @@ int main(int argc, char** argv)
         }
     }
     WritePixels(out, "kProgramPicture", DrawProgramImage());
+    std::string names;
+    for (const int scale : kStoredToolScales) {
+        const QImage name = DrawBannerName(scale);
+        const std::string array = "kBannerName" + std::to_string(scale);
+        WritePixels(out, array, name);
+        names += "    {" + std::to_string(name.width()) + ", " + std::to_string(name.height()) + ", " +
+                 array + "},\n";
+    }
     out << "\n} // namespace\n\nconst std::span<const QRgb> kStoredToolPictures[" << number << "] = {\n"
         << table << "};\n\nconst std::span<const QRgb> kStoredProgramPicture = kProgramPicture;\n\n"
-        << "} // namespace zenthra\n";
+        << "const StoredPicture kStoredBannerNames[" << std::size(kStoredToolScales) << "] = {\n"
+        << names << "};\n\n} // namespace zenthra\n";
     return out.good() ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "setup_tool/shell/pictures/pictures.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace zenthra {
@@ -56,18 +57,35 @@ QImage DrawProgramImage()
     return picture;
 }
 
-void DrawBanner(QPainter& painter, const QRectF& area)
+QImage DrawBannerName(qreal pixelRatio)
+{
+    // A font of its own, as the toolbar's letters have, so that the name that the build keeps is the one that
+    // the program would draw, whatever the desktop's font.
+    QFont font("DejaVu Sans");
+    font.setPixelSize(34);
+    font.setBold(true);
+    const QString name = "Ombrix";
+    const QFontMetricsF metrics(font);
+    const QSizeF size(metrics.horizontalAdvance(name), metrics.height());
+    QImage picture((size * pixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(pixelRatio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRectF(QPointF(), size), Qt::AlignVCenter | Qt::TextDontClip, name);
+    return picture;
+}
+
+void DrawBanner(QPainter& painter, const QRectF& area, const QImage& name)
 {
     constexpr qreal kMargin = 22;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(area, Backdrop(area));
 
-    QFont font = painter.font();
-    font.setPixelSize(34);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(area.adjusted(kMargin, 0, 0, 0), Qt::AlignVCenter, "Ombrix");
+    const QSizeF nameSize = name.deviceIndependentSize();
+    painter.drawImage(QPointF(area.left() + kMargin, area.center().y() - nameSize.height() / 2), name);
 
     painter.translate(area.right() - kMargin - 100, area.center().y() - 30);
     DrawMotor(painter);

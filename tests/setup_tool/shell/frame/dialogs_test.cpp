@@ -401,6 +401,23 @@ TEST(ToolIcons, KeptPicturesAreThoseThatTheProgramDraws)
 
     const QImage programIcon = ProgramIcon().pixmap(kProgramIconSize).toImage();
     EXPECT_TRUE(programIcon == DrawProgramImage().convertToFormat(programIcon.format()));
+
+    for (const qreal scale : {1.0, 1.5, 2.0}) {
+        const QImage kept = BannerName(scale);
+        EXPECT_EQ(kept.devicePixelRatio(), scale);
+        EXPECT_TRUE(kept == DrawBannerName(scale)) << "banner's name at " << scale * 100 << " %";
+    }
+    // White letters, premultiplied, on nothing.
+    const QImage name = BannerName(1);
+    int inked = 0;
+    for (int y = 0; y < name.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(name.constScanLine(y));
+        for (int x = 0; x < name.width(); ++x) {
+            inked += qAlpha(row[x]) > 0;
+            EXPECT_TRUE(qRed(row[x]) == qAlpha(row[x]) && qBlue(row[x]) == qAlpha(row[x])) << x << ", " << y;
+        }
+    }
+    EXPECT_GT(inked, name.width() * name.height() / 10);
 }
 
 } // namespace
