@@ -107,7 +107,8 @@ std::vector<fs::path> ListFolder(const fs::path& folder)
          entry.increment(error))
         entries.push_back(entry->path());
     // The entries share their folder, so their texts sort as the paths would, and much faster.
-    std::ranges::sort(entries, {}, [](const fs::path& entry) -> const std::string& { return entry.native(); });
+    std::ranges::sort(entries, {},
+                      [](const fs::path& entry) -> const std::string& { return entry.native(); });
     return entries;
 }
 
