@@ -339,6 +339,14 @@ TEST_F(WebDatabase, ANetworkLibraryThatCannotBeLoadedFailsTheRequestWithTheLoade
     EXPECT_THAT(m_server.Requests(), SizeIs(1));
 }
 
+TEST(Http, ANetworkLibraryOfAnotherReleaseIsNotCalled)
+{
+    // A program that runs on while its package is upgraded finds the new library at its first request.
+    const HttpReply reply = FetchUrlThrough(OLDER_WEB_LIBRARY, "http://db.zenthra.example/");
+    EXPECT_FALSE(reply.Arrived());
+    EXPECT_THAT(reply.text.Str(), HasSubstr("undefined symbol: ZenthraWebGet_"));
+}
+
 TEST(Http, AReplyIsWholeOnlyWhenItsBodyHasEnded)
 {
     const struct {

@@ -126,10 +126,10 @@ WebExchange Get(const QUrl& url, std::chrono::steady_clock::time_point deadline,
 } // namespace
 } // namespace zenthra
 
-extern "C" [[gnu::visibility("default")]] zenthra::WebGet ZenthraWebGet;
+extern "C" [[gnu::visibility("default")]] zenthra::WebGet ZENTHRA_WEB_GET;
 
-void ZenthraWebGet(const QUrl& url, std::chrono::steady_clock::time_point deadline,
-                   const std::stop_token& stop, zenthra::WebExchange& exchange)
+void ZENTHRA_WEB_GET(const QUrl& url, std::chrono::steady_clock::time_point deadline,
+                     const std::stop_token& stop, zenthra::WebExchange& exchange)
 {
     exchange = zenthra::Get(url, deadline, stop);
 }

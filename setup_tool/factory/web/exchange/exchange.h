@@ -28,7 +28,12 @@ struct WebExchange {
 using WebGet = void(const QUrl& url, std::chrono::steady_clock::time_point deadline,
                     const std::stop_token& stop, WebExchange& exchange);
 
-inline constexpr char kWebGetEntryPoint[] = "ZenthraWebGet";
+#define ZENTHRA_WEB_TEXT_OF(name) #name
+#define ZENTHRA_WEB_TEXT(name) ZENTHRA_WEB_TEXT_OF(name)
+/// Named for the release, ZENTHRA_WEB_GET being ZenthraWebGet_ and its version: a program that runs on while
+/// its package is upgraded would otherwise hand what it knows of an exchange to a library that knows it
+/// otherwise.
+inline constexpr char kWebGetEntryPoint[] = ZENTHRA_WEB_TEXT(ZENTHRA_WEB_GET);
 /// Beside the shared libraries, in a folder of the suite's own, since nothing links to it.
 inline constexpr char kWebLibrary[] = "zenthra/libombrix_web.so";
 
