@@ -9,6 +9,10 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Werror
                     -Wno-missing-field-initializers -Wno-restrict)
 include_directories(${PROJECT_SOURCE_DIR})
+# Asio keeps what each thread runs in thread-specific keys rather than in ELF thread-local storage, so that
+# Linkora, which its clients load at run time, has no thread-local block: the address sanitizer's leak checker
+# misreads such a block of a library loaded that way and crashes at exit.
+add_compile_definitions(ASIO_DISABLE_THREAD_KEYWORD_EXTENSION)
 
 find_program(MOLD mold)
 if(MOLD)

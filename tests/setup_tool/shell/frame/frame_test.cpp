@@ -446,6 +446,9 @@ TEST_F(FrameTest, APasswordCutOffByAnExchangeStaysMaskedInWhatIsRelayed)
     m_tools.remoteRelay = [] { return std::make_unique<CProbeRelay>(); };
     ConnectTo(sim::MotorKind::Family);
     auto& relay = dynamic_cast<CProbeRelay&>(*m_app->m_remote);
+    // What the connection's last reply still had on the line is read before the session starts.
+    Rig().Emit("quiet\r\n");
+    ASSERT_TRUE(Eventually([&] { return Frame().m_pCurrentView->ResponseText().Contains("quiet\r\n"); }));
     relay.m_reachable = true;
     Frame().m_bRemoteSession = true;
     Frame().m_strRemoteUser = "ann";
