@@ -88,6 +88,27 @@ protected:
         return CurrentView<CProbeView>();
     }
 
+    /// A family motor on the line, with a relay that records what it is given.
+    CProbeRelay& ConnectWithProbeRelay()
+    {
+        m_tools.remoteRelay = [] { return std::make_unique<CProbeRelay>(); };
+        ConnectTo(sim::MotorKind::Family);
+        return dynamic_cast<CProbeRelay&>(*m_app->m_remote);
+    }
+
+    /// Everything that came before `marker` has been read once the terminal shows it.
+    void EmitAndAwait(const char* marker)
+    {
+        Rig().Emit(marker);
+        ASSERT_TRUE(Eventually([&] { return Frame().m_pCurrentView->ResponseText().Contains(marker); }));
+    }
+
+    void StartRemoteSession()
+    {
+        Frame().m_bRemoteSession = true;
+        Frame().m_strRemoteUser = "ann";
+    }
+
     Journal m_journal;
 };
 
@@ -415,15 +436,11 @@ TEST_F(FrameTest, AnEchoOrHalfAnAnswerIsNoReading)
 
 TEST_F(FrameTest, OnlyARemoteSessionGathersAndRelaysRawText)
 {
-    m_tools.remoteRelay = [] { return std::make_unique<CProbeRelay>(); };
-    ConnectTo(sim::MotorKind::Family);
-    auto& relay = dynamic_cast<CProbeRelay&>(*m_app->m_remote);
-    Rig().Emit("early\r\n");
-    ASSERT_TRUE(Eventually([&] { return Frame().m_pCurrentView->ResponseText().Contains("early\r\n"); }));
+    CProbeRelay& relay = ConnectWithProbeRelay();
+    ASSERT_NO_FATAL_FAILURE(EmitAndAwait("early\r\n"));
     EXPECT_EQ(Link().m_strRawText, "");
 
-    Frame().m_bRemoteSession = true;
-    Frame().m_strRemoteUser = "ann";
+    StartRemoteSession();
     Rig().Emit("a\r\nb\r");
     ASSERT_TRUE(Eventually([&] { return relay.m_tries >= 2; }));
     relay.m_reachable = true;
@@ -443,15 +460,11 @@ TEST_F(FrameTest, OnlyARemoteSessionGathersAndRelaysRawText)
 
 TEST_F(FrameTest, APasswordCutOffByAnExchangeStaysMaskedInWhatIsRelayed)
 {
-    m_tools.remoteRelay = [] { return std::make_unique<CProbeRelay>(); };
-    ConnectTo(sim::MotorKind::Family);
-    auto& relay = dynamic_cast<CProbeRelay&>(*m_app->m_remote);
     // What the connection's last reply still had on the line is read before the session starts.
-    Rig().Emit("quiet\r\n");
-    ASSERT_TRUE(Eventually([&] { return Frame().m_pCurrentView->ResponseText().Contains("quiet\r\n"); }));
+    CProbeRelay& relay = ConnectWithProbeRelay();
+    ASSERT_NO_FATAL_FAILURE(EmitAndAwait("quiet\r\n"));
     relay.m_reachable = true;
-    Frame().m_bRemoteSession = true;
-    Frame().m_strRemoteUser = "ann";
+    StartRemoteSession();
 
     // The exchange's reply ends inside the value; its rest comes with the next read.
     Rig().Inject(
